@@ -1,0 +1,55 @@
+#pragma once
+// A windowless push button painted onto its parent, normal, hovered or pressed, with a gradient
+// (bsGradient) or elliptical (bsEllipse) face. OnClick runs after the face is repainted, once for
+// every release inside that ends a press, so a double click runs it twice. Its sounds are silent.
+#include "Colors.h"
+#include "Controls.h"
+#include "Fonts.h"
+
+#include <QWidget>
+
+enum TButtonStyle95 { bsGradient, bsEllipse };
+enum TButtonOption95 {
+    boShowMouseFocus = 1,
+    boDitherPattern = 2,
+    boAutoBlackWhiteText = 4,
+};
+enum TButtonState95 { bs95Normal, bs95Hovered, bs95Pressed };
+
+class TColor95Button : public QWidget {
+    Q_OBJECT
+public:
+    explicit TColor95Button(QWidget* parent = nullptr);
+
+    void SetStyle(TButtonStyle95 style);
+    void SetColor(const TColor& color);
+    void SetOptions(int options);  // a set of TButtonOption95
+    void SetCaption(const QString& caption);
+    void SetFontSpec(const TFontSpec& spec);
+
+    TButtonStyle95 Style() const { return style; }
+    TColor Color() const { return color; }
+    int Options() const { return options; }
+    QString Caption() const { return caption; }
+    TButtonState95 State() const;
+
+    TNotifyEvent OnClick;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void enterEvent(QEnterEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+
+private:
+    TButtonStyle95 style = bsGradient;
+    TColor color = clBtnFace;
+    int options = 0;
+    QString caption;
+    bool hovered = false;
+    bool held = false;      // left button went down on it and is still down
+    bool inside = false;    // pointer inside while held
+};

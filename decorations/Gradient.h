@@ -1,0 +1,58 @@
+#pragma once
+// The line gradient: horizontal stripes LineSize rows tall, one solid colour each, running through
+// ColorCount segments between the key colours. The running colour per channel is kept in floating
+// point and never reset to a key colour, so stripes may stop short of a key or overshoot it.
+#include "Colors.h"
+
+#include <QObject>
+#include <QRect>
+#include <array>
+#include <functional>
+#include <vector>
+
+class QPainter;
+
+enum TGradientStyle { gsLine };
+enum TLineDirection { diHorizonal };
+
+// One stripe of a line gradient: its first row, its height, its colour.
+struct TStripe {
+    int Top;
+    int Height;
+    TColor Color;
+};
+
+// The stripes of an area of the given height: LineSize rows each (the last one cut by the edge),
+// segments of height div n rows between keys[0..n]. Empty when height is 0 or n < 1.
+std::vector<TStripe> LineGradientStripes(int height, int lineSize, const std::vector<TColor>& keys, int n);
+// Paints those stripes across area (its full width), starting at area.top(). Nothing when the area is empty.
+void PaintLineGradient(QPainter& painter, const QRect& area, int lineSize,
+                       const std::vector<TColor>& keys, int n);
+
+class TGradient {
+public:
+    TGradientStyle GradientStyle() const { return gradientStyle; }
+    TLineDirection LineDirection() const { return lineDirection; }
+    int LineSize() const { return lineSize; }
+    int ColorCount() const { return colorCount; }
+    TColor Color(int index) const;  // 1 to 5
+
+    void SetGradientStyle(TGradientStyle style);
+    void SetLineDirection(TLineDirection direction);
+    void SetLineSize(int size);
+    void SetColorCount(int count);
+    void SetColor(int index, const TColor& color);  // Color1 to Color5
+
+    void Paint(QPainter& painter, const QRect& area) const;
+
+    // Called after every change of a setting.
+    std::function<void()> OnChange;
+
+private:
+    void Changed();
+    TGradientStyle gradientStyle = gsLine;
+    TLineDirection lineDirection = diHorizonal;
+    int lineSize = 3;
+    int colorCount = 2;
+    std::array<TColor, 5> colors{clBlack, clWhite, clBlack, clWhite, clBlack};
+};

@@ -1,0 +1,54 @@
+#pragma once
+// A push button with a shaped face and a drop shadow. Its window is erased in its parent's colour;
+// the face sinks Deepth pixels right and down, without shadow, from press to release wherever the
+// pointer is. OnClick runs on a left release inside its rectangle, before the raised face is
+// painted again; the second click of a double click runs nothing. No hover look, focus or keys.
+#include "Colors.h"
+#include "Controls.h"
+#include "Fonts.h"
+
+#include <QWidget>
+
+enum TShadowShape { stEllipse, stRectangle };
+
+class TShadowButton : public QWidget {
+    Q_OBJECT
+public:
+    explicit TShadowButton(QWidget* parent = nullptr);
+
+    void SetCaption(const QString& caption);
+    void SetColor(const TColor& color);
+    void SetShadow(bool shadow);
+    void SetShape(TShadowShape shape);
+    void SetBorder(bool border);
+    void SetBorderColor(const TColor& color);
+    void SetDeepth(int deepth);  // 0 to 12; other values are ignored
+    void SetFontSpec(const TFontSpec& spec);
+
+    QString Caption() const { return caption; }
+    TColor Color() const { return color; }
+    bool Shadow() const { return shadow; }
+    TShadowShape Shape() const { return shape; }
+    bool Border() const { return border; }
+    TColor BorderColor() const { return borderColor; }
+    int Deepth() const { return deepth; }
+    bool IsPressed() const { return pressed; }
+
+    TNotifyEvent OnClick;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+
+private:
+    QString caption;
+    TColor color = clBtnFace;
+    bool shadow = true;
+    TShadowShape shape = stEllipse;
+    bool border = true;
+    TColor borderColor = clBlack;
+    int deepth = 5;
+    bool pressed = false;
+};

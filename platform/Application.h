@@ -1,0 +1,75 @@
+#pragma once
+// The application object: start-up hook, title, main form, message loop, minimize, and the one
+// place where clicks reach handlers. An error escaping a handler is caught there and shown by the
+// default error report, so Qt never sees an exception. It also times hints itself, since Qt's
+// tooltip delays differ from the ones the window wants.
+#include "Controls.h"
+
+#include <QObject>
+#include <QString>
+#include <exception>
+#include <functional>
+#include <memory>
+
+class QApplication;
+class TForm;
+class HintController;
+
+class TApplication : public QObject {
+    Q_OBJECT
+public:
+    // Creates the QApplication unless one exists already (tests make their own). Before that it
+    // asks for X11 on a Wayland desktop when the user chose no platform, and turns the toolkit's
+    // abort on an unreachable display into a one-line message and exit code 1.
+    TApplication(int& argc, char** argv);
+    ~TApplication() override;
+
+    void Initialize();
+    QString Title() const;
+    void SetTitle(const QString& title);
+
+    // Creates the form; the first form created becomes the main form.
+    template <class T>
+    void CreateForm(T*& Reference)
+    {
+        Reference = new T(nullptr);
+        RegisterForm(Reference);
+    }
+    TForm* MainForm() const { return mainForm; }
+
+    // Shows the main form and runs the message loop until the main form closes. Returns 0.
+    int Run();
+    // Minimizes the whole application; nothing when it is minimized already.
+    void Minimize();
+    void Terminate();
+
+    // Runs handler(Sender); an exception escaping it goes to ShowException.
+    void Dispatch(const TNotifyEvent& handler, TObject* Sender) noexcept;
+    void ShowException(const std::exception& error) noexcept;
+    // The report's text: the message, with a full stop added when its last character sorts after ".".
+    static QString ErrorReportText(const QString& message);
+    // The default report is a modal message box titled with Title(), error icon, OK. Tests replace it.
+    using ErrorReporter = std::function<void(const QString& title, const QString& text)>;
+    void SetErrorReporter(ErrorReporter reporter);
+
+    // Hint timing, in milliseconds.
+    static constexpr int HintPause = 500;
+    static constexpr int HintShortPause = 50;
+    static constexpr int HintHidePause = 2500;
+
+private:
+    void RegisterForm(TForm* form);
+
+    std::unique_ptr<QApplication> ownApp;
+    TForm* mainForm = nullptr;
+    QString title;
+    ErrorReporter reporter;
+    std::unique_ptr<HintController> hints;
+};
+
+// The one application object, set while a TApplication exists.
+extern TApplication* Application;
+
+// Sends a click to its handler through Application->Dispatch (or, with no application object, runs
+// it with the same catching). Every control's OnClick goes through here. Empty handlers do nothing.
+void DispatchClick(const TNotifyEvent& handler, TObject* Sender) noexcept;

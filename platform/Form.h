@@ -1,0 +1,35 @@
+#pragma once
+// A top-level window: its border style, stay-on-top style, stored place and fixed client size.
+// Its aligned children are laid out whenever it is resized; at its first activation the focus
+// goes to the first tab stop.
+#include "Controls.h"
+
+#include <QWidget>
+
+enum TFormStyle { fsNormal, fsStayOnTop };
+
+class TForm : public QWidget {
+    Q_OBJECT
+public:
+    explicit TForm(QWidget* parent = nullptr);
+
+    void SetCaption(const QString& caption);
+    // bsNone: a frameless pop-up window whose outer size is its client size.
+    void SetBorderStyle(TBorderStyle style);
+    void SetFormStyle(TFormStyle style);
+    // The stored place, used as it is, and the client size, never resizable by the user.
+    void SetPlacement(int Left, int Top, int ClientWidth, int ClientHeight);
+
+    // Closing the main form ends the application.
+    void Close();
+    // The native window handle, passed to the shell as owner window.
+    WId Handle();
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    bool event(QEvent* event) override;
+
+private:
+    bool activatedOnce = false;
+};

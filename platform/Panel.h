@@ -1,0 +1,45 @@
+#pragma once
+// A plain container with an empty caption, painted from the outside in: the border (bsSingle: a
+// sunken 3-D edge of 2 pixels), the outer bevel, a ring of the panel colour BorderWidth wide, the
+// inner bevel, then the panel colour. Aligned children fill what is left inside.
+#include "Colors.h"
+#include "Controls.h"
+
+#include <QWidget>
+
+enum TBevelCut { bvNone, bvLowered, bvRaised };
+
+class TPanel : public QWidget {
+    Q_OBJECT
+public:
+    explicit TPanel(QWidget* parent = nullptr);
+
+    void SetBorderStyle(TBorderStyle style);
+    void SetBevelOuter(TBevelCut cut);
+    void SetBevelInner(TBevelCut cut);
+    void SetBorderWidth(int width);
+    void SetColor(const TColor& color);
+    TBorderStyle BorderStyle() const { return borderStyle; }
+    TBevelCut BevelOuter() const { return bevelOuter; }
+    TBevelCut BevelInner() const { return bevelInner; }
+    int BorderWidth() const { return borderWidth; }
+    TColor Color() const { return color; }
+    // Pixels between the client area's edge and the aligned children.
+    int BevelAndBorder() const;
+
+    TNotifyEvent OnClick;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    TBorderStyle borderStyle = bsNone;
+    TBevelCut bevelOuter = bvRaised;
+    TBevelCut bevelInner = bvNone;
+    int borderWidth = 0;
+    TColor color = clBtnFace;
+    bool pressed = false;
+};

@@ -1,0 +1,27 @@
+#pragma once
+// The shell's "open this address with the user's default program". On Windows it is the system's
+// ShellExecuteA; elsewhere the address goes to the desktop's handler for it (xdg-open) in a process
+// of its own, started without any shell command line, not waited for and leaving no zombie.
+#include <QtGlobal>
+#include <functional>
+
+#ifdef Q_OS_WIN
+#include <windows.h>
+#include <shellapi.h>
+#else
+using HWND = quintptr;
+using HINSTANCE = quintptr;
+constexpr int SW_SHOWMAXIMIZED = 3;
+HINSTANCE ShellExecuteA(HWND hwnd, const char* lpOperation, const char* lpFile,
+                        const char* lpParameters, const char* lpDirectory, int nShowCmd);
+#endif
+
+// Every call passes through here, so tests can see each call and its arguments without starting
+// a browser. A spy that returns true swallows the call.
+using ShellExecuteSpy = std::function<bool(HWND hwnd, const char* lpOperation, const char* lpFile,
+                                           const char* lpParameters, const char* lpDirectory,
+                                           int nShowCmd)>;
+void SetShellExecuteSpy(ShellExecuteSpy spy);
+// What the window calls: the spy first, then the real shell.
+void OpenWithShell(HWND hwnd, const char* lpOperation, const char* lpFile, const char* lpParameters,
+                   const char* lpDirectory, int nShowCmd);

@@ -1,0 +1,54 @@
+#pragma once
+// A one-line numeric field with up and down arrows, ButtonWidth pixels wide at its right end.
+// With EditorEnabled false nothing can be typed into it (printable keys, Backspace and Enter beep);
+// Delete and the caret keys still work. Value reads the text unclamped (MinValue when it is no
+// number); a step and the loss of focus clamp to MinValue..MaxValue.
+#include "Colors.h"
+#include "Fonts.h"
+
+#include <QWidget>
+
+class QLineEdit;
+class QTimer;
+
+class TSpinEdit : public QWidget {
+    Q_OBJECT
+public:
+    explicit TSpinEdit(QWidget* parent = nullptr);
+
+    static constexpr int ButtonWidth = 15;
+    static constexpr int RepeatDelay = 400;     // first repeat of a held arrow, ms
+    static constexpr int RepeatInterval = 100;  // later repeats, ms
+
+    int Value() const;
+    void SetValue(int value);  // writes the value clamped to MinValue..MaxValue
+    QString Text() const;
+
+    void SetMinValue(int v);
+    void SetMaxValue(int v);
+    void SetIncrement(int v);
+    void SetMaxLength(int v);
+    void SetEditorEnabled(bool enabled);
+    int MinValue() const { return minValue; }
+    int MaxValue() const { return maxValue; }
+    int Increment() const { return increment; }
+    bool EditorEnabled() const { return editorEnabled; }
+
+    void SetColor(const TColor& color);
+    void SetFontSpec(const TFontSpec& spec);
+
+    // The editing field inside, for tests and focus.
+    QLineEdit* Editor() const { return editor; }
+    QRect UpButtonRect() const;
+    QRect DownButtonRect() const;
+
+private:
+    QLineEdit* editor = nullptr;
+    int minValue = 0;
+    int maxValue = 100;
+    int increment = 1;
+    bool editorEnabled = true;
+    // Implementation state (arrow press, repeat timer) lives in the .cpp's private members.
+    friend class TSpinEditPrivate;
+    class TSpinEditPrivate* d = nullptr;
+};
