@@ -39,6 +39,14 @@ int TabOrder(const QWidget* control);  // -1 when it has none
 // order first) and returns the tab stops in that order.
 QList<QWidget*> BuildTabChain(QWidget* window);
 
+// Light-weight controls (labels, backgrounds, colour buttons) are drawn on their parent's surface;
+// windowed controls (panels, editors, check box, shadow buttons) lie in front of them. Each
+// control class marks itself; ArrangeZOrder stacks a parent's children by that rule, each group in
+// creation order, later ones in front.
+void MarkLightweight(QWidget* control);
+bool IsLightweight(const QWidget* control);
+void ArrangeZOrder(QWidget* parent);
+
 // crDefault shows the parent's cursor.
 void SetCursor(QWidget* control, TCursor cursor);
 

@@ -14,14 +14,12 @@ using HINSTANCE = quintptr;
 constexpr int SW_SHOWMAXIMIZED = 3;
 HINSTANCE ShellExecuteA(HWND hwnd, const char* lpOperation, const char* lpFile,
                         const char* lpParameters, const char* lpDirectory, int nShowCmd);
-#endif
 
-// Every call passes through here, so tests can see each call and its arguments without starting
-// a browser. A spy that returns true swallows the call.
+
+// Every call of our ShellExecuteA passes through the spy first, so tests can see each call and
+// its arguments without starting a browser. A spy that returns true swallows the call.
 using ShellExecuteSpy = std::function<bool(HWND hwnd, const char* lpOperation, const char* lpFile,
                                            const char* lpParameters, const char* lpDirectory,
                                            int nShowCmd)>;
 void SetShellExecuteSpy(ShellExecuteSpy spy);
-// What the window calls: the spy first, then the real shell.
-void OpenWithShell(HWND hwnd, const char* lpOperation, const char* lpFile, const char* lpParameters,
-                   const char* lpDirectory, int nShowCmd);
+#endif
