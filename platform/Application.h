@@ -56,6 +56,13 @@ public:
     static constexpr int HintPause = 500;
     static constexpr int HintShortPause = 50;
     static constexpr int HintHidePause = 2500;
+    // What the hint timing is doing right now, so that tests can check the delays without clocks:
+    // the delay of the hint waiting to show (-1 when none waits), the delay until the shown hint
+    // goes (-1 when none shows), and the control whose hint shows with its text.
+    int PendingHintDelay() const;
+    int PendingHintHideDelay() const;
+    QWidget* HintControl() const;
+    QString ShownHint() const;
 
 private:
     void RegisterForm(TForm* form);

@@ -54,4 +54,6 @@ void SetCursor(QWidget* control, TCursor cursor);
 // shows the text of the nearest parent that has one.
 void SetHint(QWidget* control, const QString& Hint, bool ShowHint, bool ParentShowHint);
 bool EffectiveShowHint(const QWidget* control);
+// Whether SetHint was called on this control (the hint timing treats such a control as one whole).
+bool HasHintSettings(const QWidget* control);
 QString EffectiveHint(const QWidget* control);

@@ -42,6 +42,11 @@ public:
 
 private:
     friend class TStrings;
+    void Append(const QString& line);
+    void UpdateColors();
     qsizetype capacity = DefaultCapacity;
-    int lineCount = 0;
+    qsizetype characters = 0;  // text plus one separator between lines
+    bool empty = true;         // no line at all, not even an empty one
+    TColor color = clWindow;
+    TColor textColor = clWindowText;
 };

@@ -41,6 +41,9 @@ public:
     QLineEdit* Editor() const { return editor; }
     QRect UpButtonRect() const;
     QRect DownButtonRect() const;
+    // The delay of the held arrow's next repeat, -1 while no arrow is held; lets tests see the
+    // configured timing without timing it.
+    int PendingRepeatDelay() const;
 
 private:
     QLineEdit* editor = nullptr;
@@ -48,7 +51,13 @@ private:
     int maxValue = 100;
     int increment = 1;
     bool editorEnabled = true;
-    // Implementation state (arrow press, repeat timer) lives in the .cpp's private members.
-    friend class TSpinEditPrivate;
-    class TSpinEditPrivate* d = nullptr;
+    friend class SpinField;
+    friend class SpinButtons;
+    void Step(int direction);  // +1 up, -1 down: read, add the increment, write back clamped
+    void ClampOnExit();
+    int Clamp(int value) const;
+    void LayOut();
+    bool event(QEvent* event) override;
+    class SpinButtons* buttons = nullptr;
+    TColor color = clWindow;
 };

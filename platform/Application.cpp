@@ -1,0 +1,221 @@
+#include "Application.h"
+
+#include "Exception.h"
+#include "Form.h"
+#include "HintController.h"
+
+#include <QApplication>
+#include <QByteArray>
+#include <QList>
+#include <QMessageBox>
+#include <cstdio>
+#include <unistd.h>
+
+TApplication* Application = nullptr;
+
+namespace {
+
+// While the QApplication is being made, the platform plugin's complaints are held back: when the
+// display cannot be reached, Qt logs several lines and then aborts with a core dump. We replace
+// all of that with one line and exit code 1. When the plugin loads, the held lines go out as usual.
+struct HeldMessage {
+    QtMsgType type;
+    int line;
+    QString text;
+    QByteArray file, function, category;
+};
+QtMessageHandler previousHandler = nullptr;
+QList<HeldMessage>* heldMessages = nullptr;
+
+void StartupMessageHandler(QtMsgType type, const QMessageLogContext& context, const QString& text)
+{
+    if (type == QtFatalMsg) {
+        std::fputs("tremalux: cannot open the display; set DISPLAY to a running X server\n", stderr);
+        std::fflush(stderr);
+        _exit(1);
+    }
+    const QByteArray category = context.category ? QByteArray(context.category) : QByteArray();
+    if (heldMessages && category.startsWith("qt.qpa")) {
+        heldMessages->append({type, context.line, text, QByteArray(context.file), QByteArray(context.function), category});
+        return;
+    }
+    if (previousHandler)
+        previousHandler(type, context, text);
+    else
+        std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, text)));
+}
+
+void ReleaseHeldMessages()
+{
+    QList<HeldMessage> held = std::move(*heldMessages);
+    delete heldMessages;
+    heldMessages = nullptr;
+    qInstallMessageHandler(previousHandler);
+    for (HeldMessage& m : held) {
+        QMessageLogContext context(m.file.isEmpty() ? nullptr : m.file.constData(), m.line,
+                                   m.function.isEmpty() ? nullptr : m.function.constData(),
+                                   m.category.constData());
+        if (previousHandler)
+            previousHandler(m.type, context, m.text);
+        else
+            std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(m.type, context, m.text)));
+    }
+}
+
+// A Wayland client can neither place its own window nor keep it on top, so on a Wayland desktop
+// we ask for X11 (XWayland) unless the user chose a platform.
+void PreferX11OnWayland()
+{
+    if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        return;
+    const bool wayland = !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")
+                         || qgetenv("XDG_SESSION_TYPE").compare("wayland", Qt::CaseInsensitive) == 0;
+    if (wayland)
+        qputenv("QT_QPA_PLATFORM", "xcb");
+}
+
+void RunCaught(const TNotifyEvent& handler, TObject* Sender, TApplication* app) noexcept
+{
+    try {
+        handler(Sender);
+    } catch (const std::exception& error) {
+        if (app)
+            app->ShowException(error);
+        else
+            std::fprintf(stderr, "%s\n", qPrintable(TApplication::ErrorReportText(QString::fromUtf8(error.what()))));
+    } catch (...) {
+        const Exception error(QStringLiteral("Unknown error"));
+        if (app)
+            app->ShowException(error);
+        else
+            std::fprintf(stderr, "%s\n", qPrintable(TApplication::ErrorReportText(error.Message())));
+    }
+}
+
+}  // namespace
+
+TApplication::TApplication(int& argc, char** argv)
+{
+    if (!QApplication::instance()) {
+        PreferX11OnWayland();
+        heldMessages = new QList<HeldMessage>;
+        previousHandler = qInstallMessageHandler(StartupMessageHandler);
+        ownApp = std::make_unique<QApplication>(argc, argv);
+        ReleaseHeldMessages();
+    }
+    Application = this;
+    hints = std::make_unique<HintController>(HintPause, HintShortPause, HintHidePause);
+}
+
+TApplication::~TApplication()
+{
+    hints.reset();
+    if (Application == this)
+        Application = nullptr;
+}
+
+void TApplication::Initialize()
+{
+    // Nothing to prepare beyond what the constructor did; kept as the start-up's first step.
+}
+
+QString TApplication::Title() const
+{
+    return title.isNull() ? QCoreApplication::applicationName() : title;
+}
+
+void TApplication::SetTitle(const QString& newTitle)
+{
+    title = newTitle;
+}
+
+void TApplication::RegisterForm(TForm* form)
+{
+    if (!mainForm)
+        mainForm = form;
+}
+
+int TApplication::Run()
+{
+    if (!mainForm)
+        return 0;
+    mainForm->show();
+    QApplication::exec();
+    return 0;
+}
+
+void TApplication::Minimize()
+{
+    if (mainForm && !mainForm->isMinimized())
+        mainForm->showMinimized();
+}
+
+void TApplication::Terminate()
+{
+    QCoreApplication::quit();
+}
+
+void TApplication::Dispatch(const TNotifyEvent& handler, TObject* Sender) noexcept
+{
+    if (handler)
+        RunCaught(handler, Sender, this);
+}
+
+void TApplication::ShowException(const std::exception& error) noexcept
+{
+    try {
+        const QString text = ErrorReportText(QString::fromUtf8(error.what()));
+        if (reporter) {
+            reporter(Title(), text);
+            return;
+        }
+        QMessageBox box(QMessageBox::Critical, Title(), text, QMessageBox::Ok, mainForm);
+        box.exec();
+    } catch (...) {
+        // The report itself failed (out of memory, a failing reporter): nothing better is left
+        // than the error stream, and the message loop must go on.
+        std::fprintf(stderr, "%s\n", error.what());
+    }
+}
+
+QString TApplication::ErrorReportText(const QString& message)
+{
+    if (!message.isEmpty() && message.back() > QLatin1Char('.'))
+        return message + QLatin1Char('.');
+    return message;
+}
+
+void TApplication::SetErrorReporter(ErrorReporter newReporter)
+{
+    reporter = std::move(newReporter);
+}
+
+int TApplication::PendingHintDelay() const
+{
+    return hints ? hints->PendingDelay() : -1;
+}
+
+int TApplication::PendingHintHideDelay() const
+{
+    return hints ? hints->PendingHideDelay() : -1;
+}
+
+QWidget* TApplication::HintControl() const
+{
+    return hints ? hints->ShownControl() : nullptr;
+}
+
+QString TApplication::ShownHint() const
+{
+    return hints ? hints->ShownText() : QString();
+}
+
+void DispatchClick(const TNotifyEvent& handler, TObject* Sender) noexcept
+{
+    if (!handler)
+        return;
+    if (Application)
+        Application->Dispatch(handler, Sender);
+    else
+        RunCaught(handler, Sender, nullptr);
+}

@@ -1,0 +1,70 @@
+#include "Fonts.h"
+
+#include "Colors.h"
+
+#include <QFontDatabase>
+#include <QPalette>
+#include <QSet>
+#include <QWidget>
+#include <cstdlib>
+
+namespace {
+
+bool IsInstalled(const QString& family)
+{
+    // The font database does not change while the program runs; ask it once.
+    static const QSet<QString> installed = [] {
+        QSet<QString> set;
+        for (const QString& name : QFontDatabase::families())
+            set.insert(name.toCaseFolded());
+        return set;
+    }();
+    return installed.contains(family.toCaseFolded());
+}
+
+}  // namespace
+
+QString MapFontFamily(const QString& family)
+{
+    if (IsInstalled(family))
+        return family;
+    if (family == QLatin1String("Verdana") || family == QLatin1String("MS Sans Serif"))
+        return QStringLiteral("DejaVu Sans");
+    if (family == QLatin1String("Times New Roman"))
+        return QStringLiteral("Liberation Serif");
+    if (family == QLatin1String("Arial Narrow"))
+        return QStringLiteral("Liberation Sans Narrow");
+    if (family == QLatin1String("Comic Sans MS"))
+        return QStringLiteral("Comic Neue");
+    return family;
+}
+
+QFont MakeFont(const TFontSpec& spec)
+{
+    QFont font(MapFontFamily(QString::fromLatin1(spec.Name ? spec.Name : "")));
+    // A negative height is the character height without internal leading, which is what Qt calls
+    // the pixel size. A positive one would be the cell height; taking it as the pixel size is the
+    // nearest Qt offers.
+    const int pixels = std::abs(spec.Height);
+    if (pixels > 0)
+        font.setPixelSize(pixels);
+    font.setBold(spec.Bold);
+    return font;
+}
+
+void ApplyFont(QWidget* control, const TFontSpec& spec)
+{
+    control->setFont(MakeFont(spec));
+    if (spec.Color.isValid()) {
+        QPalette palette = control->palette();
+        palette.setColor(QPalette::WindowText, spec.Color);
+        palette.setColor(QPalette::Text, spec.Color);
+        palette.setColor(QPalette::ButtonText, spec.Color);
+        control->setPalette(palette);
+    }
+}
+
+TFontSpec WindowFont()
+{
+    return {"MS Sans Serif", -11, false, clWindowText};
+}

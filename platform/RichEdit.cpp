@@ -1,0 +1,101 @@
+#include "RichEdit.h"
+
+#include "Exception.h"
+
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+
+void TStrings::Add(const QString& line)
+{
+    owner.Append(line);
+}
+
+void TStrings::Add(const std::string& line)
+{
+    // The program's strings are 8-bit; every byte is one Latin-1 character.
+    owner.Append(QString::fromLatin1(line.data(), qsizetype(line.size())));
+}
+
+int TStrings::Count() const
+{
+    // blockCount() is kept by the document itself, so this costs the same for any number of lines.
+    return owner.empty ? 0 : owner.document()->blockCount();
+}
+
+QString TStrings::operator[](int index) const
+{
+    if (index < 0 || index >= Count())
+        throw Exception(QStringLiteral("List index out of bounds (%1)").arg(index));
+    return owner.document()->findBlockByNumber(index).text();
+}
+
+TRichEdit::TRichEdit(QWidget* parent) : QPlainTextEdit(parent)
+{
+    setReadOnly(true);
+    // Read-only, but the caret can be placed and the text selected and copied.
+    setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    setLineWrapMode(QPlainTextEdit::NoWrap);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    // The user cannot edit, so an undo history would only hold every appended line twice.
+    setUndoRedoEnabled(false);
+    setAcceptDrops(false);
+    UpdateColors();
+}
+
+void TRichEdit::SetCapacity(qsizetype newCapacity)
+{
+    capacity = std::max<qsizetype>(0, newCapacity);
+}
+
+void TRichEdit::Append(const QString& line)
+{
+    const qsizetype needed = line.size() + (empty ? 0 : 1);
+    if (needed > capacity - characters)
+        throw Exception(QStringLiteral("RichEdit line insertion error"));
+    // A cursor of our own at the end: the user's caret and selection stay where they are. Moving
+    // to the end and inserting one block cost the same however many lines there are.
+    QTextCursor cursor(document());
+    cursor.movePosition(QTextCursor::End);
+    cursor.beginEditBlock();
+    if (!empty)
+        cursor.insertBlock();
+    cursor.insertText(line);
+    cursor.endEditBlock();
+    characters += needed;
+    empty = false;
+}
+
+void TRichEdit::Clear()
+{
+    clear();
+    characters = 0;
+    empty = true;
+}
+
+void TRichEdit::SetColor(const TColor& newColor)
+{
+    color = newColor;
+    UpdateColors();
+}
+
+void TRichEdit::SetFontSpec(const TFontSpec& spec)
+{
+    setFont(MakeFont(spec));
+    if (spec.Color.isValid())
+        textColor = spec.Color;
+    UpdateColors();
+}
+
+void TRichEdit::UpdateColors()
+{
+    QPalette p = palette();
+    p.setColor(QPalette::Base, color);
+    p.setColor(QPalette::Text, textColor);
+    p.setColor(QPalette::WindowText, textColor);
+    // While the area lacks the focus its selection is drawn in the area's own colours: hidden.
+    p.setColor(QPalette::Inactive, QPalette::Highlight, color);
+    p.setColor(QPalette::Inactive, QPalette::HighlightedText, textColor);
+    setPalette(p);
+}

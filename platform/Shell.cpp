@@ -1,0 +1,35 @@
+#include "Shell.h"
+
+#ifndef Q_OS_WIN
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+
+namespace {
+ShellExecuteSpy& Spy()
+{
+    static ShellExecuteSpy spy;
+    return spy;
+}
+}  // namespace
+
+void SetShellExecuteSpy(ShellExecuteSpy spy)
+{
+    Spy() = std::move(spy);
+}
+
+HINSTANCE ShellExecuteA(HWND hwnd, const char* lpOperation, const char* lpFile, const char* lpParameters,
+                        const char* lpDirectory, int nShowCmd)
+{
+    if (Spy() && Spy()(hwnd, lpOperation, lpFile, lpParameters, lpDirectory, nShowCmd))
+        return 0;
+    if (!lpFile || !*lpFile)
+        return 0;
+    // The address is one argument of xdg-open, never part of a command line: no shell parses it.
+    // startDetached forks twice, so the opener is nobody's child here and leaves no zombie.
+    // A desktop without xdg-open opens nothing, as a shell without a handler would.
+    const bool started = QProcess::startDetached(QStringLiteral("xdg-open"), {QString::fromLatin1(lpFile)});
+    // The shell's own convention: above 32 is success, 2 is "file not found".
+    return started ? 42 : 2;
+}
+#endif
