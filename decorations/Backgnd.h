@@ -41,10 +41,16 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
     void Invalidate();
+    void BuildPicture();
     QImage picture;
     bool pictureValid = false;
+    // The stripes depend on the settings and the height only, so a change of width keeps them and
+    // merely refills the picture's longer or shorter rows.
+    std::vector<TStripe> stripes;
+    bool stripesValid = false;
     bool pressed = false;
 };

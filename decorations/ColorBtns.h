@@ -8,6 +8,8 @@
 
 #include <QWidget>
 
+class QPainter;
+
 enum TButtonStyle95 { bsGradient, bsEllipse };
 enum TButtonOption95 {
     boShowMouseFocus = 1,
@@ -32,6 +34,11 @@ public:
     int Options() const { return options; }
     QString Caption() const { return caption; }
     TButtonState95 State() const;
+    // The inner area of the current state: (2, 2)-(W - 2, H - 2), (3, 3)-(W - 3, H - 3) pressed.
+    QRect InnerRect() const;
+    // The caption's colour: the font colour, or black or white by the face colour's luminance
+    // with boAutoBlackWhiteText.
+    TColor CaptionColor() const;
 
     TNotifyEvent OnClick;
 
@@ -45,6 +52,12 @@ protected:
     void leaveEvent(QEvent* event) override;
 
 private:
+    void PaintGradientFace(QPainter& painter, bool down) const;
+    void PaintEllipseFace(QPainter& painter, bool down) const;
+    void PaintHoverFill(QPainter& painter) const;
+    void PaintCaption(QPainter& painter) const;
+    void Press();
+
     TButtonStyle95 style = bsGradient;
     TColor color = clBtnFace;
     int options = 0;

@@ -9,6 +9,8 @@
 
 #include <QWidget>
 
+class QPainter;
+
 enum TShadowShape { stEllipse, stRectangle };
 
 class TShadowButton : public QWidget {
@@ -43,6 +45,11 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
+    TColor GroundColor() const;
+    void PaintShadow(QPainter& painter) const;
+    void PaintFace(QPainter& painter, int offset) const;
+    void PaintCaption(QPainter& painter, int offset) const;
+
     QString caption;
     TColor color = clBtnFace;
     bool shadow = true;
@@ -51,4 +58,7 @@ private:
     TColor borderColor = clBlack;
     int deepth = 5;
     bool pressed = false;
+    // The press that began this one will run OnClick on its release; the second press of a
+    // double click sinks the face without arming it.
+    bool armed = false;
 };

@@ -1,0 +1,106 @@
+#include "Backgnd.h"
+
+#include "Application.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QResizeEvent>
+
+void TBackObj::SetBackStyle(TBackStyle style)
+{
+    if (style == backStyle)
+        return;
+    backStyle = style;
+    if (changed)
+        changed();
+}
+
+void TBackObj::SetColor(const TColor& c)
+{
+    if (c == color)
+        return;
+    color = c;
+    if (changed)
+        changed();
+}
+
+TBackground::TBackground(QWidget* parent) : QWidget(parent)
+{
+    MarkLightweight(this);
+    SetAlign(this, alClient);
+    BackObj.changed = [this] { Invalidate(); };
+    BackObj.Gradient.OnChange = [this] { Invalidate(); };
+}
+
+void TBackground::Invalidate()
+{
+    stripesValid = false;
+    pictureValid = false;
+    update();
+}
+
+void TBackground::resizeEvent(QResizeEvent* event)
+{
+    if (event->size().height() != event->oldSize().height())
+        stripesValid = false;
+    pictureValid = false;
+    QWidget::resizeEvent(event);
+}
+
+void TBackground::BuildPicture()
+{
+    if (!stripesValid) {
+        stripes = BackObj.Gradient.Stripes(height());
+        stripesValid = true;
+    }
+    // Drawn in logical coordinates on an image of the device's resolution, so that on a high-DPI
+    // screen every stripe keeps its logical rows and nothing is blown up from a 1x picture.
+    const qreal ratio = devicePixelRatioF();
+    picture = QImage((QSizeF(size()) * ratio).toSize(), QImage::Format_RGB32);
+    picture.setDevicePixelRatio(ratio);
+    picture.fill(Qt::black);
+    QPainter painter(&picture);
+    PaintStripes(painter, rect(), stripes);
+    pictureValid = true;
+}
+
+void TBackground::paintEvent(QPaintEvent*)
+{
+    if (width() <= 0 || height() <= 0)
+        return;
+    QPainter painter(this);
+    if (BackObj.BackStyle() == bgColor) {
+        painter.fillRect(rect(), BackObj.Color());
+        return;
+    }
+    // The picture is a cache of the settings; a move to a screen of another pixel ratio needs a
+    // fresh one as much as a change of setting does.
+    if (!pictureValid || picture.devicePixelRatio() != devicePixelRatioF())
+        BuildPicture();
+    painter.drawImage(QPoint(0, 0), picture);
+}
+
+void TBackground::mousePressEvent(QMouseEvent* event)
+{
+    // Qt grabs the mouse for the widget that takes the press, so the release comes here even when
+    // it happens outside.
+    if (event->button() == Qt::LeftButton)
+        pressed = true;
+    event->accept();
+}
+
+void TBackground::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    // The second press of a double click is a press like any other here.
+    mousePressEvent(event);
+}
+
+void TBackground::mouseReleaseEvent(QMouseEvent* event)
+{
+    event->accept();
+    if (event->button() != Qt::LeftButton || !pressed)
+        return;
+    pressed = false;
+    if (rect().contains(event->position().toPoint()))
+        DispatchClick(OnClick, this);
+}

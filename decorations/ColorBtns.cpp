@@ -1,0 +1,271 @@
+#include "ColorBtns.h"
+
+#include "Application.h"
+#include "Gradient.h"
+
+#include <QEnterEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <algorithm>
+
+namespace {
+
+// c + n and c - n: every channel moved by n and clamped, so a key colour never wraps round.
+TColor Shifted(const TColor& c, int n)
+{
+    auto channel = [n](int v) { return std::clamp(v + n, 0, 255); };
+    return TColor(channel(c.red()), channel(c.green()), channel(c.blue()));
+}
+
+// The gradient face's stripes are two rows tall.
+constexpr int FaceLineSize = 2;
+
+} // namespace
+
+TColor95Button::TColor95Button(QWidget* parent) : QWidget(parent)
+{
+    MarkLightweight(this);
+    // Hover follows every move of the pointer, not only the enter and leave events, because
+    // those are held back while the mouse is grabbed by a press.
+    setMouseTracking(true);
+    setFocusPolicy(Qt::NoFocus);
+}
+
+void TColor95Button::SetStyle(TButtonStyle95 value)
+{
+    if (value == style)
+        return;
+    style = value;
+    update();
+}
+
+void TColor95Button::SetColor(const TColor& value)
+{
+    if (value == color)
+        return;
+    color = value;
+    update();
+}
+
+void TColor95Button::SetOptions(int value)
+{
+    if (value == options)
+        return;
+    options = value;
+    update();
+}
+
+void TColor95Button::SetCaption(const QString& value)
+{
+    if (value == caption)
+        return;
+    caption = value;
+    update();
+}
+
+void TColor95Button::SetFontSpec(const TFontSpec& spec)
+{
+    ApplyFont(this, spec);
+    update();
+}
+
+TButtonState95 TColor95Button::State() const
+{
+    if (held && inside)
+        return bs95Pressed;
+    if (hovered && (options & boShowMouseFocus))
+        return bs95Hovered;
+    return bs95Normal;
+}
+
+QRect TColor95Button::InnerRect() const
+{
+    const int inset = State() == bs95Pressed ? 3 : 2;
+    return QRect(QPoint(inset, inset), QPoint(width() - inset - 1, height() - inset - 1));
+}
+
+TColor TColor95Button::CaptionColor() const
+{
+    if (!(options & boAutoBlackWhiteText))
+        return palette().color(QPalette::WindowText);
+    // 0.20 R + 0.50 G + 0.30 B, rounded, at least 128; in tenths that is 2R + 5G + 3B >= 1275,
+    // which keeps floating-point noise away from the threshold.
+    const int tenths = 2 * color.red() + 5 * color.green() + 3 * color.blue();
+    return tenths >= 1275 ? clBlack : clWhite;
+}
+
+void TColor95Button::PaintGradientFace(QPainter& painter, bool down) const
+{
+    const int w = width();
+    const int h = height();
+    // The bevel lies on (0, 0)-(W - 1, H - 1); the last column and row stay unpainted.
+    const TColor light = Shifted(color, 24);
+    const TColor dark = Shifted(color, -96);
+    const TColor topLeft = down ? dark : light;
+    const TColor bottomRight = down ? light : dark;
+    const int right = w - 2;
+    const int bottom = h - 2;
+    if (right < 0 || bottom < 0)
+        return;
+    painter.fillRect(QRect(0, 0, right + 1, 1), topLeft);
+    painter.fillRect(QRect(0, 0, 1, bottom + 1), topLeft);
+    painter.fillRect(QRect(0, bottom, right + 1, 1), bottomRight);
+    painter.fillRect(QRect(right, 0, 1, bottom + 1), bottomRight);
+
+    // Inside the bevel: rows 1 to H - 3, columns 1 to W - 3. The segments are (H - 4) div n rows
+    // and, like the rows, count from the button's top edge.
+    const QRect area(QPoint(1, 1), QPoint(w - 3, h - 3));
+    if (area.isEmpty())
+        return;
+    const std::vector<TColor> keys = down
+        ? std::vector<TColor>{color, Shifted(color, -24), Shifted(color, -64)}
+        : std::vector<TColor>{Shifted(color, 24), color, Shifted(color, -24), Shifted(color, -48)};
+    const int n = int(keys.size()) - 1;
+    PaintStripes(painter, area,
+                 LineGradientStripes(area.top(), area.bottom() + 1, (h - 4) / n, FaceLineSize, keys, n));
+}
+
+void TColor95Button::PaintEllipseFace(QPainter& painter, bool down) const
+{
+    const QRect box(2, 2, width() - 4, height() - 4);
+    if (box.width() < 2 || box.height() < 2)
+        return;
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(color);
+    painter.drawEllipse(box);
+
+    // The rim, in two halves split by the line from upper right to lower left: each half drawn
+    // 2 pixels wide, then 1 pixel wide along the same outline, for a soft 3-D edge.
+    struct Rim {
+        int wide;
+        int narrow;
+    };
+    const Rim upperLeft = down ? Rim{-48, -96} : Rim{60, 12};
+    const Rim lowerRight = down ? Rim{64, 48} : Rim{-48, -100};
+    const QRect outline = box.adjusted(0, 0, -1, -1);
+    painter.setBrush(Qt::NoBrush);
+    auto half = [&](int startDegrees, const Rim& rim) {
+        painter.setPen(QPen(Shifted(color, rim.wide), 2));
+        painter.drawArc(outline, startDegrees * 16, 180 * 16);
+        painter.setPen(QPen(Shifted(color, rim.narrow), 1));
+        painter.drawArc(outline, startDegrees * 16, 180 * 16);
+    };
+    half(45, upperLeft);
+    half(225, lowerRight);
+}
+
+void TColor95Button::PaintHoverFill(QPainter& painter) const
+{
+    const TColor highlight = Shifted(color, 24);
+    if (style == bsEllipse) {
+        const QRect box(3, 3, width() - 6, height() - 6);
+        if (box.isEmpty())
+            return;
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(highlight);
+        painter.drawEllipse(box);
+        return;
+    }
+    const QRect inner = InnerRect();
+    if (!inner.isEmpty())
+        painter.fillRect(inner, highlight);
+}
+
+void TColor95Button::PaintCaption(QPainter& painter) const
+{
+    if (caption.isEmpty())
+        return;
+    const QRect inner = InnerRect();
+    const QFontMetrics metrics(font());
+    const int left = inner.left() + (inner.width() - metrics.horizontalAdvance(caption) + 1) / 2;
+    const int top = inner.top() + (inner.height() - metrics.height() + 1) / 2;
+    painter.setFont(font());
+    painter.setPen(CaptionColor());
+    painter.drawText(QPoint(left, top + metrics.ascent()), caption);
+}
+
+void TColor95Button::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    const TButtonState95 state = State();
+    const bool down = state == bs95Pressed;
+    if (style == bsEllipse)
+        PaintEllipseFace(painter, down);
+    else
+        PaintGradientFace(painter, down);
+    if (state == bs95Hovered)
+        PaintHoverFill(painter);
+    PaintCaption(painter);
+}
+
+void TColor95Button::Press()
+{
+    held = true;
+    inside = true;
+    hovered = true;
+    repaint();
+}
+
+void TColor95Button::mousePressEvent(QMouseEvent* event)
+{
+    event->accept();
+    if (event->button() == Qt::LeftButton)
+        Press();
+}
+
+void TColor95Button::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    // The second press of a double click is a press like the first, so its release counts too.
+    event->accept();
+    if (event->button() == Qt::LeftButton)
+        Press();
+}
+
+void TColor95Button::mouseMoveEvent(QMouseEvent* event)
+{
+    event->accept();
+    const bool over = rect().contains(event->position().toPoint());
+    const TButtonState95 before = State();
+    hovered = over;
+    if (held)
+        inside = over;
+    if (State() != before)
+        repaint();
+}
+
+void TColor95Button::mouseReleaseEvent(QMouseEvent* event)
+{
+    event->accept();
+    if (event->button() != Qt::LeftButton || !held)
+        return;
+    const bool over = rect().contains(event->position().toPoint());
+    held = false;
+    inside = false;
+    hovered = over;
+    // The face is back to normal or hovered on the screen before the command runs.
+    repaint();
+    if (over)
+        DispatchClick(OnClick, this);
+}
+
+void TColor95Button::enterEvent(QEnterEvent* event)
+{
+    const TButtonState95 before = State();
+    hovered = true;
+    if (held)
+        inside = true;
+    if (State() != before)
+        repaint();
+    QWidget::enterEvent(event);
+}
+
+void TColor95Button::leaveEvent(QEvent* event)
+{
+    const TButtonState95 before = State();
+    hovered = false;
+    if (held)
+        inside = false;
+    if (State() != before)
+        repaint();
+    QWidget::leaveEvent(event);
+}

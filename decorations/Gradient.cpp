@@ -1,0 +1,168 @@
+#include "Gradient.h"
+
+#include <QPainter>
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// Round to the nearest integer, an exact half to the even neighbour, then clamp to a channel.
+// Spelled out rather than left to the floating-point rounding mode, which a caller may have
+// changed.
+int ToChannel(double value)
+{
+    double whole = std::floor(value);
+    const double fraction = value - whole;
+    if (fraction > 0.5 || (fraction == 0.5 && std::fmod(whole, 2.0) != 0.0))
+        whole += 1.0;
+    return static_cast<int>(std::clamp(whole, 0.0, 255.0));
+}
+
+struct Rgb {
+    double r, g, b;
+};
+
+Rgb ToRgb(const TColor& c)
+{
+    return {double(c.red()), double(c.green()), double(c.blue())};
+}
+
+} // namespace
+
+std::vector<TStripe> LineGradientStripes(int top, int bottom, int segment, int lineSize,
+                                         const std::vector<TColor>& keys, int n)
+{
+    std::vector<TStripe> stripes;
+    if (bottom <= top || lineSize < 1 || n < 1 || keys.empty())
+        return stripes;
+
+    // Only key colours 1 to n + 1 take part; a missing one repeats the last that exists.
+    const int lastKey = std::min<int>(n, int(keys.size()) - 1);
+    auto key = [&](int i) { return ToRgb(keys[std::min(i, lastKey)]); };
+
+    Rgb value = key(0);
+    // With a single segment the pair starts as key 1 and key 1: the area stays in the first colour.
+    int toIndex = n == 1 ? 0 : std::min(1, lastKey);
+    Rgb from = key(0);
+    Rgb to = key(toIndex);
+    // An area lower than its number of segments has no room for a gradient: every stripe keeps
+    // the first key colour instead of dividing by a zero-row segment.
+    const bool flat = segment < 1;
+    long long segmentEnd = segment;
+
+    stripes.reserve(std::size_t((bottom - top + lineSize - 1) / lineSize));
+    for (int row = top; row < bottom; row += lineSize) {
+        const int height = std::min(lineSize, bottom - row);
+        stripes.push_back({row, height, TColor(ToChannel(value.r), ToChannel(value.g), ToChannel(value.b))});
+        if (flat)
+            continue;
+        // The advance is tested before the step, so the first stripe of a segment already moves
+        // with that segment's step. The running values carry on from wherever they stood.
+        const long long next = static_cast<long long>(row) + lineSize;
+        if (next >= segmentEnd) {
+            segmentEnd += segment;
+            from = to;
+            toIndex = std::min(toIndex + 1, lastKey);
+            to = key(toIndex);
+        }
+        value.r += (to.r - from.r) * lineSize / segment;
+        value.g += (to.g - from.g) * lineSize / segment;
+        value.b += (to.b - from.b) * lineSize / segment;
+    }
+    return stripes;
+}
+
+std::vector<TStripe> LineGradientStripes(int height, int lineSize, const std::vector<TColor>& keys, int n)
+{
+    if (height <= 0 || n < 1)
+        return {};
+    return LineGradientStripes(0, height, height / n, lineSize, keys, n);
+}
+
+void PaintStripes(QPainter& painter, const QRect& area, const std::vector<TStripe>& stripes)
+{
+    if (area.isEmpty())
+        return;
+    for (const TStripe& stripe : stripes)
+        painter.fillRect(QRect(area.left(), stripe.Top, area.width(), stripe.Height), stripe.Color);
+}
+
+void PaintLineGradient(QPainter& painter, const QRect& area, int lineSize,
+                       const std::vector<TColor>& keys, int n)
+{
+    if (area.isEmpty())
+        return;
+    std::vector<TStripe> stripes = LineGradientStripes(area.height(), lineSize, keys, n);
+    for (TStripe& stripe : stripes)
+        stripe.Top += area.top();
+    PaintStripes(painter, area, stripes);
+}
+
+TColor TGradient::Color(int index) const
+{
+    if (index < 1 || index > int(colors.size()))
+        return clNone;
+    return colors[std::size_t(index - 1)];
+}
+
+std::vector<TColor> TGradient::Keys() const
+{
+    return {colors.begin(), colors.end()};
+}
+
+std::vector<TStripe> TGradient::Stripes(int height) const
+{
+    return LineGradientStripes(height, lineSize, Keys(), colorCount);
+}
+
+void TGradient::SetGradientStyle(TGradientStyle style)
+{
+    if (style == gradientStyle)
+        return;
+    gradientStyle = style;
+    Changed();
+}
+
+void TGradient::SetLineDirection(TLineDirection direction)
+{
+    if (direction == lineDirection)
+        return;
+    lineDirection = direction;
+    Changed();
+}
+
+void TGradient::SetLineSize(int size)
+{
+    // A stripe needs at least one row; anything less would never reach the bottom.
+    if (size < 1 || size == lineSize)
+        return;
+    lineSize = size;
+    Changed();
+}
+
+void TGradient::SetColorCount(int count)
+{
+    if (count < 1 || count == colorCount)
+        return;
+    colorCount = count;
+    Changed();
+}
+
+void TGradient::SetColor(int index, const TColor& color)
+{
+    if (index < 1 || index > int(colors.size()) || colors[std::size_t(index - 1)] == color)
+        return;
+    colors[std::size_t(index - 1)] = color;
+    Changed();
+}
+
+void TGradient::Paint(QPainter& painter, const QRect& area) const
+{
+    PaintLineGradient(painter, area, lineSize, Keys(), colorCount);
+}
+
+void TGradient::Changed()
+{
+    if (OnChange)
+        OnChange();
+}

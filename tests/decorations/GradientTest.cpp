@@ -1,0 +1,246 @@
+// The line gradient as plain stripes: where each stripe starts and which colour it gets.
+#include "Gradient.h"
+
+#include <QImage>
+#include <QPainter>
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+
+// Readable colours in failure messages.
+void PrintTo(const QColor& c, std::ostream* os)
+{
+    *os << "(" << c.red() << ", " << c.green() << ", " << c.blue() << ")";
+}
+
+namespace {
+
+const std::vector<TColor> BannerKeys{clNavy, clBlue, clAqua, clBlue, clNavy};
+const std::vector<TColor> MainAreaKeys{clGray, clWhite, clSilver, clWhite, clBlack};
+
+// The colour that the stripes give to one row; invalid when no stripe covers it.
+TColor ColorAtRow(const std::vector<TStripe>& stripes, int row)
+{
+    for (const TStripe& s : stripes)
+        if (row >= s.Top && row < s.Top + s.Height)
+            return s.Color;
+    return {};
+}
+
+TColor Grey(int v) { return TColor(v, v, v); }
+
+struct RowColour {
+    const char* name;
+    int firstRow;
+    int lastRow;
+    TColor colour;
+};
+
+void PrintTo(const RowColour& r, std::ostream* os) { *os << r.name; }
+
+class BannerGradient : public ::testing::TestWithParam<RowColour> {};
+
+TEST_P(BannerGradient, RowsHaveTheirColour)
+{
+    const auto stripes = LineGradientStripes(40, 3, BannerKeys, 4);
+    const RowColour& expected = GetParam();
+    for (int row = expected.firstRow; row <= expected.lastRow; ++row)
+        EXPECT_EQ(ColorAtRow(stripes, row), expected.colour) << "row " << row;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Background1, BannerGradient,
+    ::testing::Values(RowColour{"navy_at_rows_0_to_2", 0, 2, TColor(0, 0, 128)},
+                      RowColour{"blue_242_at_rows_9_to_11", 9, 11, TColor(0, 0, 242)},
+                      RowColour{"brightest_at_rows_18_to_20", 18, 20, TColor(0, 230, 242)},
+                      RowColour{"navy_again_at_rows_36_to_38", 36, 38, TColor(0, 0, 128)},
+                      RowColour{"one_row_last_stripe_darker_than_navy", 39, 39, TColor(0, 0, 90)},
+                      // 76.5 is an exact half: it goes to the even 76, not up to 77.
+                      RowColour{"exact_half_rounds_to_even", 12, 14, TColor(0, 76, 242)}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+class MainAreaGradient : public ::testing::TestWithParam<RowColour> {};
+
+TEST_P(MainAreaGradient, RowsHaveTheirGrey)
+{
+    const auto stripes = LineGradientStripes(181, 3, MainAreaKeys, 3);
+    const RowColour& expected = GetParam();
+    for (int row = expected.firstRow; row <= expected.lastRow; ++row)
+        EXPECT_EQ(ColorAtRow(stripes, row), expected.colour) << "row " << row;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Background2, MainAreaGradient,
+    ::testing::Values(RowColour{"grey_128_at_the_top", 0, 2, Grey(128)},
+                      RowColour{"rising_to_249_at_rows_57_to_59", 57, 59, Grey(249)},
+                      RowColour{"falling_to_186_at_rows_117_to_119", 117, 119, Grey(186)},
+                      RowColour{"rising_again_to_249_at_rows_177_to_180", 177, 180, Grey(249)}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(LineGradient, StripesCoverEveryRowOnceAndTheEdgeCutsTheLast)
+{
+    const auto stripes = LineGradientStripes(40, 3, BannerKeys, 4);
+    ASSERT_EQ(stripes.size(), 14u);
+    int next = 0;
+    for (const TStripe& s : stripes) {
+        EXPECT_EQ(s.Top, next);
+        next += s.Height;
+    }
+    EXPECT_EQ(next, 40);
+    EXPECT_EQ(stripes.back().Height, 1);
+}
+
+TEST(LineGradient, MainAreaStaysGreyAndNeverShowsTheUnusedBlackKey)
+{
+    for (const TStripe& s : LineGradientStripes(181, 3, MainAreaKeys, 3)) {
+        EXPECT_EQ(s.Color.red(), s.Color.green()) << "row " << s.Top;
+        EXPECT_EQ(s.Color.green(), s.Color.blue()) << "row " << s.Top;
+        EXPECT_GE(s.Color.red(), 128) << "row " << s.Top;
+    }
+}
+
+TEST(LineGradient, RunningValuesAreNeverResetToAKeyColour)
+{
+    // Segments of 10 rows with stripes of 3: the segment advances after the stripe at row 9, so
+    // the blue channel tops out at 242 and never reaches the key's 255.
+    for (const TStripe& s : LineGradientStripes(40, 3, BannerKeys, 4))
+        EXPECT_NE(s.Color.blue(), 255) << "row " << s.Top;
+}
+
+TEST(LineGradient, AnOvershootPastTheChannelRangeIsClamped)
+{
+    // The last of four 10-row segments takes four steps of 3 rows, 1.2 times its span: from white
+    // down to black it would end at -51, from black up to white at 306.
+    const auto falling = LineGradientStripes(40, 3, {clWhite, clWhite, clWhite, clWhite, clBlack}, 4);
+    EXPECT_EQ(ColorAtRow(falling, 36), Grey(26));  // 25.5, half to even
+    EXPECT_EQ(ColorAtRow(falling, 39), clBlack);
+    const auto rising = LineGradientStripes(40, 3, {clBlack, clBlack, clBlack, clBlack, clWhite}, 4);
+    EXPECT_EQ(ColorAtRow(rising, 36), Grey(230));  // 229.5, half to even
+    EXPECT_EQ(ColorAtRow(rising, 39), clWhite);
+}
+
+TEST(LineGradient, ASingleSegmentStaysInTheFirstColour)
+{
+    for (const TStripe& s : LineGradientStripes(30, 3, {clRed, clBlue}, 1))
+        EXPECT_EQ(s.Color, clRed) << "row " << s.Top;
+}
+
+TEST(LineGradient, SegmentEndsCountFromRowZeroWhenTheAreaStartsLower)
+{
+    // Rows 1 to 32 with segments of 15 rows: the first segment ends at row 15, so its step is
+    // taken six times (after the stripes at rows 1 to 11) before the second segment's begins.
+    const std::vector<TColor> keys{TColor(128, 0, 128), TColor(104, 0, 104), TColor(64, 0, 64)};
+    const auto stripes = LineGradientStripes(1, 33, 15, 2, keys, 2);
+    ASSERT_EQ(stripes.size(), 16u);
+    EXPECT_EQ(stripes.front().Top, 1);
+    EXPECT_EQ(stripes.front().Color, TColor(128, 0, 128));
+    EXPECT_EQ(stripes.back().Top, 31);
+    EXPECT_EQ(stripes.back().Color, TColor(66, 0, 66));
+}
+
+struct Degenerate {
+    const char* name;
+    int height;
+    int lineSize;
+    int n;
+};
+
+void PrintTo(const Degenerate& d, std::ostream* os) { *os << d.name; }
+
+class DegenerateArea : public ::testing::TestWithParam<Degenerate> {};
+
+TEST_P(DegenerateArea, GivesNoStripes)
+{
+    const Degenerate& d = GetParam();
+    EXPECT_TRUE(LineGradientStripes(d.height, d.lineSize, BannerKeys, d.n).empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    NothingToPaint, DegenerateArea,
+    ::testing::Values(Degenerate{"height_zero", 0, 3, 4}, Degenerate{"negative_height", -5, 3, 4},
+                      Degenerate{"no_segments", 40, 3, 0}, Degenerate{"stripe_of_zero_rows", 40, 0, 4},
+                      Degenerate{"negative_stripe_height", 40, -3, 4}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(LineGradient, AnAreaLowerThanItsSegmentCountIsFlatFirstColour)
+{
+    // Two rows cannot hold four segments; the stripes keep the first key instead of stepping by
+    // a division by zero.
+    const auto stripes = LineGradientStripes(2, 1, BannerKeys, 4);
+    ASSERT_EQ(stripes.size(), 2u);
+    for (const TStripe& s : stripes)
+        EXPECT_EQ(s.Color, clNavy);
+}
+
+TEST(LineGradient, PaintsNothingAtWidthOrHeightZero)
+{
+    QImage image(20, 20, QImage::Format_RGB32);
+    image.fill(clWhite);
+    {
+        QPainter painter(&image);
+        PaintLineGradient(painter, QRect(0, 0, 0, 20), 3, BannerKeys, 4);
+        PaintLineGradient(painter, QRect(0, 0, 20, 0), 3, BannerKeys, 4);
+    }
+    for (int y = 0; y < 20; ++y)
+        for (int x = 0; x < 20; ++x)
+            ASSERT_EQ(image.pixelColor(x, y), clWhite) << x << "," << y;
+}
+
+TEST(LineGradient, PaintsStripesAcrossTheFullWidthBelowTheAreaTop)
+{
+    QImage image(30, 50, QImage::Format_RGB32);
+    image.fill(clWhite);
+    {
+        QPainter painter(&image);
+        PaintLineGradient(painter, QRect(0, 10, 30, 40), 3, BannerKeys, 4);
+    }
+    EXPECT_EQ(image.pixelColor(15, 9), clWhite);
+    for (int x : {0, 15, 29}) {
+        EXPECT_EQ(image.pixelColor(x, 10), TColor(0, 0, 128));
+        EXPECT_EQ(image.pixelColor(x, 10 + 18), TColor(0, 230, 242));
+        EXPECT_EQ(image.pixelColor(x, 10 + 39), TColor(0, 0, 90));
+    }
+}
+
+TEST(Gradient, ReportsEveryChangeOfASettingAndOnlyThen)
+{
+    TGradient gradient;
+    int changes = 0;
+    gradient.OnChange = [&] { ++changes; };
+    gradient.SetLineSize(3);  // the current value
+    EXPECT_EQ(changes, 0);
+    gradient.SetLineSize(4);
+    gradient.SetColorCount(4);
+    gradient.SetColor(5, clNavy);
+    EXPECT_EQ(changes, 3);
+}
+
+TEST(Gradient, IgnoresSettingsThatCannotBePainted)
+{
+    TGradient gradient;
+    gradient.SetLineSize(0);
+    gradient.SetLineSize(-2);
+    gradient.SetColorCount(0);
+    gradient.SetColor(0, clRed);
+    gradient.SetColor(6, clRed);
+    EXPECT_EQ(gradient.LineSize(), 3);
+    EXPECT_EQ(gradient.ColorCount(), 2);
+    EXPECT_FALSE(gradient.Color(6).isValid());
+    for (int i = 1; i <= 5; ++i)
+        EXPECT_NE(gradient.Color(i), clRed);
+}
+
+TEST(Gradient, StripesFollowItsSettings)
+{
+    TGradient gradient;
+    gradient.SetLineSize(3);
+    gradient.SetColorCount(4);
+    for (int i = 1; i <= 5; ++i)
+        gradient.SetColor(i, BannerKeys[std::size_t(i - 1)]);
+    const auto stripes = gradient.Stripes(40);
+    EXPECT_EQ(ColorAtRow(stripes, 18), TColor(0, 230, 242));
+    EXPECT_EQ(ColorAtRow(stripes, 39), TColor(0, 0, 90));
+}
+
+} // namespace
