@@ -1,0 +1,34 @@
+// What one Lines.Add costs with an empty text area and with 100,000 lines in it. The two figures
+// should be about the same: an append must not depend on the number of lines already there.
+#include "Application.h"
+#include "RichEdit.h"
+
+#include <QElapsedTimer>
+#include <cstdio>
+#include <string>
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    TApplication app(argc, argv);
+    TRichEdit edit;
+    edit.resize(425, 100);
+    edit.show();
+    const std::string ticket = " 5-17-23-31-40-45";
+    constexpr int Batch = 1000;
+    auto timeBatch = [&] {
+        QElapsedTimer timer;
+        timer.start();
+        for (int i = 0; i < Batch; ++i)
+            edit.Lines.Add(ticket);
+        QCoreApplication::processEvents();
+        return double(timer.nsecsElapsed()) / Batch / 1000.0;
+    };
+    const double first = timeBatch();
+    while (edit.Lines.Count() < 100000)
+        timeBatch();
+    const double last = timeBatch();
+    std::printf("Lines.Add: %.2f us per line with few lines, %.2f us with %d lines (ratio %.2f)\n", first,
+                last, edit.Lines.Count() - Batch, last / first);
+    return 0;
+}

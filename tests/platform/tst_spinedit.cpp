@@ -1,0 +1,247 @@
+// The spin editor's rules: steps by key and arrow, the bounds, no typing, reading Value, clamping
+// when the focus leaves, and the held arrow's repetition.
+#include "SpinEdit.h"
+
+#include <QClipboard>
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QtTest>
+
+class SpinEditTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void keysAndFocusLoss_data();
+    void keysAndFocusLoss();
+    void setValueClamps_data();
+    void setValueClamps();
+    void arrowClickStepsOnceAndFocusesTheField_data();
+    void arrowClickStepsOnceAndFocusesTheField();
+    void releaseOffTheArrowDoesNotStep();
+    void heldArrowRepeatsAfter400ThenEvery100();
+    void heldArrowStopsRepeatingOffTheArrow();
+    void arrowsAre15PixelsWideUpAboveDown();
+    void digitsAreWhiteOnTheEditorsColour();
+    void handCursorShowsOverTheField();
+
+private:
+    QPoint InWindow(const QPoint& spinPos) const { return spin->mapTo(window, spinPos); }
+
+    QWidget* window = nullptr;
+    TSpinEdit* spin = nullptr;
+    QPushButton* elsewhere = nullptr;
+};
+
+void SpinEditTest::init()
+{
+    window = new QWidget;
+    window->resize(200, 100);
+    spin = new TSpinEdit(window);
+    spin->setGeometry(67, 20, 50, 36);
+    spin->SetMinValue(3);
+    spin->SetMaxValue(99);
+    spin->SetMaxLength(2);
+    spin->SetEditorEnabled(false);
+    spin->SetIncrement(1);
+    spin->SetColor(clNavy);
+    spin->SetFontSpec({"Times New Roman", -24, true, clWhite});
+    spin->SetValue(49);
+    elsewhere = new QPushButton(QStringLiteral("elsewhere"), window);
+    elsewhere->setGeometry(130, 20, 60, 30);
+    elsewhere->setFocusPolicy(Qt::StrongFocus);
+    window->show();
+    QApplication::setActiveWindow(window);
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    spin->Editor()->setFocus();
+    QTRY_VERIFY(spin->Editor()->hasFocus());
+}
+
+void SpinEditTest::cleanup()
+{
+    delete window;
+    window = nullptr;
+}
+
+void SpinEditTest::keysAndFocusLoss_data()
+{
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<int>("caret");  // -1: the whole text selected
+    QTest::addColumn<QKeySequence>("key");
+    QTest::addColumn<QString>("textAfterKey");
+    QTest::addColumn<int>("valueAfterKey");
+    QTest::addColumn<QString>("textAfterLeaving");
+
+    QTest::newRow("Up from 49 gives 50") << "49" << 2 << QKeySequence(Qt::Key_Up) << "50" << 50 << "50";
+    QTest::newRow("Down from 49 gives 48") << "49" << 2 << QKeySequence(Qt::Key_Down) << "48" << 48 << "48";
+    QTest::newRow("Up at 99 keeps 99") << "99" << 2 << QKeySequence(Qt::Key_Up) << "99" << 99 << "99";
+    QTest::newRow("Down at 3 keeps 3") << "3" << 1 << QKeySequence(Qt::Key_Down) << "3" << 3 << "3";
+    QTest::newRow("a typed digit changes nothing") << "4" << 1 << QKeySequence(Qt::Key_5) << "4" << 4 << "4";
+    QTest::newRow("a typed digit over a selection changes nothing")
+        << "49" << -1 << QKeySequence(Qt::Key_7) << "49" << 49 << "49";
+    QTest::newRow("a typed letter changes nothing") << "4" << 1 << QKeySequence(Qt::Key_A) << "4" << 4 << "4";
+    QTest::newRow("a typed blank changes nothing") << "4" << 1 << QKeySequence(Qt::Key_Space) << "4" << 4 << "4";
+    QTest::newRow("Backspace changes nothing") << "49" << 2 << QKeySequence(Qt::Key_Backspace) << "49" << 49 << "49";
+    QTest::newRow("Ctrl+X cuts nothing") << "49" << -1 << QKeySequence(QKeySequence::Cut) << "49" << 49 << "49";
+    QTest::newRow("Shift+Delete cuts nothing")
+        << "49" << -1 << QKeySequence(Qt::ShiftModifier | Qt::Key_Delete) << "49" << 49 << "49";
+    QTest::newRow("Ctrl+V pastes nothing") << "4" << 0 << QKeySequence(QKeySequence::Paste) << "4" << 4 << "4";
+    QTest::newRow("Shift+Insert pastes nothing")
+        << "4" << 0 << QKeySequence(Qt::ShiftModifier | Qt::Key_Insert) << "4" << 4 << "4";
+    QTest::newRow("Delete turns 49 into 4, which stays on leaving")
+        << "49" << 1 << QKeySequence(Qt::Key_Delete) << "4" << 4 << "4";
+    QTest::newRow("Delete empties the text, which reads 3")
+        << "49" << -1 << QKeySequence(Qt::Key_Delete) << "" << 3 << "";
+    QTest::newRow("Delete turns 40 into 0, which reads 0 and becomes 3 on leaving")
+        << "40" << 0 << QKeySequence(Qt::Key_Delete) << "0" << 0 << "3";
+    QTest::newRow("Up from an empty text steps from 3") << "" << 0 << QKeySequence(Qt::Key_Up) << "4" << 4 << "4";
+}
+
+void SpinEditTest::keysAndFocusLoss()
+{
+    QFETCH(QString, start);
+    QFETCH(int, caret);
+    QFETCH(QKeySequence, key);
+    QFETCH(QString, textAfterKey);
+    QFETCH(int, valueAfterKey);
+    QFETCH(QString, textAfterLeaving);
+
+    QGuiApplication::clipboard()->setText(QStringLiteral("7"));
+    QLineEdit* field = spin->Editor();
+    field->setText(start);
+    if (caret < 0)
+        field->selectAll();
+    else
+        field->setCursorPosition(caret);
+
+    QTest::keySequence(field, key);
+    QCOMPARE(spin->Text(), textAfterKey);
+    QCOMPARE(spin->Value(), valueAfterKey);
+
+    elsewhere->setFocus();
+    QTRY_VERIFY(!field->hasFocus());
+    QCOMPARE(spin->Text(), textAfterLeaving);
+}
+
+void SpinEditTest::setValueClamps_data()
+{
+    QTest::addColumn<int>("value");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("inside the bounds") << 49 << "49";
+    QTest::newRow("below 3 gives 3") << -5 << "3";
+    QTest::newRow("above 99 gives 99") << 150 << "99";
+}
+
+void SpinEditTest::setValueClamps()
+{
+    QFETCH(int, value);
+    QFETCH(QString, text);
+    spin->SetValue(value);
+    QCOMPARE(spin->Text(), text);
+}
+
+void SpinEditTest::arrowClickStepsOnceAndFocusesTheField_data()
+{
+    QTest::addColumn<bool>("up");
+    QTest::addColumn<int>("expected");
+    QTest::newRow("up arrow: 49 to 50") << true << 50;
+    QTest::newRow("down arrow: 49 to 48") << false << 48;
+}
+
+void SpinEditTest::arrowClickStepsOnceAndFocusesTheField()
+{
+    QFETCH(bool, up);
+    QFETCH(int, expected);
+    elsewhere->setFocus();
+    QTRY_VERIFY(elsewhere->hasFocus());
+    const QRect arrow = up ? spin->UpButtonRect() : spin->DownButtonRect();
+    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, InWindow(arrow.center()));
+    QCOMPARE(spin->Value(), expected);
+    QTRY_VERIFY(spin->Editor()->hasFocus());
+    QCOMPARE(spin->PendingRepeatDelay(), -1);
+}
+
+void SpinEditTest::releaseOffTheArrowDoesNotStep()
+{
+    QTest::mousePress(window->windowHandle(), Qt::LeftButton, {}, InWindow(spin->UpButtonRect().center()));
+    QTest::mouseMove(window->windowHandle(), InWindow(QPoint(5, 5)));
+    QTest::mouseRelease(window->windowHandle(), Qt::LeftButton, {}, InWindow(QPoint(5, 5)));
+    QCOMPARE(spin->Value(), 49);
+    QCOMPARE(spin->PendingRepeatDelay(), -1);
+}
+
+void SpinEditTest::heldArrowRepeatsAfter400ThenEvery100()
+{
+    QCOMPARE(TSpinEdit::RepeatDelay, 400);
+    QCOMPARE(TSpinEdit::RepeatInterval, 100);
+    QElapsedTimer clock;
+    clock.start();
+    QTest::mousePress(window->windowHandle(), Qt::LeftButton, {}, InWindow(spin->UpButtonRect().center()));
+    QCOMPARE(spin->PendingRepeatDelay(), 400);
+    QCOMPARE(spin->Value(), 49);  // the press alone does not step
+
+    QTRY_COMPARE_WITH_TIMEOUT(spin->Value(), 50, 10000);
+    const qint64 firstRepeat = clock.restart();
+    QCOMPARE(spin->PendingRepeatDelay(), 100);
+    QTRY_COMPARE_WITH_TIMEOUT(spin->Value(), 51, 10000);
+    const qint64 secondRepeat = clock.elapsed();
+    qInfo("first repeat after %lld ms, the next %lld ms later", firstRepeat, secondRepeat);
+    QVERIFY2(firstRepeat >= 390, qPrintable(QString::number(firstRepeat)));
+    QVERIFY2(secondRepeat >= 90, qPrintable(QString::number(secondRepeat)));
+
+    const int beforeRelease = spin->Value();
+    QTest::mouseRelease(window->windowHandle(), Qt::LeftButton, {}, InWindow(spin->UpButtonRect().center()));
+    QCOMPARE(spin->Value(), beforeRelease + 1);  // the release over the arrow adds one last step
+    QCOMPARE(spin->PendingRepeatDelay(), -1);
+}
+
+void SpinEditTest::heldArrowStopsRepeatingOffTheArrow()
+{
+    QTest::mousePress(window->windowHandle(), Qt::LeftButton, {}, InWindow(spin->DownButtonRect().center()));
+    QTest::mouseMove(window->windowHandle(), InWindow(spin->UpButtonRect().center()));
+    QCOMPARE(spin->PendingRepeatDelay(), -1);  // off its arrow (over the other one) nothing repeats
+    QTest::mouseMove(window->windowHandle(), InWindow(spin->DownButtonRect().center()));
+    QCOMPARE(spin->PendingRepeatDelay(), 100);
+    QTRY_COMPARE_WITH_TIMEOUT(spin->Value(), 48, 10000);
+    QTest::mouseRelease(window->windowHandle(), Qt::LeftButton, {}, InWindow(spin->DownButtonRect().center()));
+    QCOMPARE(spin->Value(), 47);
+}
+
+void SpinEditTest::arrowsAre15PixelsWideUpAboveDown()
+{
+    QCOMPARE(spin->UpButtonRect(), QRect(35, 0, 15, 18));
+    QCOMPARE(spin->DownButtonRect(), QRect(35, 18, 15, 18));
+    QCOMPARE(spin->Editor()->geometry(), QRect(0, 0, 35, 36));
+}
+
+void SpinEditTest::digitsAreWhiteOnTheEditorsColour()
+{
+    spin->SetValue(49);
+    const QImage image = spin->grab().toImage();
+    int navy = 0, white = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < spin->Editor()->width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            navy += c == clNavy;
+            white += c == clWhite;
+        }
+    QVERIFY2(navy > image.height() * 10, "the field's ground is navy");
+    QVERIFY2(white > 20, "the digits are white");
+    QCOMPARE(spin->Editor()->font().pixelSize(), 24);
+    QVERIFY(spin->Editor()->font().bold());
+}
+
+void SpinEditTest::handCursorShowsOverTheField()
+{
+    spin->setCursor(Qt::PointingHandCursor);
+    QCOMPARE(spin->Editor()->cursor().shape(), Qt::PointingHandCursor);
+    spin->unsetCursor();
+    QCOMPARE(spin->Editor()->cursor().shape(), Qt::IBeamCursor);
+}
+
+QTEST_MAIN(SpinEditTest)
+#include "tst_spinedit.moc"
