@@ -1,1 +1,68 @@
 # Install rules and the Debian package.
+#
+# Included last from the top-level CMakeLists.txt, when every target exists. `cmake --install`
+# lays the program out the way a desktop expects it:
+#   bin/tremalux
+#   share/applications/tremalux.desktop
+#   share/icons/hicolor/32x32/apps/tremalux.png     (made from the window's XPM icon)
+#   share/icons/hicolor/scalable/apps/tremalux.svg
+# and `cpack -G DEB` wraps the same tree, under /usr, into tremalux_<version>_<arch>.deb.
+include(GNUInstallDirs)
+
+set(TREMALUX_RESOURCES "${PROJECT_SOURCE_DIR}/resources")
+set(TREMALUX_ICON_XPM "${TREMALUX_RESOURCES}/tremalux.xpm")
+if(NOT TARGET tremalux OR NOT EXISTS "${TREMALUX_ICON_XPM}")
+  message(WARNING "The program or its icon is not there yet: no install rules, no package")
+  return()
+endif()
+set(TREMALUX_ICON_PNG "${PROJECT_BINARY_DIR}/resources/tremalux.png")
+
+# The XPM is the window's own icon and the one drawing of it; the theme's PNG is converted from
+# it at build time by a tool on Qt's own image readers, so no image package is needed to build.
+add_executable(tremalux_xpm_to_png "${CMAKE_CURRENT_LIST_DIR}/XpmToPng.cpp")
+target_link_libraries(tremalux_xpm_to_png PRIVATE Qt6::Gui)
+add_custom_command(
+  OUTPUT "${TREMALUX_ICON_PNG}"
+  COMMAND "${CMAKE_COMMAND}" -E make_directory "${PROJECT_BINARY_DIR}/resources"
+  COMMAND tremalux_xpm_to_png "${TREMALUX_ICON_XPM}" "${TREMALUX_ICON_PNG}"
+  DEPENDS tremalux_xpm_to_png "${TREMALUX_ICON_XPM}"
+  COMMENT "Converting the application icon to PNG"
+  VERBATIM)
+add_custom_target(tremalux_icon_png ALL DEPENDS "${TREMALUX_ICON_PNG}")
+# Building just the program must leave an installable tree behind.
+add_dependencies(tremalux tremalux_icon_png)
+
+install(TARGETS tremalux RUNTIME DESTINATION "${CMAKE_INSTALL_BINDIR}")
+install(FILES "${TREMALUX_RESOURCES}/tremalux.desktop"
+        DESTINATION "${CMAKE_INSTALL_DATADIR}/applications")
+install(FILES "${TREMALUX_ICON_PNG}"
+        DESTINATION "${CMAKE_INSTALL_DATADIR}/icons/hicolor/32x32/apps")
+install(FILES "${TREMALUX_RESOURCES}/tremalux.svg"
+        DESTINATION "${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps")
+
+# The Debian package.
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME tremalux)
+set(CPACK_PACKAGE_VERSION "${PROJECT_VERSION}")
+set(CPACK_PACKAGE_VENDOR "TREMALUX team")
+set(CPACK_PACKAGE_CONTACT "TREMALUX team <${PublisherMail}>")
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "small desktop lottery-number picker")
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
+    "TREMALUX is one small always-on-top window: set the highest number of the
+lottery and how many numbers make one pick, and every press of CHOOSE adds
+a ticket of distinct random numbers, in ascending order if wanted, to its
+text area. It keeps no files and no settings.")
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${CPACK_PACKAGE_CONTACT}")
+set(CPACK_DEBIAN_PACKAGE_SECTION utils)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "http://${PublisherHost}/index.htm")
+# dpkg-shlibdeps names the packages of the libraries the program links (the Qt 6 libraries,
+# libc, libstdc++). What it cannot see: Qt loads its X11 platform plugin at run time, the
+# fonts are only asked for by family name, and WEB hands its address to xdg-open.
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS
+    "qt6-qpa-plugins, fonts-dejavu-core, fonts-liberation, fonts-comic-neue, xdg-utils")
+include(CPack)

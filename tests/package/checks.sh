@@ -1,0 +1,140 @@
+# Checks shared by the install test and the package test: both end with an installed tree (a
+# `cmake --install` prefix, or the /usr of an unpacked .deb) and ask the same of it.
+# Sourced, not run; the caller sets $work, its own scratch folder.
+
+fail() {
+  echo "FAIL: $*" >&2
+  exit 1
+}
+
+# Exactly these files, as regular files: a symlink into the source tree or a stray library or
+# test binary would go unnoticed on the build machine and break on the user's.
+check_layout() {
+  local prefix=$1
+  local expected actual
+  expected=$(printf '%s\n' \
+    bin/tremalux \
+    share/applications/tremalux.desktop \
+    share/icons/hicolor/32x32/apps/tremalux.png \
+    share/icons/hicolor/scalable/apps/tremalux.svg | sort)
+  actual=$(cd "$prefix" && find . ! -type d | sed 's|^\./||' | sort)
+  if [ "$actual" != "$expected" ]; then
+    diff <(echo "$expected") <(echo "$actual") >&2 || true
+    fail "installed files differ from the expected layout under $prefix (- expected, + found)"
+  fi
+  local f
+  for f in $expected; do
+    [ -f "$prefix/$f" ] && [ ! -L "$prefix/$f" ] || fail "$f is not a regular file"
+  done
+  [ -x "$prefix/bin/tremalux" ] || fail "bin/tremalux is not executable"
+  echo "ok: layout"
+}
+
+# The installed program must run on the system's Qt alone: no run path back into the build tree
+# and every library found without LD_LIBRARY_PATH.
+check_program_links_system_libraries() {
+  local program=$1 build=$2
+  local dynamic libs
+  dynamic=$(readelf -d "$program") || fail "$program is not an ELF file"
+  if grep -E '\((RPATH|RUNPATH)\)' <<<"$dynamic" | grep -qF "$build"; then
+    fail "$program keeps a run path into the build tree: $(grep -E 'RPATH|RUNPATH' <<<"$dynamic")"
+  fi
+  libs=$(env -u LD_LIBRARY_PATH ldd "$program") || fail "ldd cannot read $program"
+  if grep -q 'not found' <<<"$libs"; then
+    fail "$program needs libraries that the system does not have: $(grep 'not found' <<<"$libs")"
+  fi
+  grep -qE 'libQt6Widgets\.so\.6 => /' <<<"$libs" || fail "$program does not link the system's Qt 6 Widgets"
+  if grep -F "$build" <<<"$libs"; then
+    fail "$program loads libraries from the build tree"
+  fi
+  echo "ok: links the system's libraries only"
+}
+
+# The value of KEY in the [Desktop Entry] group of FILE; empty when missing.
+desktop_value() {
+  local file=$1 key=$2
+  awk -v key="$key" '
+    /^\[/ { in_entry = ($0 == "[Desktop Entry]"); next }
+    in_entry && index($0, key "=") == 1 { print substr($0, length(key) + 2); exit }
+  ' "$file"
+}
+
+check_desktop_entry() {
+  local prefix=$1 entry=$2
+  [ -f "$entry" ] || fail "no desktop entry at $entry"
+  if command -v desktop-file-validate >/dev/null 2>&1; then
+    desktop-file-validate "$entry" || fail "desktop-file-validate rejects $entry"
+    echo "ok: desktop-file-validate accepts the entry"
+  else
+    echo "note: desktop-file-validate not found (package desktop-file-utils); checking the keys only"
+  fi
+  local key want got
+  while read -r key want; do
+    got=$(desktop_value "$entry" "$key")
+    [ "$got" = "$want" ] || fail "desktop entry: $key is '$got', expected '$want'"
+  done <<'EOF'
+Type Application
+Name TREMALUX
+Exec tremalux
+Icon tremalux
+Terminal false
+EOF
+  tr ';' '\n' <<<"$(desktop_value "$entry" Categories)" | grep -qx Utility \
+    || fail "desktop entry: Categories '$(desktop_value "$entry" Categories)' lacks Utility"
+  [ -n "$(desktop_value "$entry" Comment)" ] || fail "desktop entry: no Comment"
+  # What the menu will run and show must be what was installed next to it.
+  local exec icon
+  exec=$(desktop_value "$entry" Exec)
+  [ -x "$prefix/bin/${exec%% *}" ] || fail "desktop entry runs '${exec%% *}', which is not in bin/"
+  icon=$(desktop_value "$entry" Icon)
+  [ -f "$prefix/share/icons/hicolor/32x32/apps/$icon.png" ] || fail "no 32x32 icon named $icon"
+  [ -f "$prefix/share/icons/hicolor/scalable/apps/$icon.svg" ] || fail "no scalable icon named $icon"
+  echo "ok: desktop entry"
+}
+
+# ImageMagick's count of pixels in which two pictures differ by more than FUZZ.
+differing_pixels() {
+  local a=$1 b=$2 fuzz=$3 out
+  # compare exits 1 when the pictures differ, which is an answer here, not an error.
+  out=$(compare -metric AE -fuzz "$fuzz" "$a" "$b" null: 2>&1) || [ $? -eq 1 ] \
+    || fail "compare cannot read $a and $b: $out"
+  awk -v n="$out" 'BEGIN { if (n !~ /^[0-9.e+]+$/) exit 1; printf "%d\n", n }' \
+    || fail "unexpected answer from compare: $out"
+}
+
+# The pixel at X,Y of a picture as ImageMagick spells it, e.g. srgba(255,0,0,1).
+pixel_at() {
+  identify -format "%[pixel:p{$2,$3}]" "$1"
+}
+
+check_icons() {
+  local hicolor=$1 xpm=$2
+  local png=$hicolor/32x32/apps/tremalux.png svg=$hicolor/scalable/apps/tremalux.svg
+  command -v compare >/dev/null 2>&1 && command -v identify >/dev/null 2>&1 \
+    || fail "the icon checks need ImageMagick (compare, identify)"
+  file -b "$png" | grep -q '^PNG image data, 32 x 32,' || fail "$png is not a 32x32 PNG: $(file -b "$png")"
+  local n
+  n=$(differing_pixels "$xpm" "$png" 0)
+  [ "$n" -eq 0 ] || fail "the 32x32 PNG differs from the window's XPM icon in $n pixels"
+  # A taskbar shows the icon on its own colour: outside the disc must be see-through.
+  local corner
+  for corner in "0 0" "31 0" "0 31" "31 31"; do
+    # shellcheck disable=SC2086
+    [ "$(pixel_at "$png" $corner)" = "srgba(0,0,0,0)" ] \
+      || fail "the 32x32 icon is not transparent at its corner $corner: $(pixel_at "$png" $corner)"
+  done
+  echo "ok: 32x32 icon is the window's XPM, transparent outside the disc"
+
+  grep -q '<svg' "$svg" || fail "$svg holds no SVG drawing"
+  if command -v rsvg-convert >/dev/null 2>&1; then
+    # Drawn at 32x32, the scalable icon must be the XPM but for the antialiased rim of the disc:
+    # a missing or misplaced bar, another colour or an opaque ground all cost far more pixels.
+    local render=${work:?}/svg-at-32.png
+    rsvg-convert -w 32 -h 32 "$svg" -o "$render" || fail "rsvg-convert cannot draw $svg"
+    n=$(differing_pixels "$xpm" "$render" 40%)
+    [ "$n" -le 32 ] || fail "the scalable icon drawn at 32x32 differs from the XPM in $n pixels (at most 32 allowed)"
+    echo "ok: scalable icon drawn at 32x32 matches the XPM ($n rim pixels differ)"
+  else
+    echo "note: rsvg-convert not found (package librsvg2-bin); the scalable icon is not drawn"
+  fi
+}

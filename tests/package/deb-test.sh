@@ -1,0 +1,160 @@
+#!/usr/bin/env bash
+# Builds the Debian package with CPack, checks its control fields and dependencies, unpacks it
+# into a scratch root, and starts the unpacked program, the way its desktop entry does, under a
+# private X server with a real window manager until its window is on the screen at its size.
+#
+#   deb-test.sh CPACK CPACK-CONFIG BUILD-DIR SOURCE-DIR
+set -euo pipefail
+
+if [ $# -ne 4 ]; then
+  echo "usage: $0 CPACK CPACK-CONFIG BUILD-DIR SOURCE-DIR" >&2
+  exit 2
+fi
+cpack=$1 config=$2 build=$3 source=$4
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+# shellcheck source=checks.sh
+source "$here/checks.sh"
+
+# Seconds allowed for each thing that is waited for; generous, so a loaded machine does not fail.
+wait_limit=60
+
+work=$(mktemp -d "${TMPDIR:-/tmp}/tremalux-deb.XXXXXX")
+pids=()
+cleanup() {
+  local pid
+  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+  for pid in "${pids[@]}"; do wait "$pid" 2>/dev/null || true; done
+  rm -rf "$work"
+}
+trap cleanup EXIT
+trap 'exit 130' INT
+trap 'exit 143' TERM HUP
+
+# Runs COMMAND... until it succeeds; gives up after wait_limit seconds.
+wait_until() {
+  local deadline=$((SECONDS + wait_limit))
+  until "$@"; do
+    [ "$SECONDS" -lt "$deadline" ] || return 1
+    sleep 0.1
+  done
+}
+
+# --- the package ------------------------------------------------------------------------------
+# Its own package directory keeps CPack's staging area out of the build tree, so a parallel test
+# or a second run never meets a half-written one.
+"$cpack" --config "$config" -G DEB -B "$work/out" >"$work/cpack.log" 2>&1 \
+  || { cat "$work/cpack.log" >&2; fail "cpack -G DEB failed"; }
+shopt -s nullglob
+debs=("$work/out"/tremalux_*.deb)
+shopt -u nullglob
+[ ${#debs[@]} -eq 1 ] || { cat "$work/cpack.log" >&2; fail "expected one tremalux_*.deb, found ${#debs[@]}"; }
+deb=${debs[0]}
+arch=$(dpkg --print-architecture)
+[[ $(basename "$deb") =~ ^tremalux_[0-9][0-9.]*_${arch}\.deb$ ]] \
+  || fail "package file name $(basename "$deb") is not tremalux_<version>_$arch.deb"
+echo "ok: built $(basename "$deb")"
+
+field() { dpkg-deb -f "$deb" "$1"; }
+[ "$(field Package)" = tremalux ] || fail "Package is '$(field Package)'"
+[ "$(field Section)" = utils ] || fail "Section is '$(field Section)'"
+[[ $(field Maintainer) =~ ^[^\<]+\ \<[^@\>]+@[^\>]+\>$ ]] || fail "Maintainer '$(field Maintainer)' is not 'Name <address>'"
+[ -n "$(field Description)" ] || fail "no Description"
+echo "ok: control fields"
+
+# --- its dependencies ---------------------------------------------------------------------------
+depends=$(field Depends)
+# One package name a line: alternatives split, version constraints dropped.
+depends_names=$(tr ',|' '\n\n' <<<"$depends" | sed 's/(.*//; s/[[:space:]]//g' | grep -v '^$')
+needs() {
+  grep -qxF "$1" <<<"$depends_names" || fail "Depends lacks $1 ($2): $depends"
+}
+needs qt6-qpa-plugins "Qt's X11 platform plugin, loaded at run time"
+for font in fonts-dejavu-core fonts-liberation fonts-comic-neue; do
+  needs "$font" "the fonts the window's families map to"
+done
+needs xdg-utils "WEB opens the home page through xdg-open"
+needs libqt6core6 "Qt 6 Core"
+needs libqt6widgets6 "Qt 6 Widgets"
+
+root=$work/root
+dpkg-deb -x "$deb" "$root" || fail "dpkg-deb -x cannot unpack $deb"
+program=$root/usr/bin/tremalux
+# Every Qt library the unpacked program links directly must come with a package it depends on.
+# (ldd also lists what those pull in; dpkg-shlibdeps rightly leaves that to their own packages.)
+qt_needed=$(readelf -d "$program" | sed -n 's/.*(NEEDED).*\[\(libQt6[^]]*\)\]/\1/p' | tr '\n' ' ')
+[ -n "$qt_needed" ] || fail "the packaged program links no Qt 6 library"
+qt_libs=$(env -u LD_LIBRARY_PATH ldd "$program" \
+  | awk -v needed=" $qt_needed" 'index(needed, " " $1 " ") && $3 ~ /^\// { print $3 }')
+[ -n "$qt_libs" ] || fail "ldd finds none of the program's Qt 6 libraries ($qt_needed)"
+for lib in $qt_libs; do
+  owner=$(dpkg -S "$(readlink -f "$lib")" 2>/dev/null | head -n1 | cut -d: -f1) \
+    || fail "no Debian package owns $lib"
+  [ -n "$owner" ] || fail "no Debian package owns $lib"
+  needs "$owner" "it holds $(basename "$lib")"
+done
+echo "ok: Depends: $depends"
+
+# --- what it installs ---------------------------------------------------------------------------
+check_layout "$root/usr"
+check_program_links_system_libraries "$program" "$build"
+check_desktop_entry "$root/usr" "$root/usr/share/applications/tremalux.desktop"
+check_icons "$root/usr/share/icons/hicolor" "$source/resources/tremalux.xpm"
+
+# --- the unpacked program on a screen -----------------------------------------------------------
+# Nothing of the caller's session leaks in: a private display, no Wayland, X11 for Qt, and
+# openbox and Qt keep their settings and caches in the scratch folder.
+unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM XDG_SESSION_TYPE LD_LIBRARY_PATH
+export QT_QPA_PLATFORM=xcb
+export HOME=$work/home
+export XDG_CONFIG_HOME=$HOME/.config XDG_CACHE_HOME=$HOME/.cache XDG_DATA_HOME=$HOME/.local/share
+export XDG_RUNTIME_DIR=$work/runtime
+mkdir -p "$XDG_CONFIG_HOME" "$XDG_CACHE_HOME" "$XDG_DATA_HOME"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+
+# -displayfd: the server picks a free display itself and writes its number once it accepts
+# connections, so parallel tests never fight over a guessed number.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+pids+=($!)
+xvfb_pid=$!
+display_ready() {
+  kill -0 "$xvfb_pid" 2>/dev/null || { cat "$work/xvfb.log" >&2; fail "Xvfb ended at start-up"; }
+  grep -qE '^[0-9]+$' "$work/display"
+}
+wait_until display_ready || fail "Xvfb did not report its display within ${wait_limit}s"
+export DISPLAY=":$(cat "$work/display")"
+
+openbox --sm-disable >"$work/openbox.log" 2>&1 &
+pids+=($!)
+openbox_pid=$!
+wm_ready() {
+  kill -0 "$openbox_pid" 2>/dev/null || { cat "$work/openbox.log" >&2; fail "openbox ended at start-up"; }
+  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'
+}
+wait_until wm_ready || fail "openbox did not take the screen within ${wait_limit}s"
+
+# Started as the menu starts it: the entry's Exec line, found on the PATH of the unpacked root.
+exec_line=$(desktop_value "$root/usr/share/applications/tremalux.desktop" Exec)
+PATH="$root/usr/bin:$PATH" $exec_line >"$work/tremalux.log" 2>&1 &
+pids+=($!)
+app_pid=$!
+window=
+window_up() {
+  if ! kill -0 "$app_pid" 2>/dev/null; then
+    local rc=0
+    wait "$app_pid" || rc=$?
+    cat "$work/tremalux.log" >&2
+    fail "the installed program ended with code $rc before its window appeared"
+  fi
+  window=$(xdotool search --onlyvisible --name '^TREMALUX$' 2>/dev/null | head -n1)
+  [ -n "$window" ]
+}
+wait_until window_up || { cat "$work/tremalux.log" >&2; fail "no visible window named TREMALUX within ${wait_limit}s"; }
+
+info=$(xwininfo -id "$window")
+width=$(awk '/^ *Width:/ { print $2 }' <<<"$info")
+height=$(awk '/^ *Height:/ { print $2 }' <<<"$info")
+[ "$width" = 522 ] && [ "$height" = 241 ] || fail "the window is ${width}x${height}, expected 522x241"
+grep -q 'Map State: IsViewable' <<<"$info" || fail "the window is not viewable: $info"
+echo "ok: the installed program shows its 522x241 window TREMALUX ($window on $DISPLAY)"
+
+echo "PASS: package $(basename "$deb")"
