@@ -3,6 +3,7 @@
 #include "Application.h"
 #include "RichEdit.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <cstdio>
 #include <string>

@@ -1,4 +1,246 @@
+// The application object: the error report (text, title, the default message box), the dispatch
+// of clicks that catches every error, the main form's loop, minimizing, and the form's settings.
+#include "Application.h"
+#include "Exception.h"
+#include "Form.h"
+#include "Panel.h"
+
+#include <QMessageBox>
+#include <QTimer>
 #include <QtTest>
-class T : public QObject { Q_OBJECT };
-QTEST_MAIN(T)
+#include <memory>
+#include <stdexcept>
+
+namespace {
+int argcForApp = 1;
+char appName[] = "tst_application";
+char* argvForApp[] = {appName, nullptr};
+}  // namespace
+
+class ApplicationTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void errorReportText_data();
+    void errorReportText();
+    void escapingErrorIsReportedWithTitleAndTheProgramGoesOn_data();
+    void escapingErrorIsReportedWithTitleAndTheProgramGoesOn();
+    void defaultReportIsAnErrorBoxWithOk();
+    void panelClickReachesItsHandlerThroughTheDispatch();
+    void dispatchWithoutApplicationStillCatches();
+    void firstFormCreatedIsTheMainForm();
+    void formIsBorderlessOnTopAndFixedInSize();
+    void runShowsTheMainFormAndEndsWhenItCloses();
+    void minimizeMinimizesOnce();
+
+private:
+    std::unique_ptr<TApplication> app;
+    QStringList reports;
+};
+
+void ApplicationTest::init()
+{
+    app = std::make_unique<TApplication>(argcForApp, argvForApp);
+    app->Initialize();
+    app->SetTitle(QStringLiteral("TREMALUX"));
+    reports.clear();
+    app->SetErrorReporter([this](const QString& title, const QString& text) { reports << title << text; });
+}
+
+void ApplicationTest::cleanup()
+{
+    if (app && app->MainForm())
+        delete app->MainForm();
+    app.reset();
+}
+
+void ApplicationTest::errorReportText_data()
+{
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("a letter at the end gets a full stop")
+        << "RichEdit line insertion error" << "RichEdit line insertion error.";
+    QTest::newRow("a full stop at the end stays alone") << "Done." << "Done.";
+    QTest::newRow("an exclamation mark sorts before the full stop") << "x!" << "x!";
+    QTest::newRow("a hyphen sorts before the full stop") << "a-" << "a-";
+    QTest::newRow("a blank sorts before the full stop") << "trailing " << "trailing ";
+    QTest::newRow("a slash sorts after the full stop") << "a/" << "a/.";
+    QTest::newRow("a digit sorts after the full stop") << "error 9" << "error 9.";
+    QTest::newRow("an empty message stays empty") << "" << "";
+}
+
+void ApplicationTest::errorReportText()
+{
+    QFETCH(QString, message);
+    QFETCH(QString, text);
+    QCOMPARE(TApplication::ErrorReportText(message), text);
+}
+
+void ApplicationTest::escapingErrorIsReportedWithTitleAndTheProgramGoesOn_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("the platform's error") << 0 << "RichEdit line insertion error.";
+    QTest::newRow("a standard library error") << 1 << "bad thing.";
+    QTest::newRow("something that is no exception class") << 2 << "Unknown error.";
+}
+
+void ApplicationTest::escapingErrorIsReportedWithTitleAndTheProgramGoesOn()
+{
+    QFETCH(int, kind);
+    QFETCH(QString, text);
+    int runs = 0;
+    TNotifyEvent handler = [&](TObject*) {
+        ++runs;
+        if (kind == 0)
+            throw Exception(QStringLiteral("RichEdit line insertion error"));
+        if (kind == 1)
+            throw std::runtime_error("bad thing");
+        throw 42;
+    };
+    app->Dispatch(handler, nullptr);
+    DispatchClick(handler, nullptr);
+    QCOMPARE(runs, 2);
+    QCOMPARE(reports, (QStringList{"TREMALUX", text, "TREMALUX", text}));
+}
+
+void ApplicationTest::defaultReportIsAnErrorBoxWithOk()
+{
+    app->SetErrorReporter({});
+    QString title, text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QMessageBox::StandardButtons buttons;
+    bool seen = false;
+    QTimer::singleShot(0, this, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box) {
+            seen = true;
+            title = box->windowTitle();
+            text = box->text();
+            icon = box->icon();
+            buttons = box->standardButtons();
+            box->accept();
+        }
+    });
+    DispatchClick([](TObject*) { throw Exception(QStringLiteral("RichEdit line insertion error")); }, nullptr);
+    QVERIFY(seen);
+    QCOMPARE(title, QStringLiteral("TREMALUX"));
+    QCOMPARE(text, QStringLiteral("RichEdit line insertion error."));
+    QCOMPARE(icon, QMessageBox::Critical);
+    QCOMPARE(buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+}
+
+void ApplicationTest::panelClickReachesItsHandlerThroughTheDispatch()
+{
+    QWidget window;
+    window.resize(200, 100);
+    auto* panel = new TPanel(&window);
+    panel->setGeometry(10, 10, 100, 50);
+    QList<QObject*> senders;
+    panel->OnClick = [&](TObject* sender) {
+        senders << sender;
+        throw Exception(QStringLiteral("from the handler"));
+    };
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {}, QPoint(30, 30));
+    QCOMPARE(senders, QList<QObject*>{panel});
+    QCOMPARE(reports, (QStringList{"TREMALUX", "from the handler."}));
+    // A press outside and a release inside is no click.
+    QTest::mousePress(window.windowHandle(), Qt::LeftButton, {}, QPoint(150, 80));
+    QTest::mouseRelease(window.windowHandle(), Qt::LeftButton, {}, QPoint(30, 30));
+    QCOMPARE(senders.size(), 1);
+    // Nor is a press inside released outside.
+    QTest::mousePress(window.windowHandle(), Qt::LeftButton, {}, QPoint(30, 30));
+    QTest::mouseMove(window.windowHandle(), QPoint(150, 80));
+    QTest::mouseRelease(window.windowHandle(), Qt::LeftButton, {}, QPoint(150, 80));
+    QCOMPARE(senders.size(), 1);
+}
+
+void ApplicationTest::dispatchWithoutApplicationStillCatches()
+{
+    app.reset();
+    QCOMPARE(Application, nullptr);
+    int runs = 0;
+    DispatchClick([&](TObject*) {
+        ++runs;
+        throw Exception(QStringLiteral("no application"));
+    }, nullptr);
+    DispatchClick({}, nullptr);  // an empty handler does nothing
+    QCOMPARE(runs, 1);
+}
+
+void ApplicationTest::firstFormCreatedIsTheMainForm()
+{
+    TForm* first = nullptr;
+    TForm* second = nullptr;
+    app->CreateForm(first);
+    app->CreateForm(second);
+    QCOMPARE(app->MainForm(), first);
+    delete second;
+}
+
+void ApplicationTest::formIsBorderlessOnTopAndFixedInSize()
+{
+    TForm* form = nullptr;
+    app->CreateForm(form);
+    form->SetCaption(QStringLiteral("TREMALUX"));
+    form->SetBorderStyle(bsNone);
+    form->SetFormStyle(fsStayOnTop);
+    form->SetPlacement(164, 149, 522, 241);
+    const Qt::WindowFlags flags = form->windowFlags();
+    // A plain window, so it keeps its taskbar entry: no tool window, no pop-up.
+    QCOMPARE(flags & Qt::WindowType_Mask, Qt::Window);
+    QVERIFY(flags & Qt::FramelessWindowHint);
+    QVERIFY(flags & Qt::WindowStaysOnTopHint);
+    QCOMPARE(form->pos(), QPoint(164, 149));
+    QCOMPARE(form->size(), QSize(522, 241));
+    QCOMPARE(form->minimumSize(), QSize(522, 241));
+    QCOMPARE(form->maximumSize(), QSize(522, 241));
+    QCOMPARE(form->windowTitle(), QStringLiteral("TREMALUX"));
+    QVERIFY(form->Handle() != 0);
+}
+
+void ApplicationTest::runShowsTheMainFormAndEndsWhenItCloses()
+{
+    TForm* form = nullptr;
+    app->CreateForm(form);
+    form->SetPlacement(164, 149, 522, 241);
+    bool shownDuringRun = false;
+    bool timedOut = false;
+    QTimer::singleShot(0, this, [&] {
+        shownDuringRun = form->isVisible();
+        form->Close();
+    });
+    QTimer guard;
+    guard.setSingleShot(true);
+    connect(&guard, &QTimer::timeout, this, [&] {
+        timedOut = true;
+        QCoreApplication::quit();
+    });
+    guard.start(20000);
+    QCOMPARE(app->Run(), 0);
+    QVERIFY2(!timedOut, "closing the main form should end the loop");
+    QVERIFY(shownDuringRun);
+    QVERIFY(!form->isVisible());
+}
+
+void ApplicationTest::minimizeMinimizesOnce()
+{
+    TForm* form = nullptr;
+    app->CreateForm(form);
+    form->SetPlacement(164, 149, 522, 241);
+    form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form));
+    app->Minimize();
+    QTRY_VERIFY(form->isMinimized());
+    app->Minimize();
+    QVERIFY(form->isMinimized());
+    QCOMPARE(form->pos(), QPoint(164, 149));
+}
+
+QTEST_MAIN(ApplicationTest)
 #include "tst_application.moc"

@@ -1,4 +1,225 @@
+// The text area: lines appended at the end with earlier ones intact, Clear, the capacity error,
+// read-only yet selectable and copyable, no wrap, and the selection hidden without the focus.
+#include "Exception.h"
+#include "RichEdit.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QPushButton>
+#include <QScrollBar>
 #include <QtTest>
-class T : public QObject { Q_OBJECT };
-QTEST_MAIN(T)
+#include <string>
+
+class RichEditTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void addAppendsNewLastLines();
+    void emptyLineOnAnEmptyAreaIsOneLine();
+    void eightBitTextIsLatin1();
+    void clearEmptiesAndAddStartsAgain();
+    void readingPastTheLastLineRaises();
+    void appendThatDoesNotFitRaisesAndKeepsEveryLine_data();
+    void appendThatDoesNotFitRaisesAndKeepsEveryLine();
+    void defaultCapacityHoldsMoreThanOneMebibyte();
+    void userCannotTypeButCanSelectAllAndCopy();
+    void longLinesDoNotWrapAndScrollSideways();
+    void selectionIsHiddenWhileUnfocused();
+    void textIsInTheAreasFontAndColours();
+
+private:
+    int HighlightPixels() const;
+
+    QWidget* window = nullptr;
+    TRichEdit* edit = nullptr;
+    QPushButton* elsewhere = nullptr;
+};
+
+void RichEditTest::init()
+{
+    window = new QWidget;
+    window->resize(500, 200);
+    edit = new TRichEdit(window);
+    edit->setGeometry(7, 8, 425, 100);
+    edit->SetColor(clWindow);
+    edit->SetFontSpec({"Verdana", -15, true, clMaroon});
+    elsewhere = new QPushButton(QStringLiteral("elsewhere"), window);
+    elsewhere->setGeometry(440, 8, 50, 30);
+    window->show();
+    QApplication::setActiveWindow(window);
+    QVERIFY(QTest::qWaitForWindowActive(window));
+}
+
+void RichEditTest::cleanup()
+{
+    delete window;
+    window = nullptr;
+}
+
+void RichEditTest::addAppendsNewLastLines()
+{
+    QCOMPARE(edit->Lines.Count(), 0);
+    edit->Lines.Add(std::string(" 5-17-23-31-40-45"));
+    edit->Lines.Add(QStringLiteral(" 1- 2- 3"));
+    edit->Lines.Add("44-45-46");
+    QCOMPARE(edit->Lines.Count(), 3);
+    QCOMPARE(edit->Lines[0], QStringLiteral(" 5-17-23-31-40-45"));
+    QCOMPARE(edit->Lines[1], QStringLiteral(" 1- 2- 3"));
+    QCOMPARE(edit->Lines[2], QStringLiteral("44-45-46"));
+    QCOMPARE(edit->toPlainText(), QStringLiteral(" 5-17-23-31-40-45\n 1- 2- 3\n44-45-46"));
+}
+
+void RichEditTest::emptyLineOnAnEmptyAreaIsOneLine()
+{
+    edit->Lines.Add("");
+    QCOMPARE(edit->Lines.Count(), 1);
+    edit->Lines.Add("after");
+    QCOMPARE(edit->Lines.Count(), 2);
+    QCOMPARE(edit->Lines[0], QString());
+    QCOMPARE(edit->Lines[1], QStringLiteral("after"));
+}
+
+void RichEditTest::eightBitTextIsLatin1()
+{
+    edit->Lines.Add(std::string("caf\xE9 \xA9"));
+    QCOMPARE(edit->Lines[0], QString::fromUtf8("caf\u00E9 \u00A9"));
+}
+
+void RichEditTest::clearEmptiesAndAddStartsAgain()
+{
+    edit->Lines.Add("one");
+    edit->Lines.Add("two");
+    edit->Clear();
+    QCOMPARE(edit->Lines.Count(), 0);
+    QCOMPARE(edit->toPlainText(), QString());
+    QVERIFY(edit->isReadOnly());
+    edit->Lines.Add("three");
+    QCOMPARE(edit->Lines.Count(), 1);
+    QCOMPARE(edit->toPlainText(), QStringLiteral("three"));
+}
+
+void RichEditTest::readingPastTheLastLineRaises()
+{
+    edit->Lines.Add("only");
+    QVERIFY_THROWS_EXCEPTION(Exception, edit->Lines[1]);
+    QVERIFY_THROWS_EXCEPTION(Exception, edit->Lines[-1]);
+}
+
+void RichEditTest::appendThatDoesNotFitRaisesAndKeepsEveryLine_data()
+{
+    // Capacity 10: "12345" takes 5, "1234" 4 more plus the line break: exactly full.
+    QTest::addColumn<QString>("refused");
+    QTest::newRow("an empty line, which still needs its line break") << QString();
+    QTest::newRow("one character") << QStringLiteral("x");
+    QTest::newRow("a ticket") << QStringLiteral(" 5-17-23-31-40-45");
+}
+
+void RichEditTest::appendThatDoesNotFitRaisesAndKeepsEveryLine()
+{
+    QFETCH(QString, refused);
+    edit->SetCapacity(10);
+    edit->Lines.Add("12345");
+    edit->Lines.Add("1234");
+    try {
+        edit->Lines.Add(refused);
+        QFAIL("the append should have been refused");
+    } catch (const Exception& error) {
+        QCOMPARE(error.Message(), QStringLiteral("RichEdit line insertion error"));
+    }
+    QCOMPARE(edit->Lines.Count(), 2);
+    QCOMPARE(edit->toPlainText(), QStringLiteral("12345\n1234"));
+    // After a Clear the whole capacity is free again.
+    edit->Clear();
+    edit->Lines.Add("0123456789");
+    QCOMPARE(edit->Lines.Count(), 1);
+}
+
+void RichEditTest::defaultCapacityHoldsMoreThanOneMebibyte()
+{
+    QVERIFY(TRichEdit::DefaultCapacity >= 1024 * 1024);
+    QCOMPARE(edit->Capacity(), TRichEdit::DefaultCapacity);
+    const QString block(1024 * 1024 + 1, QLatin1Char('7'));
+    edit->Lines.Add(block);
+    QCOMPARE(edit->Lines.Count(), 1);
+}
+
+void RichEditTest::userCannotTypeButCanSelectAllAndCopy()
+{
+    edit->Lines.Add("first");
+    edit->Lines.Add("second");
+    edit->setFocus();
+    QTRY_VERIFY(edit->hasFocus());
+    QTest::keyClicks(edit, "typed");
+    QTest::keyClick(edit, Qt::Key_Backspace);
+    QTest::keyClick(edit, Qt::Key_Delete);
+    QTest::keyClick(edit, Qt::Key_Return);
+    QGuiApplication::clipboard()->setText(QStringLiteral("pasted"));
+    QTest::keySequence(edit, QKeySequence::Paste);
+    QCOMPARE(edit->toPlainText(), QStringLiteral("first\nsecond"));
+
+    QGuiApplication::clipboard()->clear();
+    QTest::keySequence(edit, QKeySequence::SelectAll);
+    QTest::keySequence(edit, QKeySequence::Copy);
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("first\nsecond"));
+}
+
+void RichEditTest::longLinesDoNotWrapAndScrollSideways()
+{
+    QCOMPARE(edit->lineWrapMode(), QPlainTextEdit::NoWrap);
+    QCOMPARE(edit->horizontalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
+    QCOMPARE(edit->verticalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
+    QTRY_VERIFY(!edit->horizontalScrollBar()->isVisible());
+    edit->Lines.Add(QString(200, QLatin1Char('8')));
+    QCOMPARE(edit->document()->blockCount(), 1);
+    QTRY_VERIFY(edit->horizontalScrollBar()->isVisible());
+    QTRY_VERIFY(!edit->verticalScrollBar()->isVisible());
+    for (int i = 0; i < 20; ++i)
+        edit->Lines.Add("more");
+    QTRY_VERIFY(edit->verticalScrollBar()->isVisible());
+}
+
+int RichEditTest::HighlightPixels() const
+{
+    const QColor highlight = edit->palette().color(QPalette::Active, QPalette::Highlight);
+    const QImage image = edit->viewport()->grab().toImage();
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            count += image.pixelColor(x, y) == highlight;
+    return count;
+}
+
+void RichEditTest::selectionIsHiddenWhileUnfocused()
+{
+    edit->Lines.Add("a selected line of text");
+    edit->setFocus();
+    QTRY_VERIFY(edit->hasFocus());
+    edit->selectAll();
+    QVERIFY2(HighlightPixels() > 100, "with the focus the selection shows");
+    elsewhere->setFocus();
+    QTRY_VERIFY(!edit->hasFocus());
+    QVERIFY(edit->textCursor().hasSelection());
+    QCOMPARE(HighlightPixels(), 0);
+}
+
+void RichEditTest::textIsInTheAreasFontAndColours()
+{
+    QCOMPARE(edit->font().pixelSize(), 15);
+    QVERIFY(edit->font().bold());
+    QCOMPARE(edit->palette().color(QPalette::Base), clWindow);
+    QCOMPARE(edit->palette().color(QPalette::Text), clMaroon);
+    edit->Lines.Add("MMMM");
+    const QImage image = edit->viewport()->grab().toImage();
+    bool maroon = false;
+    for (int y = 0; y < image.height() && !maroon; ++y)
+        for (int x = 0; x < image.width() && !maroon; ++x)
+            maroon = image.pixelColor(x, y) == clMaroon;
+    QVERIFY(maroon);
+    QCOMPARE(image.pixelColor(image.width() - 2, image.height() - 2), clWindow);
+}
+
+QTEST_MAIN(RichEditTest)
 #include "tst_richedit.moc"
