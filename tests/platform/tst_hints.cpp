@@ -1,4 +1,238 @@
+// Hints: which controls show one and with what text (inherited from parents), and the timing the
+// application object keeps itself: 500 ms resting, 50 ms when moving on from a shown hint, gone
+// after 2500 ms, and no timer at all once the pointer rests with nothing left to do.
+#include "Application.h"
+#include "Form.h"
+#include "Label.h"
+#include "Panel.h"
+#include "SpinEdit.h"
+
+#include <QHelpEvent>
+#include <QLineEdit>
+#include <QToolTip>
 #include <QtTest>
-class T : public QObject { Q_OBJECT };
-QTEST_MAIN(T)
+#include <memory>
+
+namespace {
+int argcForApp = 1;
+char appName[] = "tst_hints";
+char* argvForApp[] = {appName, nullptr};
+}  // namespace
+
+class HintsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void cleanupTestCase();
+
+    void effectiveHint_data();
+    void effectiveHint();
+    void hintShowsAfterResting500AndGoesAfter2500();
+    void movingOnFromAShownHintTakes50();
+    void movingOnAfterTheHintWentTakes500Again();
+    void movementOnTheSameControlRestartsThePause();
+    void controlWithoutHintStartsNoTimer();
+    void pressCancelsAWaitingHint();
+    void qtsOwnTooltipEventIsSwallowed();
+    void hintIsDrawnOnInfoBackground();
+
+private:
+    QPoint Centre(QWidget* w) const { return w->mapTo(form, w->rect().center()); }
+    void MoveTo(QWidget* w, QPoint offset = {}) { QTest::mouseMove(form->windowHandle(), Centre(w) + offset); }
+
+    std::unique_ptr<TApplication> app;
+    TForm* form = nullptr;
+    TPanel* panel1 = nullptr;
+    TLabel* label3 = nullptr;
+    QWidget* background1 = nullptr;
+    TPanel* panel2 = nullptr;
+    TLabel* label1 = nullptr;
+    TSpinEdit* spinEdit1 = nullptr;
+    TPanel* panel3 = nullptr;
+    QWidget* button = nullptr;
+};
+
+void HintsTest::initTestCase()
+{
+    app = std::make_unique<TApplication>(argcForApp, argvForApp);
+}
+
+void HintsTest::cleanupTestCase()
+{
+    app.reset();
+}
+
+void HintsTest::init()
+{
+    form = new TForm;
+    form->SetPlacement(0, 0, 522, 241);
+    panel1 = new TPanel(form);
+    SetBounds(panel1, 0, 0, 522, 50);
+    SetHint(panel1, QStringLiteral("MINIMIZE"), true, false);
+    background1 = new QWidget(panel1);  // carries no hint settings of its own at all
+    SetBounds(background1, 3, 3, 60, 40);
+    label3 = new TLabel(panel1);
+    SetBounds(label3, 72, 3, 375, 38);
+    label3->SetCaption(QStringLiteral("TREMALUX"));
+    SetHint(label3, QString(), false, true);
+
+    panel2 = new TPanel(form);
+    SetBounds(panel2, 0, 50, 522, 191);
+    SetHint(panel2, QString(), false, true);
+    label1 = new TLabel(panel2);
+    SetBounds(label1, 305, 164, 110, 13);
+    label1->SetCaption(QStringLiteral("Numbers to choose"));
+    SetHint(label1, QString(), false, true);
+    spinEdit1 = new TSpinEdit(panel2);
+    SetBounds(spinEdit1, 67, 120, 50, 36);
+    SetHint(spinEdit1, QStringLiteral("Maximum number to choose"), true, false);
+    panel3 = new TPanel(panel2);
+    SetBounds(panel3, 437, 8, 75, 174);
+    SetHint(panel3, QString(), false, true);
+    button = new QWidget(panel3);
+    SetBounds(button, 5, 6, 65, 25);
+    SetHint(button, QStringLiteral("CHOOSE NUMBERS"), true, false);
+
+    form->show();
+    QApplication::setActiveWindow(form);
+    QVERIFY(QTest::qWaitForWindowActive(form));
+    // Start from a control without hint, so every test begins with no timer running.
+    MoveTo(label1);
+    QCOMPARE(app->PendingHintDelay(), -1);
+}
+
+void HintsTest::cleanup()
+{
+    delete form;
+    form = nullptr;
+    QToolTip::hideText();
+}
+
+void HintsTest::effectiveHint_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<bool>("shown");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("the banner panel shows its own text") << "panel1" << true << "MINIMIZE";
+    QTest::newRow("the banner title follows the panel and borrows its text") << "label3" << true << "MINIMIZE";
+    QTest::newRow("a control with no settings follows its parent") << "background1" << true << "MINIMIZE";
+    QTest::newRow("the lower panel inherits hints off from the window") << "panel2" << false << "";
+    QTest::newRow("a label in the lower panel shows none") << "label1" << false << "";
+    QTest::newRow("a spin editor shows its own") << "spinEdit1" << true << "Maximum number to choose";
+    QTest::newRow("the spin editor's field is part of it") << "field" << true << "Maximum number to choose";
+    QTest::newRow("a nested panel inherits off") << "panel3" << false << "";
+    QTest::newRow("a button in the nested panel shows its own") << "button" << true << "CHOOSE NUMBERS";
+    QTest::newRow("the window itself shows none") << "form" << false << "";
+}
+
+void HintsTest::effectiveHint()
+{
+    QFETCH(QString, control);
+    QFETCH(bool, shown);
+    QFETCH(QString, text);
+    const QMap<QString, QWidget*> controls{{"panel1", panel1}, {"label3", label3}, {"background1", background1},
+                                           {"panel2", panel2}, {"label1", label1}, {"spinEdit1", spinEdit1},
+                                           {"field", spinEdit1->Editor()}, {"panel3", panel3},
+                                           {"button", button}, {"form", form}};
+    QWidget* w = controls.value(control);
+    QVERIFY(w);
+    QCOMPARE(EffectiveShowHint(w), shown);
+    if (shown)
+        QCOMPARE(EffectiveHint(w), text);
+}
+
+void HintsTest::hintShowsAfterResting500AndGoesAfter2500()
+{
+    QCOMPARE(TApplication::HintPause, 500);
+    QCOMPARE(TApplication::HintHidePause, 2500);
+    MoveTo(label3);
+    QCOMPARE(app->PendingHintDelay(), 500);
+    QCOMPARE(app->HintControl(), nullptr);
+    QTRY_COMPARE_WITH_TIMEOUT(app->ShownHint(), QStringLiteral("MINIMIZE"), 10000);
+    QCOMPARE(app->HintControl(), label3);
+    QVERIFY(QToolTip::isVisible());
+    QCOMPARE(QToolTip::text(), QStringLiteral("MINIMIZE"));
+    QCOMPARE(app->PendingHintDelay(), -1);
+    QCOMPARE(app->PendingHintHideDelay(), 2500);
+
+    QTRY_COMPARE_WITH_TIMEOUT(app->ShownHint(), QString(), 20000);
+    QTRY_VERIFY(!QToolTip::isVisible());
+    // Gone, and nothing left running while the pointer rests; moving on the same control does
+    // not bring it back.
+    QCOMPARE(app->PendingHintDelay(), -1);
+    QCOMPARE(app->PendingHintHideDelay(), -1);
+    MoveTo(label3, {3, 1});
+    QCOMPARE(app->PendingHintDelay(), -1);
+}
+
+void HintsTest::movingOnFromAShownHintTakes50()
+{
+    QCOMPARE(TApplication::HintShortPause, 50);
+    MoveTo(panel1, {0, 20});  // the banner's edge
+    QTRY_COMPARE_WITH_TIMEOUT(app->ShownHint(), QStringLiteral("MINIMIZE"), 10000);
+    MoveTo(spinEdit1);
+    QCOMPARE(app->PendingHintDelay(), 50);
+    QCOMPARE(app->ShownHint(), QString());
+    QTRY_COMPARE_WITH_TIMEOUT(app->ShownHint(), QStringLiteral("Maximum number to choose"), 10000);
+    QCOMPARE(app->HintControl(), spinEdit1);
+    // Moving over the editor's parts (field, arrows) keeps the same hint up.
+    MoveTo(spinEdit1, {18, 5});
+    QCOMPARE(app->ShownHint(), QStringLiteral("Maximum number to choose"));
+    QCOMPARE(app->PendingHintDelay(), -1);
+}
+
+void HintsTest::movingOnAfterTheHintWentTakes500Again()
+{
+    MoveTo(button);
+    QTRY_COMPARE_WITH_TIMEOUT(app->ShownHint(), QStringLiteral("CHOOSE NUMBERS"), 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(app->ShownHint(), QString(), 20000);
+    MoveTo(spinEdit1);
+    QCOMPARE(app->PendingHintDelay(), 500);
+}
+
+void HintsTest::movementOnTheSameControlRestartsThePause()
+{
+    MoveTo(spinEdit1);
+    QCOMPARE(app->PendingHintDelay(), 500);
+    MoveTo(spinEdit1, {2, 2});
+    QCOMPARE(app->PendingHintDelay(), 500);
+    QCOMPARE(app->ShownHint(), QString());
+}
+
+void HintsTest::controlWithoutHintStartsNoTimer()
+{
+    MoveTo(panel3, {0, 60});
+    QCOMPARE(app->PendingHintDelay(), -1);
+    MoveTo(panel2, {-100, -40});
+    QCOMPARE(app->PendingHintDelay(), -1);
+    QCOMPARE(app->PendingHintHideDelay(), -1);
+}
+
+void HintsTest::pressCancelsAWaitingHint()
+{
+    MoveTo(button);
+    QCOMPARE(app->PendingHintDelay(), 500);
+    QTest::mousePress(form->windowHandle(), Qt::LeftButton, {}, Centre(button));
+    QCOMPARE(app->PendingHintDelay(), -1);
+    QTest::mouseRelease(form->windowHandle(), Qt::LeftButton, {}, Centre(button));
+}
+
+void HintsTest::qtsOwnTooltipEventIsSwallowed()
+{
+    button->setToolTip(QStringLiteral("Qt's own"));
+    QHelpEvent event(QEvent::ToolTip, button->rect().center(), button->mapToGlobal(button->rect().center()));
+    QVERIFY(QApplication::sendEvent(button, &event));
+    QVERIFY(!QToolTip::isVisible() || QToolTip::text() != QStringLiteral("Qt's own"));
+}
+
+void HintsTest::hintIsDrawnOnInfoBackground()
+{
+    QCOMPARE(QToolTip::palette().color(QPalette::ToolTipBase), clInfoBk);
+    QCOMPARE(QToolTip::palette().color(QPalette::ToolTipText), clInfoText);
+}
+
+QTEST_MAIN(HintsTest)
 #include "tst_hints.moc"
