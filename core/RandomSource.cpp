@@ -1,0 +1,93 @@
+#include "RandomSource.h"
+
+namespace {
+
+std::uint64_t splitMix64(std::uint64_t x)
+{
+    x += 0x9E3779B97F4A7C15ull;
+    x = (x ^ (x >> 30)) * 0xBF58476D1CE4E5B9ull;
+    x = (x ^ (x >> 27)) * 0x94D049BB133111EBull;
+    return x ^ (x >> 31);
+}
+
+// Every reseed uses the same stream; only the start within it follows the clock.
+constexpr std::uint64_t kStream = 0x5452454D414C5558ull;
+
+SeedClock seedClock = &utcMillisecondsSinceMidnight;
+
+} // namespace
+
+void Pcg32::seed(std::uint64_t initState, std::uint64_t initSequence)
+{
+    state_ = 0;
+    increment_ = (initSequence << 1u) | 1u;
+    next();
+    state_ += initState;
+    next();
+}
+
+std::uint32_t Pcg32::next()
+{
+    const std::uint64_t old = state_;
+    state_ = old * 6364136223846793005ull + increment_;
+    const auto xorShifted = static_cast<std::uint32_t>(((old >> 18u) ^ old) >> 27u);
+    const auto rotation = static_cast<std::uint32_t>(old >> 59u);
+    return (xorShifted >> rotation) | (xorShifted << ((32u - rotation) & 31u));
+}
+
+std::uint32_t rejectionThreshold(std::uint32_t n)
+{
+    // 2^32 mod n, computed in 32 bits as (2^32 - n) mod n.
+    return (0u - n) % n;
+}
+
+void RandomSource::reseed(std::uint32_t seed)
+{
+    engine_.seed(splitMix64(seed), kStream);
+}
+
+std::uint32_t RandomSource::below(std::uint32_t n)
+{
+    if (n <= 1)
+        return 0;
+    const std::uint32_t threshold = rejectionThreshold(n);
+    for (;;) {
+        const std::uint32_t word = engine_.next();
+        if (word >= threshold)
+            return word % n;
+    }
+}
+
+RandomSource &processRandomSource()
+{
+    static RandomSource source;
+    return source;
+}
+
+std::uint32_t millisecondsSinceMidnight(std::chrono::system_clock::time_point when)
+{
+    // system_clock counts UTC (Unix time), so the remainder of a day is the UTC time of day.
+    using namespace std::chrono;
+    constexpr std::int64_t msPerDay = 86'400'000;
+    std::int64_t ms = floor<milliseconds>(when.time_since_epoch()).count() % msPerDay;
+    if (ms < 0) // a time point before 1970 still lands inside the day
+        ms += msPerDay;
+    return static_cast<std::uint32_t>(ms);
+}
+
+std::uint32_t utcMillisecondsSinceMidnight()
+{
+    return millisecondsSinceMidnight(std::chrono::system_clock::now());
+}
+
+SeedClock setSeedClock(SeedClock clock)
+{
+    const SeedClock previous = seedClock;
+    seedClock = clock ? clock : &utcMillisecondsSinceMidnight;
+    return previous;
+}
+
+std::uint32_t readSeedClock()
+{
+    return seedClock();
+}

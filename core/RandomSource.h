@@ -1,0 +1,61 @@
+#pragma once
+// The random source behind DrawTicket: one process-wide generator with a 32-bit seed,
+// reseeded from the clock at the start of every draw.
+//
+// The generator is PCG32 (XSH-RR, 64-bit state), written out here so that one seed gives the
+// same values with every compiler and standard library; std::uniform_int_distribution is not
+// used because its algorithm differs between libraries. The 32-bit seed is spread over the
+// 64-bit state by SplitMix64, so neighbouring clock readings start far apart.
+//
+// The clock is read through one replaceable function, so a test can fix the seed.
+
+#include <chrono>
+#include <cstdint>
+
+class Pcg32 {
+public:
+    using result_type = std::uint32_t;
+
+    Pcg32() { seed(0, 0); }
+    // The reference seeding of PCG32: initState picks the start, initSequence the stream.
+    void seed(std::uint64_t initState, std::uint64_t initSequence);
+    std::uint32_t next();
+
+private:
+    std::uint64_t state_ = 0;
+    std::uint64_t increment_ = 1;
+};
+
+// Words at or above this value are accepted by an exactly uniform draw below n: their count,
+// 2^32 - threshold, is a multiple of n, so every residue has the same number of words.
+std::uint32_t rejectionThreshold(std::uint32_t n);
+
+class RandomSource {
+public:
+    // Also a UniformRandomBitGenerator, so a standard algorithm can run on the same generator.
+    using result_type = std::uint32_t;
+    static constexpr result_type min() { return 0; }
+    static constexpr result_type max() { return 0xFFFFFFFFu; }
+    result_type operator()() { return engine_.next(); }
+
+    void reseed(std::uint32_t seed);
+    // A value r with 0 <= r < n, each equally likely, by rejection (no modulo bias).
+    // n of 0 is treated as 1 and gives 0.
+    std::uint32_t below(std::uint32_t n);
+
+private:
+    Pcg32 engine_;
+};
+
+// The one generator of the process.
+RandomSource &processRandomSource();
+
+// The time of day in UTC as milliseconds since midnight, 0 to 86,399,999; the date drops out.
+std::uint32_t millisecondsSinceMidnight(std::chrono::system_clock::time_point when);
+std::uint32_t utcMillisecondsSinceMidnight();
+
+// The clock that DrawTicket reseeds from. setSeedClock returns the previous clock, so a test
+// can put it back; nullptr restores the system clock.
+using SeedClock = std::uint32_t (*)();
+SeedClock setSeedClock(SeedClock clock);
+std::uint32_t readSeedClock();
