@@ -1,0 +1,247 @@
+# Helpers for the real-window tests, sourced by harness.sh (and by scripts/screenshot).
+# Everything waits by polling a condition up to a generous limit, never by a fixed pause, so a
+# slow machine makes a test slower, not red.
+
+# Seconds any single condition may take to come true.
+: "${E2E_TIMEOUT:=30}"
+
+# The window's stored place and size on the screen.
+readonly FORM_LEFT=164 FORM_TOP=149 FORM_WIDTH=522 FORM_HEIGHT=241
+
+E2E_PIDS=()
+
+e2e_track() { E2E_PIDS+=("$1"); }
+
+# Ends every tracked process, newest first (the X server last, so its clients go before it),
+# prints the logs when the test failed, and removes the work folder.
+e2e_cleanup() {
+  local rc=$? i pid
+  trap - EXIT INT TERM HUP
+  for ((i = ${#E2E_PIDS[@]} - 1; i >= 0; i--)); do
+    pid=${E2E_PIDS[i]}
+    kill "$pid" 2>/dev/null || true
+    # A process that ignores SIGTERM must not keep the test (or its display) alive.
+    local end=$((SECONDS + 10))
+    while kill -0 "$pid" 2>/dev/null && ((SECONDS < end)); do sleep 0.1; done
+    kill -KILL "$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
+  done
+  if [ "$rc" -ne 0 ] && [ -n "${E2E_WORK:-}" ] && [ -d "$E2E_WORK" ]; then
+    local log
+    for log in "$E2E_WORK"/*.log; do
+      [ -s "$log" ] || continue
+      echo "--- $(basename "$log") (last lines) ---" >&2
+      tail -n 20 "$log" >&2
+    done
+  fi
+  [ -n "${E2E_WORK:-}" ] && rm -rf "$E2E_WORK"
+  exit "$rc"
+}
+
+e2e_fail() {
+  echo "FAIL: $*" >&2
+  exit 1
+}
+
+e2e_quiet() { "$@" >/dev/null 2>&1; }
+
+# e2e_all F G ...: true when each of the named commands (run without arguments) is true.
+e2e_all() {
+  local f
+  for f in "$@"; do "$f" || return 1; done
+}
+
+# wait_until SECONDS COMMAND [ARGS...]: runs COMMAND until it succeeds; false after SECONDS.
+wait_until() {
+  local limit=$1 end
+  shift
+  end=$((SECONDS + limit))
+  while :; do
+    "$@" && return 0
+    ((SECONDS >= end)) && return 1
+    sleep 0.2
+  done
+}
+
+# --- reading the X server ---------------------------------------------------------------------
+
+# Window ids as xdotool prints them (decimal), whatever form xprop used.
+dec_id() { printf '%d\n' "$1"; }
+
+# win_geometry WIN: "X Y WIDTH HEIGHT MAP-STATE" with X and Y absolute on the screen.
+win_geometry() {
+  xwininfo -id "$1" 2>/dev/null | awk '
+    /Absolute upper-left X:/ { x = $NF }
+    /Absolute upper-left Y:/ { y = $NF }
+    /^ *Width:/ { w = $NF }
+    /^ *Height:/ { h = $NF }
+    /Map State:/ { m = $NF }
+    END { if (m != "") print x, y, w, h, m }'
+}
+
+# The window's top-level ancestor: the frame a reparenting window manager put round it.
+win_toplevel() {
+  local win=$1 parent root
+  root=$(dec_id "$(xwininfo -root | awk '/Window id:/ { print $4 }')")
+  while :; do
+    parent=$(xwininfo -id "$win" -children 2>/dev/null | awk '/Parent window id:/ { print $4 }')
+    [ -n "$parent" ] || return 1
+    parent=$(dec_id "$parent")
+    [ "$parent" = "$root" ] && break
+    win=$parent
+  done
+  echo "$win"
+}
+
+# win_prop WIN PROPERTY: the value part of one property (empty when it is not set).
+win_prop() {
+  xprop -id "$1" "$2" 2>/dev/null | sed -n 's/^[^=:]*[=:] *//p' | head -n 1
+}
+
+# ICCCM WM_STATE of a window: Normal, Iconic or Withdrawn.
+wm_state() { xprop -id "$1" WM_STATE 2>/dev/null | awk '/window state:/ { print $NF }'; }
+
+# win_has_state WIN ATOM: the atom is listed in the window's _NET_WM_STATE.
+win_has_state() { xprop -id "$1" _NET_WM_STATE 2>/dev/null | tr -d ',' | grep -qw -- "$2"; }
+
+active_window() {
+  local id
+  id=$(xprop -root _NET_ACTIVE_WINDOW 2>/dev/null | awk '/window id/ { print $NF }')
+  [ -n "$id" ] && dec_id "$id"
+}
+
+# The managed windows from bottom to top, one decimal id a line.
+stacking_order() {
+  xprop -root _NET_CLIENT_LIST_STACKING 2>/dev/null | sed -n 's/.*# *//p' | tr ',' '\n' |
+    while read -r id; do [ -n "$id" ] && dec_id "$id"; done
+}
+
+# on_top_of A B: window A lies above window B in the window manager's stacking order.
+on_top_of() {
+  local order
+  order=$(stacking_order)
+  awk -v a="$1" -v b="$2" '$1 == a { pa = NR } $1 == b { pb = NR } END { exit !(pa && pb && pa > pb) }' <<<"$order"
+}
+
+# --- the program ------------------------------------------------------------------------------
+
+APP_PID=
+APP_WIN=
+APP_RUNS=0
+
+# app_start [NAME=VALUE...]: starts the program with the extra environment and waits until its
+# window is mapped; sets APP_PID and APP_WIN. Its output goes to app-N.log, stderr alone to
+# app-N.err (the test of the no-display message reads it).
+app_start() {
+  APP_RUNS=$((APP_RUNS + 1))
+  env "$@" "$TREMALUX" >"$E2E_WORK/app-$APP_RUNS.log" 2>"$E2E_WORK/app-$APP_RUNS.err" &
+  APP_PID=$!
+  e2e_track "$APP_PID"
+  APP_WIN=
+  wait_until "$E2E_TIMEOUT" app_find_window ||
+    e2e_fail "no mapped window titled TREMALUX from process $APP_PID ($(app_state))"
+}
+
+app_find_window() {
+  kill -0 "$APP_PID" 2>/dev/null || return 1
+  local win
+  # Qt sets _NET_WM_PID, so only this process's windows match; the title tells the form from
+  # Qt's helper windows and from a hint window.
+  win=$(xdotool search --all --onlyvisible --pid "$APP_PID" --name '^TREMALUX$' 2>/dev/null | head -n 1)
+  [ -n "$win" ] || return 1
+  APP_WIN=$win
+}
+
+app_state() {
+  if kill -0 "$APP_PID" 2>/dev/null; then echo "still running"; else echo "it has ended"; fi
+}
+
+app_ended() { ! kill -0 "$APP_PID" 2>/dev/null; }
+
+# app_wait_exit: waits for the program to end and sets APP_RC to its exit status.
+app_wait_exit() {
+  wait_until "$E2E_TIMEOUT" app_ended || e2e_fail "process $APP_PID did not end"
+  APP_RC=0
+  wait "$APP_PID" || APP_RC=$?
+}
+
+# --- driving the window -----------------------------------------------------------------------
+
+# click X Y: a left click at X, Y of the program's window (its client area; the window has no
+# frame, so this is also its outer area).
+click() {
+  xdotool mousemove --window "$APP_WIN" --sync "$1" "$2" click 1 ||
+    e2e_fail "xdotool could not click at $1,$2"
+}
+
+# Moves the pointer off the window, so no hover look or hint stays on it.
+pointer_away() { xdotool mousemove --sync 1270 1010; }
+
+activate() {
+  xdotool windowactivate "$1" 2>/dev/null || true
+  is_active() { [ "$(active_window)" = "$1" ]; }
+  wait_until "$E2E_TIMEOUT" is_active "$1" || e2e_fail "window $1 did not become active"
+}
+
+CLIP_SEQ=0
+# Puts a marker of its own into the CLIPBOARD selection and waits until the server has it.
+clipboard_mark() {
+  CLIP_SEQ=$((CLIP_SEQ + 1))
+  CLIP_MARK="e2e-marker-$$-$CLIP_SEQ"
+  printf '%s' "$CLIP_MARK" | xclip -selection clipboard -in -quiet >/dev/null 2>&1 &
+  e2e_track $!
+  clip_is_mark() { [ "$(clipboard)" = "$CLIP_MARK" ]; }
+  wait_until "$E2E_TIMEOUT" clip_is_mark || e2e_fail "could not set the clipboard"
+}
+
+clipboard() { timeout 5 xclip -out -selection clipboard 2>/dev/null; }
+
+# copy_text X Y: reads a control's text as a person would: a click into it at X, Y of the window,
+# Ctrl+A, Ctrl+C, then the clipboard. Leaves the text in COPIED; fails when nothing was copied.
+copy_text() {
+  clipboard_mark
+  click "$1" "$2"
+  COPIED=
+  copied_something() {
+    xdotool key --clearmodifiers ctrl+a ctrl+c 2>/dev/null || return 1
+    COPIED=$(clipboard) || return 1
+    [ "$COPIED" != "$CLIP_MARK" ]
+  }
+  wait_until "$E2E_TIMEOUT" copied_something || e2e_fail "nothing was copied from the control at $1,$2"
+}
+
+# --- tickets ----------------------------------------------------------------------------------
+
+# ticket_problem LINE COUNT MAXIMUM ORDERED: prints what is wrong with one ticket line (nothing
+# when it is right). A ticket is COUNT two-character fields (a blank before a one-digit number)
+# joined by "-": distinct numbers from 1 to MAXIMUM, ascending when ORDERED is "ordered".
+ticket_problem() {
+  local line=$1 count=$2 max=$3 ordered=$4
+  local want=$((3 * count - 1))
+  if [ "${#line}" -ne "$want" ]; then echo "length ${#line}, not $want: '$line'"; return; fi
+  local i field n prev=0 seen=" "
+  for ((i = 0; i < count; i++)); do
+    field=${line:3*i:2}
+    if ((i < count - 1)) && [ "${line:3*i+2:1}" != "-" ]; then
+      echo "no '-' after field $((i + 1)): '$line'"; return
+    fi
+    if ! [[ $field =~ ^(\ [1-9]|[1-9][0-9])$ ]]; then echo "field '$field' is no number: '$line'"; return; fi
+    n=$((10#${field// /}))
+    ((n <= max)) || { echo "$n is above $max: '$line'"; return; }
+    [[ $seen == *" $n "* ]] && { echo "$n twice: '$line'"; return; }
+    seen+="$n "
+    if [ "$ordered" = ordered ] && ((n <= prev)); then echo "not ascending: '$line'"; return; fi
+    prev=$n
+  done
+}
+
+# is_ascending LINE: the fields of a well-formed ticket line are in ascending order.
+is_ascending() {
+  local line=$1 i n field prev=0
+  for ((i = 0; i < (${#line} + 1) / 3; i++)); do
+    field=${line:3*i:2}
+    n=$((10#${field// /}))
+    ((n > prev)) || return 1
+    prev=$n
+  done
+}

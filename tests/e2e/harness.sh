@@ -1,0 +1,62 @@
+#!/usr/bin/env bash
+# Runs one real-window test against the built program:
+#
+#   harness.sh TEST-SCRIPT TREMALUX-BINARY
+#
+# It starts a private X server (Xvfb picks a free display itself, so tests can run side by side
+# under `ctest -j`), starts openbox on it, waits until the window manager has taken the screen,
+# then runs TEST-SCRIPT in this same shell with the helpers of e2e-lib.sh. Every process the
+# harness or the test starts is tracked and ended on the way out, whatever way that is.
+set -euo pipefail
+
+if [ $# -lt 2 ]; then
+  echo "usage: $0 TEST-SCRIPT TREMALUX-BINARY" >&2
+  exit 2
+fi
+E2E_SCRIPT=$(cd "$(dirname "$1")" && pwd)/$(basename "$1")
+TREMALUX=$2
+E2E_DIR=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+[ -x "$TREMALUX" ] || { echo "not an executable: $TREMALUX" >&2; exit 2; }
+[ -r "$E2E_SCRIPT" ] || { echo "no such test script: $E2E_SCRIPT" >&2; exit 2; }
+
+# shellcheck source=e2e-lib.sh
+source "$E2E_DIR/e2e-lib.sh"
+
+E2E_WORK=$(mktemp -d "${TMPDIR:-/tmp}/tremalux-e2e.XXXXXX")
+trap e2e_cleanup EXIT
+trap 'exit 130' INT
+trap 'exit 143' TERM HUP
+
+# Nothing of the caller's session may leak in: no display, no Wayland, no offscreen platform,
+# and openbox and Qt keep their settings and caches in the test's own folder.
+unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM XDG_SESSION_TYPE
+export QT_QPA_PLATFORM=xcb
+export HOME="$E2E_WORK/home"
+export XDG_CONFIG_HOME="$HOME/.config" XDG_CACHE_HOME="$HOME/.cache" XDG_DATA_HOME="$HOME/.local/share"
+export XDG_RUNTIME_DIR="$E2E_WORK/runtime"
+mkdir -p "$XDG_CONFIG_HOME" "$XDG_CACHE_HOME" "$XDG_DATA_HOME"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+
+# -displayfd: the server chooses a free display number and writes it to fd 3 once it accepts
+# connections, so there is neither a guessed number nor a race with a parallel test.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset \
+  3>"$E2E_WORK/display" >"$E2E_WORK/xvfb.log" 2>&1 &
+xvfb_pid=$!
+e2e_track "$xvfb_pid"
+display_written() { grep -qE '^[0-9]+$' "$E2E_WORK/display"; }
+xvfb_alive() { kill -0 "$xvfb_pid" 2>/dev/null || e2e_fail "Xvfb ended at start-up"; }
+wait_until "$E2E_TIMEOUT" e2e_all xvfb_alive display_written || e2e_fail "Xvfb did not report its display"
+export DISPLAY=":$(cat "$E2E_WORK/display")"
+wait_until "$E2E_TIMEOUT" e2e_quiet xprop -root || e2e_fail "cannot reach the X server on $DISPLAY"
+
+openbox --sm-disable >"$E2E_WORK/openbox.log" 2>&1 &
+openbox_pid=$!
+e2e_track "$openbox_pid"
+openbox_alive() { kill -0 "$openbox_pid" 2>/dev/null || e2e_fail "openbox ended at start-up"; }
+wm_up() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+wait_until "$E2E_TIMEOUT" e2e_all openbox_alive wm_up || e2e_fail "openbox did not take the screen"
+
+echo "display $DISPLAY, window manager up; running $(basename "$E2E_SCRIPT")"
+# shellcheck disable=SC1090
+source "$E2E_SCRIPT"
+echo "PASS: $(basename "$E2E_SCRIPT")"

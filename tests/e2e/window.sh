@@ -1,0 +1,87 @@
+# The window as the window manager sees it: stored place and size, no frame, always on top (also
+# while another program is active), minimized by a click on the banner or the small red button
+# and brought back by a restore as a taskbar does it, and EXIT ending the process with code 0.
+# Run by harness.sh, which provides the X server, openbox and the helpers.
+
+app_start
+
+at_stored_place() {
+  GEOMETRY=$(win_geometry "$APP_WIN")
+  [ "$GEOMETRY" = "$FORM_LEFT $FORM_TOP $FORM_WIDTH $FORM_HEIGHT IsViewable" ]
+}
+wait_until "$E2E_TIMEOUT" at_stored_place ||
+  e2e_fail "window not at $FORM_LEFT,$FORM_TOP ${FORM_WIDTH}x$FORM_HEIGHT and viewable: '$GEOMETRY'"
+echo "ok: mapped at $FORM_LEFT,$FORM_TOP, ${FORM_WIDTH}x$FORM_HEIGHT"
+
+# No frame: openbox reports no decoration at any side, and the frame window it wraps every
+# client in has exactly the client's place and size.
+extents=$(win_prop "$APP_WIN" _NET_FRAME_EXTENTS)
+[ "$extents" = "0, 0, 0, 0" ] || e2e_fail "frame extents are '$extents', not 0, 0, 0, 0"
+frame=$(win_toplevel "$APP_WIN") || e2e_fail "cannot find the window's top-level frame"
+frame_geometry=$(win_geometry "$frame")
+[ "$frame_geometry" = "$FORM_LEFT $FORM_TOP $FORM_WIDTH $FORM_HEIGHT IsViewable" ] ||
+  e2e_fail "the frame round the window is '$frame_geometry'"
+echo "ok: no frame"
+
+win_has_state "$APP_WIN" _NET_WM_STATE_ABOVE ||
+  e2e_fail "not always on top: _NET_WM_STATE is '$(win_prop "$APP_WIN" _NET_WM_STATE)'"
+
+# Another program's window, overlapping ours, made the active one.
+xmessage -geometry 400x150+200+160 -name e2e-other "another program" >"$E2E_WORK/xmessage.log" 2>&1 &
+other_pid=$!
+e2e_track "$other_pid"
+OTHER_WIN=
+find_other() {
+  OTHER_WIN=$(xdotool search --onlyvisible --classname '^e2e-other$' 2>/dev/null | head -n 1)
+  [ -n "$OTHER_WIN" ]
+}
+wait_until "$E2E_TIMEOUT" find_other || e2e_fail "the second program's window did not appear"
+
+stays_in_front() {
+  local when=$1
+  win_has_state "$APP_WIN" _NET_WM_STATE_ABOVE ||
+    e2e_fail "$when: _NET_WM_STATE_ABOVE lost ('$(win_prop "$APP_WIN" _NET_WM_STATE)')"
+  on_top_of "$APP_WIN" "$OTHER_WIN" ||
+    e2e_fail "$when: the window is not in front of the other program's (stacking: $(stacking_order | tr '\n' ' '))"
+}
+activate "$OTHER_WIN"
+stays_in_front "after another program was activated"
+echo "ok: stays on top while another program is active"
+
+# Each control that minimizes, at a point of the window: the banner's edge, its gradient, its
+# title text, and the small red button.
+minimizers=(
+  "banner edge:1:25"
+  "banner gradient:20:25"
+  "banner title:100:22"
+  "small red button:32:189"
+)
+is_minimized() {
+  [ "$(wm_state "$APP_WIN")" = Iconic ] || win_has_state "$APP_WIN" _NET_WM_STATE_HIDDEN
+}
+is_restored() {
+  [ "$(wm_state "$APP_WIN")" = Normal ] && ! win_has_state "$APP_WIN" _NET_WM_STATE_HIDDEN && at_stored_place
+}
+for row in "${minimizers[@]}"; do
+  IFS=: read -r what x y <<<"$row"
+  activate "$APP_WIN"
+  click "$x" "$y"
+  wait_until "$E2E_TIMEOUT" is_minimized ||
+    e2e_fail "$what: not minimized (WM_STATE '$(wm_state "$APP_WIN")', _NET_WM_STATE '$(win_prop "$APP_WIN" _NET_WM_STATE)')"
+  kill -0 "$APP_PID" 2>/dev/null || e2e_fail "$what: the program ended instead of minimizing"
+  activate "$OTHER_WIN"
+
+  # A taskbar restores a window with _NET_ACTIVE_WINDOW, which is what windowactivate sends.
+  xdotool windowactivate "$APP_WIN" 2>/dev/null || true
+  wait_until "$E2E_TIMEOUT" is_restored ||
+    e2e_fail "$what: not restored at its place (WM_STATE '$(wm_state "$APP_WIN")', geometry '$GEOMETRY')"
+  stays_in_front "$what: after the restore"
+  echo "ok: $what minimizes; the restore brings the window back on top at its place"
+done
+
+# EXIT ends the program, with exit code 0.
+activate "$APP_WIN"
+click 474 195
+app_wait_exit
+[ "$APP_RC" -eq 0 ] || e2e_fail "EXIT ended the program with exit code $APP_RC"
+echo "ok: EXIT ends the program with exit code 0"
