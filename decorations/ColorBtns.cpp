@@ -125,14 +125,22 @@ void TColor95Button::PaintGradientFace(QPainter& painter, bool down) const
                  LineGradientStripes(area.top(), area.bottom() + 1, (h - 4) / n, FaceLineSize, keys, n));
 }
 
+// The ellipse that covers exactly the pixels of box: the outline of an aliased 1-pixel pen on the
+// half-pixel inset path lands on the box's outermost pixels, and the fill meets it.
+static QRectF EllipsePath(const QRect& box)
+{
+    return QRectF(box.left() + 0.5, box.top() + 0.5, box.width() - 1, box.height() - 1);
+}
+
 void TColor95Button::PaintEllipseFace(QPainter& painter, bool down) const
 {
-    const QRect box(2, 2, width() - 4, height() - 4);
+    const QRect box(QPoint(2, 2), QPoint(width() - 3, height() - 3));
     if (box.width() < 2 || box.height() < 2)
         return;
-    painter.setPen(Qt::NoPen);
+    const QRectF path = EllipsePath(box);
+    painter.setPen(QPen(color, 1));
     painter.setBrush(color);
-    painter.drawEllipse(box);
+    painter.drawEllipse(path);
 
     // The rim, in two halves split by the line from upper right to lower left: each half drawn
     // 2 pixels wide, then 1 pixel wide along the same outline, for a soft 3-D edge.
@@ -142,13 +150,12 @@ void TColor95Button::PaintEllipseFace(QPainter& painter, bool down) const
     };
     const Rim upperLeft = down ? Rim{-48, -96} : Rim{60, 12};
     const Rim lowerRight = down ? Rim{64, 48} : Rim{-48, -100};
-    const QRect outline = box.adjusted(0, 0, -1, -1);
     painter.setBrush(Qt::NoBrush);
     auto half = [&](int startDegrees, const Rim& rim) {
         painter.setPen(QPen(Shifted(color, rim.wide), 2));
-        painter.drawArc(outline, startDegrees * 16, 180 * 16);
+        painter.drawArc(path, startDegrees * 16, 180 * 16);
         painter.setPen(QPen(Shifted(color, rim.narrow), 1));
-        painter.drawArc(outline, startDegrees * 16, 180 * 16);
+        painter.drawArc(path, startDegrees * 16, 180 * 16);
     };
     half(45, upperLeft);
     half(225, lowerRight);
@@ -158,12 +165,12 @@ void TColor95Button::PaintHoverFill(QPainter& painter) const
 {
     const TColor highlight = Shifted(color, 24);
     if (style == bsEllipse) {
-        const QRect box(3, 3, width() - 6, height() - 6);
-        if (box.isEmpty())
+        const QRect box(QPoint(3, 3), QPoint(width() - 4, height() - 4));
+        if (box.width() < 2 || box.height() < 2)
             return;
-        painter.setPen(Qt::NoPen);
+        painter.setPen(QPen(highlight, 1));
         painter.setBrush(highlight);
-        painter.drawEllipse(box);
+        painter.drawEllipse(EllipsePath(box));
         return;
     }
     const QRect inner = InnerRect();

@@ -88,37 +88,38 @@ TColor TShadowButton::GroundColor() const
     return (parent ? parent : this)->palette().color(QPalette::Window);
 }
 
+namespace {
+
+// The ellipse or rectangle that covers exactly the pixels of the box: an aliased 1-pixel pen on
+// the half-pixel inset outline lands on the box's outermost pixels, and the fill meets it, so
+// the shape is symmetric and never spills out of its box.
+void DrawShape(QPainter& painter, TShadowShape shape, const QRect& box, const TColor& fill, const TColor& outline)
+{
+    painter.setPen(QPen(outline, 1));
+    painter.setBrush(fill);
+    const QRectF path(box.left() + 0.5, box.top() + 0.5, box.width() - 1, box.height() - 1);
+    if (shape == stEllipse)
+        painter.drawEllipse(path);
+    else
+        painter.drawRect(path);
+}
+
+} // namespace
+
 void TShadowButton::PaintShadow(QPainter& painter) const
 {
     const QRect box(deepth, deepth, width() - deepth, height() - deepth);
-    if (box.isEmpty())
+    if (box.width() < 1 || box.height() < 1)
         return;
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(clBtnShadow);
-    if (shape == stEllipse)
-        painter.drawEllipse(box);
-    else
-        painter.drawRect(box);
+    DrawShape(painter, shape, box, clBtnShadow, clBtnShadow);
 }
 
 void TShadowButton::PaintFace(QPainter& painter, int offset) const
 {
-    QRect box(offset, offset, width() - deepth, height() - deepth);
-    if (box.isEmpty())
+    const QRect box(offset, offset, width() - deepth, height() - deepth);
+    if (box.width() < 1 || box.height() < 1)
         return;
-    painter.setBrush(color);
-    if (border) {
-        // A 1-pixel pen runs along the right and bottom edges of the rectangle it is given, one
-        // pixel further out than the fill, so the box shrinks by one to keep the outline inside.
-        painter.setPen(QPen(borderColor, 1));
-        box.adjust(0, 0, -1, -1);
-    } else {
-        painter.setPen(Qt::NoPen);
-    }
-    if (shape == stEllipse)
-        painter.drawEllipse(box);
-    else
-        painter.drawRect(box);
+    DrawShape(painter, shape, box, color, border ? borderColor : color);
 }
 
 void TShadowButton::PaintCaption(QPainter& painter, int offset) const

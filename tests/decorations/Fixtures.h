@@ -1,0 +1,138 @@
+#pragma once
+// The decorations as the window sets them up, and small helpers to drive the mouse through the
+// real window (so Qt's grab, double-click and enter/leave handling take part) and to read pixels.
+#include "Backgnd.h"
+#include "ColorBtns.h"
+#include "Panel.h"
+#include "ShadowButton.h"
+
+#include <QImage>
+#include <QScreen>
+#include <QTest>
+#include <QWidget>
+#include <QWindow>
+
+namespace fixtures {
+
+inline const TColor Unpainted{0, 255, 0};  // a colour none of the faces uses
+
+inline void SetupBanner(TBackground* b)
+{
+    b->BackObj.SetBackStyle(bgGradient);
+    b->BackObj.SetColor(clBlack);
+    TGradient& g = b->BackObj.Gradient;
+    g.SetGradientStyle(gsLine);
+    g.SetLineDirection(diHorizonal);
+    g.SetLineSize(3);
+    g.SetColorCount(4);
+    const TColor keys[] = {clNavy, clBlue, clAqua, clBlue, clNavy};
+    for (int i = 0; i < 5; ++i)
+        g.SetColor(i + 1, keys[i]);
+}
+
+inline void SetupMainArea(TBackground* b)
+{
+    b->BackObj.SetBackStyle(bgGradient);
+    b->BackObj.SetColor(clBlack);
+    TGradient& g = b->BackObj.Gradient;
+    g.SetLineSize(3);
+    g.SetColorCount(3);
+    const TColor keys[] = {clGray, clWhite, clSilver, clWhite, clBlack};
+    for (int i = 0; i < 5; ++i)
+        g.SetColor(i + 1, keys[i]);
+}
+
+inline void SetupShadowButton(TShadowButton* b, const QString& caption = QStringLiteral("CHOOSE"))
+{
+    b->setGeometry(5, 6, 65, 25);
+    b->SetColor(clYellow);
+    b->SetShadow(true);
+    b->SetShape(stEllipse);
+    b->SetBorder(true);
+    b->SetBorderColor(clSilver);
+    b->SetDeepth(5);
+    b->SetFontSpec({"Verdana", -11, true, clBlue});
+    b->SetCaption(caption);
+}
+
+inline void SetupLinkButton(TColor95Button* b)
+{
+    b->setGeometry(10, 10, 177, 35);
+    b->SetStyle(bsGradient);
+    b->SetColor(clPurple);
+    b->SetOptions(boShowMouseFocus | boDitherPattern | boAutoBlackWhiteText);
+    b->SetCaption(QStringLiteral("www.tremalux.example"));
+    b->SetFontSpec({"Verdana", -12, true, clAqua});
+}
+
+inline void SetupRedButton(TColor95Button* b)
+{
+    b->setGeometry(10, 60, 15, 15);
+    b->SetStyle(bsEllipse);
+    b->SetColor(clRed);
+    b->SetOptions(boShowMouseFocus | boDitherPattern | boAutoBlackWhiteText);
+}
+
+// What grab() shows where a light-weight control paints nothing.
+inline void MarkUnpainted(QWidget* w)
+{
+    QPalette p = w->palette();
+    p.setColor(QPalette::Window, Unpainted);
+    w->setPalette(p);
+}
+
+inline QImage Grab(QWidget* w) { return w->grab().toImage(); }
+
+// What the screen shows of the widget right now, as opposed to grab(), which paints afresh.
+inline QImage OnScreen(QWidget* w)
+{
+    QWidget* top = w->window();
+    const QPoint at = w->mapTo(top, QPoint(0, 0));
+    return top->screen()->grabWindow(top->winId(), at.x(), at.y(), w->width(), w->height()).toImage();
+}
+
+// One logical pixel; on a high-DPI image every device pixel it covers must agree.
+inline QColor Pixel(const QImage& image, int x, int y)
+{
+    const qreal ratio = image.devicePixelRatio();
+    const int x0 = int(x * ratio), y0 = int(y * ratio);
+    const int x1 = std::max(x0 + 1, int((x + 1) * ratio)), y1 = std::max(y0 + 1, int((y + 1) * ratio));
+    const QColor first = image.pixelColor(x0, y0);
+    for (int yy = y0; yy < y1; ++yy)
+        for (int xx = x0; xx < x1; ++xx)
+            if (image.pixelColor(xx, yy) != first)
+                return QColor();  // not one colour: the logical pixel is split
+    return first.toRgb();
+}
+
+inline QString Describe(const QColor& c)
+{
+    if (!c.isValid())
+        return QStringLiteral("(mixed)");
+    return QStringLiteral("(%1, %2, %3)").arg(c.red()).arg(c.green()).arg(c.blue());
+}
+
+// Mouse input through the top-level window, at a point of the control.
+inline QWindow* WindowOf(QWidget* w) { return w->window()->windowHandle(); }
+inline QPoint At(QWidget* w, QPoint p) { return w->mapTo(w->window(), p); }
+inline void Press(QWidget* w, QPoint p, Qt::MouseButton b = Qt::LeftButton)
+{
+    QTest::mousePress(WindowOf(w), b, {}, At(w, p));
+}
+inline void Release(QWidget* w, QPoint p, Qt::MouseButton b = Qt::LeftButton)
+{
+    QTest::mouseRelease(WindowOf(w), b, {}, At(w, p));
+}
+inline void Click(QWidget* w, QPoint p, Qt::MouseButton b = Qt::LeftButton)
+{
+    QTest::mouseClick(WindowOf(w), b, {}, At(w, p));
+}
+// Press, release, press, release in quick succession: Qt turns the second press into a double
+// click, which reaches the control as press, release, double click, release.
+inline void DoubleClick(QWidget* w, QPoint p)
+{
+    QTest::mouseDClick(WindowOf(w), Qt::LeftButton, {}, At(w, p));
+}
+inline void Move(QWidget* w, QPoint p) { QTest::mouseMove(WindowOf(w), At(w, p)); }
+
+} // namespace fixtures

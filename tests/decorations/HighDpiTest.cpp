@@ -1,0 +1,93 @@
+// At a device pixel ratio of 2 (run with QT_SCALE_FACTOR=2): the stripes keep their logical rows,
+// while ellipse edges and captions are drawn at the device's own resolution, not blown up.
+#include "Fixtures.h"
+
+#include <QTest>
+
+using namespace fixtures;
+
+namespace {
+
+// Logical pixels of the area whose device pixels do not all agree: only a drawing made at the
+// device's resolution has any.
+int SplitPixels(const QImage& image, const QRect& area)
+{
+    int split = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (!Pixel(image, x, y).isValid())
+                ++split;
+    return split;
+}
+
+} // namespace
+
+class HighDpiTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QWidget probe;
+        QCOMPARE(probe.devicePixelRatioF(), 2.0);
+    }
+
+    void bannerStripesKeepTheirLogicalRows_data()
+    {
+        QTest::addColumn<int>("firstRow");
+        QTest::addColumn<int>("lastRow");
+        QTest::addColumn<QColor>("colour");
+        QTest::newRow("navy at rows 0 to 2") << 0 << 2 << QColor(0, 0, 128);
+        QTest::newRow("brightest stripe at rows 18 to 20") << 18 << 20 << QColor(0, 230, 242);
+        QTest::newRow("one-row last stripe") << 39 << 39 << QColor(0, 0, 90);
+    }
+    void bannerStripesKeepTheirLogicalRows()
+    {
+        QFETCH(int, firstRow);
+        QFETCH(int, lastRow);
+        QFETCH(QColor, colour);
+        TBackground banner;
+        SetupBanner(&banner);
+        banner.resize(512, 40);
+        const QImage image = Grab(&banner);
+        QCOMPARE(image.size(), QSize(1024, 80));
+        for (int y = firstRow; y <= lastRow; ++y)
+            for (int x : {0, 300, 511})
+                QCOMPARE(Pixel(image, x, y), colour);  // both device rows of the logical row
+    }
+
+    void linkButtonStripesKeepTheirLogicalRowsAndItsCaptionIsSharp()
+    {
+        QWidget host;
+        auto* link = new TColor95Button(&host);
+        SetupLinkButton(link);
+        MarkUnpainted(link);
+        const QImage image = Grab(link);
+        QCOMPARE(image.size(), QSize(354, 70));
+        QCOMPARE(Pixel(image, 1, 1), QColor(152, 24, 152));
+        QCOMPARE(Pixel(image, 1, 32), QColor(85, 5, 85));
+        QCOMPARE(Pixel(image, 176, 17), Unpainted);
+        QVERIFY(SplitPixels(image, QRect(QPoint(2, 2), QPoint(174, 32))) > 0);
+    }
+
+    void ellipsesAreDrawnAtFullResolution()
+    {
+        QWidget host;
+        auto* red = new TColor95Button(&host);
+        SetupRedButton(red);
+        MarkUnpainted(red);
+        QVERIFY(SplitPixels(Grab(red), QRect(0, 0, 15, 15)) > 0);
+
+        TPanel panel;
+        panel.SetColor(clSilver);
+        auto* button = new TShadowButton(&panel);
+        SetupShadowButton(button, QString());
+        const QImage image = Grab(button);
+        QCOMPARE(Pixel(image, 30, 10), clYellow);
+        QCOMPARE(Pixel(image, 60, 15), clBtnShadow);
+        QVERIFY(SplitPixels(image, QRect(0, 0, 65, 25)) > 0);
+    }
+};
+
+QTEST_MAIN(HighDpiTest)
+#include "HighDpiTest.moc"

@@ -1,0 +1,222 @@
+// The shadow button's look, normal and pressed, and what it shows while its command runs.
+#include "Application.h"
+#include "Exception.h"
+#include "Fixtures.h"
+
+#include <QTest>
+#include <memory>
+
+using namespace fixtures;
+
+namespace {
+
+// Points of the 65 x 25 button with Deepth 5 that tell the two faces apart: the left of the
+// raised face, the top of the raised face, and a spot in the shadow that the sunk face covers.
+const QPoint LeftOfFace(3, 10);
+const QPoint TopOfFace(30, 2);
+const QPoint InShadow(60, 15);
+
+// The bounding box of the caption's ink: pixels where blue outweighs the yellow face.
+QRect CaptionInk(const QImage& image)
+{
+    QRect box;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            if (c.blue() > 128 && c.red() < 128)
+                box |= QRect(x, y, 1, 1);
+        }
+    return box;
+}
+
+bool Contains(const QImage& image, const QColor& colour)
+{
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixelColor(x, y) == colour)
+                return true;
+    return false;
+}
+
+} // namespace
+
+class ShadowButtonTest : public QObject {
+    Q_OBJECT
+
+    // The button inside a silver panel like the window's button column.
+    std::unique_ptr<TPanel> panel;
+    TShadowButton* button = nullptr;
+
+private slots:
+    void init()
+    {
+        panel = std::make_unique<TPanel>();
+        panel->SetBevelOuter(bvLowered);
+        panel->SetColor(clSilver);
+        panel->resize(75, 174);
+        button = new TShadowButton(panel.get());
+        SetupShadowButton(button);
+    }
+    void cleanup() { panel.reset(); }
+
+    void raisedFaceHasShadowFaceAndGround()
+    {
+        const QImage image = Grab(button);
+        QCOMPARE(image.size(), QSize(65, 25));
+        QCOMPARE(Pixel(image, 0, 0), clSilver);
+        QCOMPARE(Pixel(image, 64, 0), clSilver);
+        QCOMPARE(Pixel(image, 64, 24), clSilver);
+        QCOMPARE(Pixel(image, 0, 24), clSilver);
+        QCOMPARE(Pixel(image, InShadow.x(), InShadow.y()), clBtnShadow);
+        QCOMPARE(Pixel(image, LeftOfFace.x(), LeftOfFace.y()), clYellow);
+        QCOMPARE(Pixel(image, TopOfFace.x(), TopOfFace.y()), clYellow);
+    }
+
+    void pressedFaceSinksOntoTheShadowWithoutShadow()
+    {
+        QTest::mousePress(button, Qt::LeftButton, {}, QPoint(30, 10));
+        QVERIFY(button->IsPressed());
+        const QImage image = Grab(button);
+        QCOMPARE(Pixel(image, InShadow.x(), InShadow.y()), clYellow);
+        QCOMPARE(Pixel(image, LeftOfFace.x(), LeftOfFace.y()), clSilver);
+        QCOMPARE(Pixel(image, TopOfFace.x(), TopOfFace.y()), clSilver);
+        QVERIFY(!Contains(image, clBtnShadow));
+        QTest::mouseRelease(button, Qt::LeftButton, {}, QPoint(200, 200));
+        QVERIFY(!button->IsPressed());
+        QCOMPARE(Pixel(Grab(button), InShadow.x(), InShadow.y()), clBtnShadow);
+    }
+
+    void faceHasAOnePixelOutlineInBorderColor()
+    {
+        button->SetBorderColor(clRed);
+        const QImage image = Grab(button);
+        // Across the middle row and down the middle column: ground, one outline pixel, face.
+        const int row = 10, column = 30;
+        int x = 0;
+        while (x < 65 && Pixel(image, x, row) == clSilver)
+            ++x;
+        QCOMPARE(Pixel(image, x, row), clRed);
+        QCOMPARE(Pixel(image, x + 1, row), clYellow);
+        QCOMPARE(Pixel(image, column, 0), clRed);
+        QCOMPARE(Pixel(image, column, 1), clYellow);
+
+        button->SetBorder(false);
+        QVERIFY(!Contains(Grab(button), clRed));
+    }
+
+    void noShadowWhenShadowIsOff()
+    {
+        button->SetShadow(false);
+        const QImage image = Grab(button);
+        QCOMPARE(Pixel(image, InShadow.x(), InShadow.y()), clSilver);
+        QVERIFY(!Contains(image, clBtnShadow));
+    }
+
+    void captionIsCentredInTheFaceBoxAndSinksWithIt()
+    {
+        const QRect raised = CaptionInk(Grab(button));
+        QVERIFY(!raised.isEmpty());
+        // The ink is narrower than the text's advance, so allow for the side bearings.
+        QVERIFY2(qAbs(raised.center().x() - 30) <= 2, qPrintable(QString::number(raised.center().x())));
+        QVERIFY2(qAbs(raised.center().y() - 10) <= 3, qPrintable(QString::number(raised.center().y())));
+        QVERIFY(Contains(Grab(button), clBlue));
+
+        QTest::mousePress(button, Qt::LeftButton, {}, QPoint(30, 10));
+        const QRect sunk = CaptionInk(Grab(button));
+        QCOMPARE(sunk, raised.translated(5, 5));
+        QTest::mouseRelease(button, Qt::LeftButton, {}, QPoint(30, 10));
+    }
+
+    void groundIsTheParentsColour_data()
+    {
+        QTest::addColumn<bool>("inPanel");
+        QTest::addColumn<QColor>("parentColour");
+        QTest::newRow("silver panel") << true << QColor(clSilver);
+        QTest::newRow("red panel") << true << QColor(clRed);
+        QTest::newRow("plain widget: its window colour") << false << QColor(10, 20, 30);
+    }
+    void groundIsTheParentsColour()
+    {
+        QFETCH(bool, inPanel);
+        QFETCH(QColor, parentColour);
+        std::unique_ptr<QWidget> parent;
+        if (inPanel) {
+            auto p = std::make_unique<TPanel>();
+            p->SetColor(parentColour);
+            parent = std::move(p);
+        } else {
+            parent = std::make_unique<QWidget>();
+            QPalette palette = parent->palette();
+            palette.setColor(QPalette::Window, parentColour);
+            parent->setPalette(palette);
+        }
+        auto* b = new TShadowButton(parent.get());
+        SetupShadowButton(b);
+        const QImage image = Grab(b);
+        QCOMPARE(Pixel(image, 0, 0), parentColour);
+        QCOMPARE(Pixel(image, 64, 24), parentColour);
+    }
+
+    void deepthAcceptsZeroToTwelve_data()
+    {
+        QTest::addColumn<int>("requested");
+        QTest::addColumn<int>("kept");
+        QTest::newRow("0 is taken") << 0 << 0;
+        QTest::newRow("12 is taken") << 12 << 12;
+        QTest::newRow("-1 is ignored") << -1 << 5;
+        QTest::newRow("13 is ignored") << 13 << 5;
+    }
+    void deepthAcceptsZeroToTwelve()
+    {
+        QFETCH(int, requested);
+        QFETCH(int, kept);
+        button->SetDeepth(requested);
+        QCOMPARE(button->Deepth(), kept);
+    }
+
+    void takesNoFocus() { QCOMPARE(button->focusPolicy(), Qt::NoFocus); }
+
+    void showsThePressedFaceWhileItsCommandRuns()
+    {
+        panel->show();
+        QVERIFY(QTest::qWaitForWindowExposed(panel.get()));
+        bool pressedInHandler = false;
+        QColor shadowSpot, leftSpot;
+        button->OnClick = [&](TObject*) {
+            pressedInHandler = button->IsPressed();
+            // What the screen shows, not a fresh paint of the current state.
+            const QImage screen = OnScreen(button);
+            shadowSpot = Pixel(screen, InShadow.x(), InShadow.y());
+            leftSpot = Pixel(screen, LeftOfFace.x(), LeftOfFace.y());
+        };
+        // Sent straight to the button, with no event processing in between, so only a repaint at
+        // once gets the sunk face onto the screen before the command runs.
+        QTest::mousePress(button, Qt::LeftButton, {}, QPoint(30, 10));
+        QTest::mouseRelease(button, Qt::LeftButton, {}, QPoint(30, 10));
+        QVERIFY(pressedInHandler);
+        QCOMPARE(shadowSpot, clYellow);
+        QCOMPARE(leftSpot, clSilver);
+        // Afterwards the raised face is back on the screen.
+        QVERIFY(!button->IsPressed());
+        QCOMPARE(Pixel(OnScreen(button), InShadow.x(), InShadow.y()), clBtnShadow);
+    }
+
+    void anErrorInTheCommandIsReportedAndTheButtonComesBackUp()
+    {
+        static int argc = 1;
+        static char name[] = "ShadowButtonTest";
+        static char* argv[] = {name, nullptr};
+        TApplication application(argc, argv);
+        QString reported;
+        application.SetErrorReporter([&](const QString&, const QString& text) { reported = text; });
+        button->OnClick = [](TObject*) { throw Exception(QStringLiteral("Command failed")); };
+        QTest::mousePress(button, Qt::LeftButton, {}, QPoint(30, 10));
+        QTest::mouseRelease(button, Qt::LeftButton, {}, QPoint(30, 10));
+        QCOMPARE(reported, QStringLiteral("Command failed."));
+        QVERIFY(!button->IsPressed());
+        QCOMPARE(Pixel(Grab(button), InShadow.x(), InShadow.y()), clBtnShadow);
+    }
+};
+
+QTEST_MAIN(ShadowButtonTest)
+#include "ShadowButtonTest.moc"
