@@ -1,0 +1,190 @@
+// The CHOOSE round trip: from a synthetic click on CHOOSE to the text area painted with the new
+// line, in the real window under the real X11 platform (run it on an X server: run.sh does).
+//
+//   tremalux-choose-bench [--runs N]
+//
+// For each of 10, 10,000 and 100,000 lines already in the text area, and for the tickets 49/6
+// and 99/99, it clicks CHOOSE N times (after two unrecorded warm-up clicks) and prints one line
+//   choose ticket=49/6 lines=10000 median_ms=0.412 min_ms=0.390 max_ms=0.700 painted=viewport
+// The time runs from just before the click to the return of the event pass that painted the
+// last part of the text area the click changed (its viewport or a scroll bar): by then Qt has
+// handed the new pixels to the X server. "painted" names what was painted; when the view does
+// not follow the new line only the scroll bar changes, and that is what shows on the screen.
+#include "Unit1.h"
+
+#include "Application.h"
+#include "Ticket.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QEvent>
+#include <QScrollBar>
+#include <QTest>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+// Records every paint of the watched widgets, with the time and who was painted.
+class PaintWatch : public QObject {
+public:
+    QElapsedTimer clock;
+    qint64 lastPaintNs = -1;
+    std::set<std::string> painted;
+    std::vector<std::pair<QObject*, std::string>> names;
+
+    void watch(QWidget* widget, const char* name)
+    {
+        widget->installEventFilter(this);
+        names.emplace_back(widget, name);
+    }
+    void reset()
+    {
+        lastPaintNs = -1;
+        painted.clear();
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            for (auto& [object, name] : names) {
+                if (object == watched)
+                    painted.insert(name);
+            }
+            lastPaintNs = clock.nsecsElapsed();
+        }
+        return false;
+    }
+};
+
+double median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    size_t n = v.size();
+    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+}
+
+void drainEvents(int ms)
+{
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < ms)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    int runs = 15;
+    for (int i = 1; i < argc; ++i) {
+        std::string a = argv[i];
+        if (a == "--runs" && i + 1 < argc) {
+            char* end = nullptr;
+            long v = std::strtol(argv[++i], &end, 10);
+            if (!end || *end || v < 1 || v > 100000) {
+                std::fprintf(stderr, "--runs takes a whole number from 1 to 100000\n");
+                return 2;
+            }
+            runs = static_cast<int>(v);
+        } else {
+            std::fprintf(stderr, "usage: tremalux-choose-bench [--runs N]\n");
+            return 2;
+        }
+    }
+
+    TApplication app(argc, argv);
+    Application->Initialize();
+    Application->SetTitle(QStringLiteral("TREMALUX"));
+    Application->CreateForm(Form1);
+    QString failure;
+    Application->SetErrorReporter([&](const QString&, const QString& text) { failure = text; });
+    Form1->show();
+    if (!QTest::qWaitForWindowExposed(Form1)) {
+        std::fprintf(stderr, "the window was never exposed\n");
+        return 1;
+    }
+    Form1->activateWindow();
+    drainEvents(200);
+
+    PaintWatch watch;
+    watch.clock.start();
+    watch.watch(Form1->RichEdit1->viewport(), "viewport");
+    watch.watch(Form1->RichEdit1->verticalScrollBar(), "vertical-scroll-bar");
+    watch.watch(Form1->RichEdit1->horizontalScrollBar(), "horizontal-scroll-bar");
+
+    const QPoint centre = Form1->ShadowButton1->rect().center();
+    auto press = [&]() -> double {
+        const int before = Form1->RichEdit1->Lines.Count();
+        watch.reset();
+        const qint64 t0 = watch.clock.nsecsElapsed();
+        QTest::mouseClick(Form1->ShadowButton1, Qt::LeftButton, Qt::NoModifier, centre);
+        // Process events until the text area has painted and a short quiet spell follows, so
+        // the time covers every part that the click repainted.
+        qint64 lastEnd = -1;
+        while (watch.clock.nsecsElapsed() - t0 < 2'000'000'000LL) {
+            const qint64 paintsBefore = watch.lastPaintNs;
+            QCoreApplication::processEvents(QEventLoop::AllEvents);
+            if (watch.lastPaintNs != paintsBefore)
+                lastEnd = watch.clock.nsecsElapsed();
+            else if (lastEnd >= 0 && watch.clock.nsecsElapsed() - lastEnd > 30'000'000LL)
+                break;
+        }
+        if (Form1->RichEdit1->Lines.Count() != before + 1) {
+            std::fprintf(stderr, "the click did not add one line (%d -> %d)%s%s\n", before,
+                         Form1->RichEdit1->Lines.Count(), failure.isEmpty() ? "" : ": ",
+                         qPrintable(failure));
+            std::exit(1);
+        }
+        return lastEnd < 0 ? -1.0 : (lastEnd - t0) / 1e6;
+    };
+
+    const int lineCounts[] = {10, 10000, 100000};
+    const std::pair<int, int> tickets[] = {{49, 6}, {99, 99}};
+    for (int lines : lineCounts) {
+        // Fill up with start-value tickets; the measured clicks add their own few lines on top.
+        Form1->SpinEdit1->SetValue(49);
+        Form1->SpinEdit2->SetValue(6);
+        while (Form1->RichEdit1->Lines.Count() < lines)
+            Form1->RichEdit1->Lines.Add(DrawTicket(49, 6));
+        drainEvents(300);
+        for (auto [maximum, count] : tickets) {
+            Form1->SpinEdit1->SetValue(maximum);
+            Form1->SpinEdit2->SetValue(count);
+            drainEvents(100);
+            press();
+            press();
+            std::vector<double> samples;
+            bool unpainted = false;
+            std::set<std::string> parts;
+            for (int r = 0; r < runs; ++r) {
+                double ms = press();
+                if (ms < 0)
+                    unpainted = true;
+                else
+                    samples.push_back(ms);
+                parts.insert(watch.painted.begin(), watch.painted.end());
+            }
+            std::string what;
+            for (auto& p : parts)
+                what += (what.empty() ? "" : ",") + p;
+            if (samples.empty()) {
+                std::printf("choose ticket=%d/%d lines=%d median_ms=nan painted=none\n", maximum, count, lines);
+            } else {
+                std::printf("choose ticket=%d/%d lines=%d median_ms=%.3f min_ms=%.3f max_ms=%.3f painted=%s%s\n",
+                            maximum, count, lines, median(samples),
+                            *std::min_element(samples.begin(), samples.end()),
+                            *std::max_element(samples.begin(), samples.end()), what.c_str(),
+                            unpainted ? " (some clicks painted nothing)" : "");
+            }
+            std::fflush(stdout);
+        }
+    }
+    return 0;
+}

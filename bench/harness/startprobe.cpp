@@ -1,0 +1,219 @@
+// Measures how long a program takes from the start of its process to its first painted frame
+// on the X server, and how much resident memory it holds once it has settled.
+//
+//   tremalux-startprobe [--settle-ms N] [--timeout-ms N] [--x X --y Y] -- program [args...]
+//
+// The clock starts just before fork(). The probe watches the root window for new top-level
+// windows of 522 x 241 pixels and polls the pixel at (X, Y) of each (10, 10 unless told) until
+// it reads banner-navy on the screen: red and green at most 48, blue from 96 up. That is the
+// banner's first stripes for TREMALUX and the fill of the bare reference window, so both are timed
+// to the same event: the frame is on the screen, not merely requested. The root of the Xvfb that
+// the harness starts is black, so nothing is navy there before the program paints.
+//
+// Prints one line, "startup_ms=<ms> rss_kb=<kB> pid=<pid>", then ends the program (SIGTERM, then
+// SIGKILL after two seconds). Exit code 0 on success, 1 on a time-out or an early exit of the
+// program, 2 on bad usage.
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <signal.h>
+#include <string>
+#include <sys/wait.h>
+#include <time.h>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+constexpr int WindowWidth = 522;
+constexpr int WindowHeight = 241;
+
+double nowMs()
+{
+    timespec ts{};
+    clock_gettime(CLOCK_MONOTONIC, &ts);
+    return ts.tv_sec * 1000.0 + ts.tv_nsec / 1e6;
+}
+
+void sleepUs(long us)
+{
+    timespec ts{us / 1000000, (us % 1000000) * 1000};
+    while (nanosleep(&ts, &ts) != 0 && errno == EINTR) {
+    }
+}
+
+// A window can vanish or be unmapped between two requests; such errors are expected here.
+int ignoreXErrors(Display*, XErrorEvent*) { return 0; }
+
+long residentKb(pid_t pid)
+{
+    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.rfind("VmRSS:", 0) == 0)
+            return std::strtol(line.c_str() + 6, nullptr, 10);
+    }
+    return -1;
+}
+
+bool isBannerNavy(unsigned long pixel, const Visual* visual)
+{
+    auto channel = [pixel](unsigned long mask) {
+        if (mask == 0)
+            return 0UL;
+        int shift = __builtin_ctzl(mask);
+        unsigned long max = mask >> shift;
+        return ((pixel & mask) >> shift) * 255 / max;
+    };
+    unsigned long r = channel(visual->red_mask);
+    unsigned long g = channel(visual->green_mask);
+    unsigned long b = channel(visual->blue_mask);
+    return r <= 48 && g <= 48 && b >= 96;
+}
+
+bool childGone(pid_t pid)
+{
+    int status = 0;
+    return waitpid(pid, &status, WNOHANG) == pid;
+}
+
+void endChild(pid_t pid)
+{
+    kill(pid, SIGTERM);
+    for (int i = 0; i < 200; ++i) {
+        if (childGone(pid))
+            return;
+        sleepUs(10000);
+    }
+    kill(pid, SIGKILL);
+    waitpid(pid, nullptr, 0);
+}
+
+int usage()
+{
+    std::fprintf(stderr,
+                 "usage: tremalux-startprobe [--settle-ms N] [--timeout-ms N] [--x X --y Y] -- program [args...]\n");
+    return 2;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    long settleMs = 1000;
+    long timeoutMs = 10000;
+    int px = 10;
+    int py = 10;
+    int i = 1;
+    for (; i < argc; ++i) {
+        std::string a = argv[i];
+        auto value = [&](long& out) {
+            if (i + 1 >= argc)
+                return false;
+            char* end = nullptr;
+            out = std::strtol(argv[++i], &end, 10);
+            return end && *end == '\0' && out >= 0;
+        };
+        long v = 0;
+        if (a == "--") {
+            ++i;
+            break;
+        } else if (a == "--settle-ms") {
+            if (!value(settleMs))
+                return usage();
+        } else if (a == "--timeout-ms") {
+            if (!value(timeoutMs))
+                return usage();
+        } else if (a == "--x") {
+            if (!value(v) || v >= WindowWidth)
+                return usage();
+            px = static_cast<int>(v);
+        } else if (a == "--y") {
+            if (!value(v) || v >= WindowHeight)
+                return usage();
+            py = static_cast<int>(v);
+        } else {
+            return usage();
+        }
+    }
+    if (i >= argc)
+        return usage();
+
+    Display* dpy = XOpenDisplay(nullptr);
+    if (!dpy) {
+        std::fprintf(stderr, "tremalux-startprobe: cannot open display %s\n", std::getenv("DISPLAY") ? std::getenv("DISPLAY") : "(unset)");
+        return 1;
+    }
+    XSetErrorHandler(ignoreXErrors);
+    Window root = DefaultRootWindow(dpy);
+    XSelectInput(dpy, root, SubstructureNotifyMask);
+    XSync(dpy, False);
+
+    double t0 = nowMs();
+    pid_t pid = fork();
+    if (pid < 0) {
+        std::perror("fork");
+        return 1;
+    }
+    if (pid == 0) {
+        close(ConnectionNumber(dpy));
+        execvp(argv[i], argv + i);
+        std::fprintf(stderr, "tremalux-startprobe: cannot run %s: %s\n", argv[i], std::strerror(errno));
+        _exit(127);
+    }
+
+    std::vector<Window> candidates;
+    double painted = -1;
+    while (painted < 0) {
+        while (XPending(dpy)) {
+            XEvent ev;
+            XNextEvent(dpy, &ev);
+            if (ev.type == CreateNotify && ev.xcreatewindow.parent == root)
+                candidates.push_back(ev.xcreatewindow.window);
+            else if (ev.type == DestroyNotify)
+                candidates.erase(std::remove(candidates.begin(), candidates.end(), ev.xdestroywindow.window),
+                                 candidates.end());
+        }
+        for (Window w : candidates) {
+            XWindowAttributes wa{};
+            if (!XGetWindowAttributes(dpy, w, &wa) || wa.map_state != IsViewable || wa.width != WindowWidth
+                || wa.height != WindowHeight)
+                continue;
+            XImage* img = XGetImage(dpy, w, px, py, 1, 1, AllPlanes, ZPixmap);
+            if (!img)
+                continue;
+            bool hit = isBannerNavy(XGetPixel(img, 0, 0), wa.visual);
+            XDestroyImage(img);
+            if (hit) {
+                painted = nowMs();
+                break;
+            }
+        }
+        if (painted >= 0)
+            break;
+        if (childGone(pid)) {
+            std::fprintf(stderr, "tremalux-startprobe: %s ended before painting a frame\n", argv[i]);
+            return 1;
+        }
+        if (nowMs() - t0 > timeoutMs) {
+            std::fprintf(stderr, "tremalux-startprobe: no painted frame within %ld ms\n", timeoutMs);
+            endChild(pid);
+            return 1;
+        }
+        sleepUs(250);
+    }
+
+    sleepUs(settleMs * 1000);
+    long rss = residentKb(pid);
+    std::printf("startup_ms=%.2f rss_kb=%ld pid=%d\n", painted - t0, rss, static_cast<int>(pid));
+    std::fflush(stdout);
+    endChild(pid);
+    XCloseDisplay(dpy);
+    return 0;
+}
