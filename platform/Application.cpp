@@ -110,6 +110,10 @@ TApplication::TApplication(int& argc, char** argv)
 TApplication::~TApplication()
 {
     hints.reset();
+    // The windows go before the QApplication that they need.
+    for (QPointer<TForm>& form : forms)
+        delete form.data();
+    mainForm = nullptr;
     if (Application == this)
         Application = nullptr;
 }
@@ -131,6 +135,7 @@ void TApplication::SetTitle(const QString& newTitle)
 
 void TApplication::RegisterForm(TForm* form)
 {
+    forms.append(form);
     if (!mainForm)
         mainForm = form;
 }

@@ -4,15 +4,17 @@
 // default error report, so Qt never sees an exception. It also times hints itself, since Qt's
 // tooltip delays differ from the ones the window wants.
 #include "Controls.h"
+#include "Form.h"
 
+#include <QList>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <exception>
 #include <functional>
 #include <memory>
 
 class QApplication;
-class TForm;
 class HintController;
 
 class TApplication : public QObject {
@@ -28,7 +30,8 @@ public:
     QString Title() const;
     void SetTitle(const QString& title);
 
-    // Creates the form; the first form created becomes the main form.
+    // Creates the form; the first form created becomes the main form. The application owns the
+    // forms it creates and destroys those still there when it ends.
     template <class T>
     void CreateForm(T*& Reference)
     {
@@ -68,7 +71,8 @@ private:
     void RegisterForm(TForm* form);
 
     std::unique_ptr<QApplication> ownApp;
-    TForm* mainForm = nullptr;
+    QList<QPointer<TForm>> forms;
+    QPointer<TForm> mainForm;
     QString title;
     ErrorReporter reporter;
     std::unique_ptr<HintController> hints;
