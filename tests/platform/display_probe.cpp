@@ -1,8 +1,16 @@
-// Builds the application object and nothing else: enough to meet an unreachable display.
+// Builds the application object and nothing else: enough to meet an unreachable display. With
+// --platform it prints the platform Qt chose, to see the Wayland rule at work.
 #include "Application.h"
+
+#include <QGuiApplication>
+#include <cstdio>
+#include <cstring>
 
 int main(int argc, char** argv)
 {
+    const bool print = argc > 1 && std::strcmp(argv[1], "--platform") == 0;
     TApplication app(argc, argv);
+    if (print)
+        std::printf("%s\n", qPrintable(QGuiApplication::platformName()));
     return 0;
 }
