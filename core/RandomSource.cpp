@@ -26,15 +26,6 @@ void Pcg32::seed(std::uint64_t initState, std::uint64_t initSequence)
     next();
 }
 
-std::uint32_t Pcg32::next()
-{
-    const std::uint64_t old = state_;
-    state_ = old * 6364136223846793005ull + increment_;
-    const auto xorShifted = static_cast<std::uint32_t>(((old >> 18u) ^ old) >> 27u);
-    const auto rotation = static_cast<std::uint32_t>(old >> 59u);
-    return (xorShifted >> rotation) | (xorShifted << ((32u - rotation) & 31u));
-}
-
 std::uint32_t rejectionThreshold(std::uint32_t n)
 {
     // 2^32 mod n, computed in 32 bits as (2^32 - n) mod n.
@@ -44,18 +35,6 @@ std::uint32_t rejectionThreshold(std::uint32_t n)
 void RandomSource::reseed(std::uint32_t seed)
 {
     engine_.seed(splitMix64(seed), kStream);
-}
-
-std::uint32_t RandomSource::below(std::uint32_t n)
-{
-    if (n <= 1)
-        return 0;
-    const std::uint32_t threshold = rejectionThreshold(n);
-    for (;;) {
-        const std::uint32_t word = engine_.next();
-        if (word >= threshold)
-            return word % n;
-    }
 }
 
 RandomSource &processRandomSource()

@@ -19,15 +19,22 @@ public:
     Pcg32() { seed(0, 0); }
     // The reference seeding of PCG32: initState picks the start, initSequence the stream.
     void seed(std::uint64_t initState, std::uint64_t initSequence);
-    std::uint32_t next();
+    std::uint32_t next()
+    {
+        const std::uint64_t old = state_;
+        state_ = old * 6364136223846793005ull + increment_;
+        const auto xorShifted = static_cast<std::uint32_t>(((old >> 18u) ^ old) >> 27u);
+        const auto rotation = static_cast<std::uint32_t>(old >> 59u);
+        return (xorShifted >> rotation) | (xorShifted << ((32u - rotation) & 31u));
+    }
 
 private:
     std::uint64_t state_ = 0;
     std::uint64_t increment_ = 1;
 };
 
-// Words at or above this value are accepted by an exactly uniform draw below n: their count,
-// 2^32 - threshold, is a multiple of n, so every residue has the same number of words.
+// 2^32 mod n: the number of 32-bit words that an exactly uniform draw below n must refuse,
+// so that the 2^32 - threshold words it keeps (a multiple of n) fall equally on every value.
 std::uint32_t rejectionThreshold(std::uint32_t n);
 
 class RandomSource {
@@ -39,9 +46,21 @@ public:
     result_type operator()() { return engine_.next(); }
 
     void reseed(std::uint32_t seed);
-    // A value r with 0 <= r < n, each equally likely, by rejection (no modulo bias).
-    // n of 0 is treated as 1 and gives 0.
-    std::uint32_t below(std::uint32_t n);
+    // A value r with 0 <= r < n, each equally likely (no modulo bias); n of 0 gives 0.
+    std::uint32_t below(std::uint32_t n)
+    {
+        // Lemire's multiply-and-shift: the word times n spans n blocks of 2^32; the high half
+        // is the value, and a word whose low half falls among the first 2^32 mod n of its
+        // block is drawn again, which leaves exactly floor(2^32 / n) words for every value.
+        // The division is needed only when a low half is below n, which is rare.
+        std::uint64_t product = std::uint64_t(engine_.next()) * n;
+        if (static_cast<std::uint32_t>(product) < n) {
+            const std::uint32_t threshold = rejectionThreshold(n == 0 ? 1 : n);
+            while (static_cast<std::uint32_t>(product) < threshold)
+                product = std::uint64_t(engine_.next()) * n;
+        }
+        return static_cast<std::uint32_t>(product >> 32);
+    }
 
 private:
     Pcg32 engine_;

@@ -10,20 +10,29 @@ namespace {
 constexpr int kLargestNumber = 99; // a field has room for two digits
 constexpr char kZeroSentinel[] = "- 0-";
 constexpr std::size_t kSentinelLength = sizeof kZeroSentinel - 1;
+constexpr std::size_t kLongestWorkingText = 3 * kLargestNumber + 1;
 
-// A holder keeps at most two characters: one field of the ticket.
+// A field holder: room for two characters, one field of the ticket. SortTicket only ever
+// fills one from a whole field, so it always holds two.
 struct FieldHolder {
-    char text[2] = {};
-    std::size_t length = 0;
+    char text[2];
 };
 
 FieldHolder holdField(const std::string &text, std::size_t at)
 {
-    FieldHolder holder;
-    holder.length = std::min<std::size_t>(2, text.size() - std::min(at, text.size()));
-    for (std::size_t k = 0; k < holder.length; ++k)
-        holder.text[k] = text[at + k];
-    return holder;
+    return FieldHolder{{text[at], text[at + 1]}};
+}
+
+bool isBlank(char c)
+{
+    // Compared as unsigned: a byte of 128 or more is not a blank, though as a signed char
+    // it is below 32.
+    return static_cast<unsigned char>(c) <= 32;
+}
+
+int digitValue(char c)
+{
+    return c >= '0' && c <= '9' ? c - '0' : -1;
 }
 
 // The value of a field: its leading blanks (any character of code 32 or below) skipped, the
@@ -31,20 +40,11 @@ FieldHolder holdField(const std::string &text, std::size_t at)
 // holds, counts as -1 and so sorts ahead of every number.
 int fieldValue(const FieldHolder &holder)
 {
-    std::size_t k = 0;
-    // Compared as unsigned: a byte of 128 or more is not a blank, though a signed char says < 32.
-    while (k < holder.length && static_cast<unsigned char>(holder.text[k]) <= 32)
-        ++k;
-    if (k == holder.length)
-        return -1;
-    int value = 0;
-    for (; k < holder.length; ++k) {
-        const char c = holder.text[k];
-        if (c < '0' || c > '9')
-            return -1;
-        value = value * 10 + (c - '0');
-    }
-    return value;
+    const char first = holder.text[0], second = holder.text[1];
+    if (isBlank(first))
+        return isBlank(second) ? -1 : digitValue(second);
+    const int tens = digitValue(first), ones = digitValue(second);
+    return tens < 0 || ones < 0 ? -1 : tens * 10 + ones;
 }
 
 } // namespace
@@ -62,15 +62,20 @@ std::string DrawTicket(int maximum, int count)
     std::string working = "-";
     if (remaining <= 0)
         return {};
+    working.reserve(3 * static_cast<std::size_t>(remaining) + 1);
 
-    // Room for every candidate, so nothing inside the loop allocates; the haystack is the
-    // working text plus the zero sentinel, rebuilt only when a number is accepted, because a
-    // refused value leaves the working text as it was.
-    const std::size_t finalLength = 3 * static_cast<std::size_t>(remaining) + 1;
-    working.reserve(finalLength);
-    std::string haystack;
-    haystack.reserve(finalLength + kSentinelLength);
-    haystack.assign(working).append(kZeroSentinel, kSentinelLength);
+    // The haystack is a copy of the working text followed by the zero sentinel. It lives on
+    // the stack and is kept up to date as numbers are accepted (the new candidate goes where
+    // the sentinel stood, the sentinel behind it), so the loop neither allocates nor copies
+    // the whole text; a refused value leaves both texts as they were.
+    char haystack[kLongestWorkingText + kSentinelLength];
+    std::size_t haystackLength = 0;
+    const auto appendToHaystack = [&](const char *text, std::size_t length) {
+        std::copy_n(text, length, haystack + haystackLength);
+        haystackLength += length;
+    };
+    appendToHaystack(working.data(), working.size());
+    appendToHaystack(kZeroSentinel, kSentinelLength);
 
     const auto range = static_cast<std::uint32_t>(maximum) + 1; // 0 is drawn too, then refused
     while (remaining > 0) {
@@ -81,14 +86,20 @@ std::string DrawTicket(int maximum, int count)
         // needle can only meet a whole framed field of the working text or the sentinel: a
         // value is refused exactly when it is already drawn, and 0 always.
         const char needle[4] = {'-', candidate[0], candidate[1], '-'};
-        if (haystack.find(needle, 0, sizeof needle) != std::string::npos)
+        if (std::search(haystack, haystack + haystackLength, needle, needle + sizeof needle) !=
+            haystack + haystackLength)
             continue;
         working.append(candidate, sizeof candidate);
         --remaining;
-        haystack.assign(working).append(kZeroSentinel, kSentinelLength);
+        haystackLength -= kSentinelLength;
+        appendToHaystack(candidate, sizeof candidate);
+        appendToHaystack(kZeroSentinel, kSentinelLength);
     }
 
-    return working.substr(1, working.size() - 2);
+    // The ticket is the working text without its leading and trailing "-"; cut in place.
+    working.pop_back();
+    working.erase(0, 1);
+    return working;
 }
 
 std::string SortTicket(std::string ticket, int count)
@@ -111,11 +122,11 @@ std::string SortTicket(std::string ticket, int count)
             const FieldHolder a = holdField(work, 3 * i - 3);
             const FieldHolder b = holdField(work, 3 * j - 3);
             if (fieldValue(a) > fieldValue(b)) {
-                // Delete two characters and insert the other holder in their place. Both are
-                // whole fields of two characters, so replace() does this without moving the
-                // rest of the text, and the length stays.
-                work.replace(3 * j - 3, 2, a.text, a.length);
-                work.replace(3 * i - 3, 2, b.text, b.length);
+                // Field j gives way to holder A, then field i to holder B. Deleting two
+                // characters and inserting two at the same place is overwriting them, so the
+                // pieces are written in place: nothing else in the text moves, the length stays.
+                std::copy_n(a.text, 2, work.begin() + (3 * j - 3));
+                std::copy_n(b.text, 2, work.begin() + (3 * i - 3));
             }
         }
     }

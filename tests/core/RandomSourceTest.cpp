@@ -101,18 +101,24 @@ TEST(RandomSource, RangeOfOneOrZeroAlwaysGivesZero)
     }
 }
 
-TEST(RandomSource, DrawBelowCarriesNoModuloBias)
+TEST(RandomSource, DrawBelowCarriesNoReductionBias)
 {
-    // For a range of three quarters of 2^32, "word % n" would give the lowest third of the
-    // values half of the time; an exactly uniform draw gives it a third of the time.
+    // For a range of three quarters of 2^32, every value has one or two words behind it
+    // unless the draw refuses the excess. "word % n" would give the lowest third of the
+    // values half of the time, "word * n >> 32" the multiples of three; an exactly uniform
+    // draw gives each a third of the time.
     constexpr std::uint32_t n = 0xC0000000u;
     RandomSource source;
     source.reseed(2024);
     constexpr int draws = 30'000;
-    int lowThird = 0;
-    for (int k = 0; k < draws; ++k)
-        lowThird += source.below(n) < n / 3 ? 1 : 0;
+    int lowThird = 0, multiplesOfThree = 0;
+    for (int k = 0; k < draws; ++k) {
+        const std::uint32_t r = source.below(n);
+        lowThird += r < n / 3 ? 1 : 0;
+        multiplesOfThree += r % 3 == 0 ? 1 : 0;
+    }
     EXPECT_NEAR(double(lowThird) / draws, 1.0 / 3.0, 0.015);
+    EXPECT_NEAR(double(multiplesOfThree) / draws, 1.0 / 3.0, 0.015);
 }
 
 struct TimeOfDayCase {

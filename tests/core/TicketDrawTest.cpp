@@ -158,7 +158,7 @@ TEST_F(DrawTicketTest, GivesTheSameTicketForAReadingOnEveryPlatform)
 {
     // Pinned: the generator and the draw are written out, so no library choice may change them.
     clock.set(0);
-    EXPECT_EQ(DrawTicket(49, 6), "37- 7- 6-13-39- 5");
+    EXPECT_EQ(DrawTicket(49, 6), " 2-36-12-31- 6-48");
     clock.set(86'399'999);
     const std::string last = DrawTicket(49, 6);
     clock.set(0);
