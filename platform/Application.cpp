@@ -104,9 +104,6 @@ TApplication::TApplication(int& argc, char** argv)
         ReleaseHeldMessages();
     }
     Application = this;
-    // A blinking caret is a timer that never stops while a field has the focus; the program must
-    // be silent while nobody uses it, so the caret stands still.
-    QApplication::setCursorFlashTime(0);
     hints = std::make_unique<HintController>(HintPause, HintShortPause, HintHidePause);
 }
 

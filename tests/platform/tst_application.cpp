@@ -35,7 +35,6 @@ private slots:
     void formIsBorderlessOnTopAndFixedInSize();
     void runShowsTheMainFormAndEndsWhenItCloses();
     void minimizeMinimizesOnce();
-    void caretDoesNotBlinkSoIdleIsSilent();
 
 private:
     std::unique_ptr<TApplication> app;
@@ -241,11 +240,6 @@ void ApplicationTest::minimizeMinimizesOnce()
     app->Minimize();
     QVERIFY(form->isMinimized());
     QCOMPARE(form->pos(), QPoint(164, 149));
-}
-
-void ApplicationTest::caretDoesNotBlinkSoIdleIsSilent()
-{
-    QCOMPARE(QApplication::cursorFlashTime(), 0);
 }
 
 QTEST_MAIN(ApplicationTest)
