@@ -105,6 +105,7 @@ std::string DrawTicket(int maximum, int count)
 std::string SortTicket(std::string ticket, int count)
 {
     // The ticket arrives as our own copy, the working copy; the caller's text stays as it was.
+    // It is returned by name, so it moves out rather than being copied again.
     std::string &work = ticket;
 
     // Field i (from 1) stands at the 0-based offsets 3i - 3 and 3i - 2, so the text holds
@@ -114,7 +115,7 @@ std::string SortTicket(std::string ticket, int count)
     const std::size_t fields =
         count < 2 ? 0 : std::min(static_cast<std::size_t>(count), wholeFields);
     if (fields < 2)
-        return work;
+        return ticket;
 
     for (std::size_t i = 1; i <= fields - 1; ++i) {
         for (std::size_t j = i + 1; j <= fields; ++j) {
@@ -130,5 +131,5 @@ std::string SortTicket(std::string ticket, int count)
             }
         }
     }
-    return work;
+    return ticket;
 }
