@@ -123,11 +123,11 @@ std::string SortTicket(std::string ticket, int count)
             const FieldHolder a = holdField(work, 3 * i - 3);
             const FieldHolder b = holdField(work, 3 * j - 3);
             if (fieldValue(a) > fieldValue(b)) {
-                // Field j gives way to holder A, then field i to holder B. Deleting two
-                // characters and inserting two at the same place is overwriting them, so the
-                // pieces are written in place: nothing else in the text moves, the length stays.
-                std::copy_n(a.text, 2, work.begin() + (3 * j - 3));
-                std::copy_n(b.text, 2, work.begin() + (3 * i - 3));
+                // Field j gives way to holder A, then field i to holder B. Each piece is two
+                // characters deleted and two inserted at the same place, so the length and
+                // every other position stay as they were.
+                work.replace(3 * j - 3, 2, a.text, 2);
+                work.replace(3 * i - 3, 2, b.text, 2);
             }
         }
     }
