@@ -41,9 +41,12 @@ spin_reads() {
   [ "$COPIED" = "$want" ] || e2e_fail "$what shows '$COPIED', not $want"
 }
 
+# choose N: one press of CHOOSE, then waits until the text area holds N lines. Waiting for each
+# line before the next press also keeps two presses from making one double click.
 choose() {
   activate "$APP_WIN"
   click $CHOOSE
+  area_lines "$1"
 }
 
 start_values() {
@@ -58,16 +61,14 @@ app_start PATH="$APP_PATH"
 activate "$APP_WIN"
 start_values "at start"
 
-choose
-area_lines 1
+choose 1
 problem=$(ticket_problem "${AREA[0]}" 6 49 ordered)
 [ -z "$problem" ] || e2e_fail "CHOOSE: $problem"
 first=${AREA[0]}
 echo "ok: CHOOSE puts a ticket into the text area: '$first'"
 
-choose
-choose
-area_lines 3
+choose 2
+choose 3
 [ "${AREA[0]}" = "$first" ] || e2e_fail "the first ticket changed from '$first' to '${AREA[0]}'"
 for line in "${AREA[@]}"; do
   problem=$(ticket_problem "$line" 6 49 ordered)
@@ -79,10 +80,9 @@ echo "ok: three presses give three ordered tickets, the first unchanged"
 # three ascending by chance has a probability of 1 in 720^3).
 activate "$APP_WIN"
 click $ORDER_BOX
-choose
-choose
-choose
-area_lines 6
+choose 4
+choose 5
+choose 6
 unordered=0
 for line in "${AREA[@]:3}"; do
   problem=$(ticket_problem "$line" 6 49 any)
@@ -145,10 +145,9 @@ activate "$APP_WIN"
 start_values "at the next start"
 # An area that was empty holds exactly the new tickets after three presses, and the box is
 # ticked again: all three ascending (unticked, that would happen by chance once in 720^3).
-choose
-choose
-choose
-area_lines 3
+choose 1
+choose 2
+choose 3
 for line in "${AREA[@]}"; do
   problem=$(ticket_problem "$line" 6 49 ordered)
   [ -z "$problem" ] || e2e_fail "at the next start: $problem"

@@ -168,14 +168,13 @@ app_wait_exit() {
 # --- driving the window -----------------------------------------------------------------------
 
 # click X Y: a left click at X, Y of the program's window (its client area; the window has no
-# frame, so this is also its outer area).
+# frame, so this is also its outer area). No --sync: the server takes the fake motion and button
+# events in order anyway, and xdotool's wait for a motion hangs when the pointer is there already.
 click() {
-  xdotool mousemove --window "$APP_WIN" --sync "$1" "$2" click 1 ||
+  xdotool mousemove --window "$APP_WIN" "$1" "$2" click 1 ||
     e2e_fail "xdotool could not click at $1,$2"
 }
 
-# Moves the pointer off the window, so no hover look or hint stays on it.
-pointer_away() { xdotool mousemove --sync 1270 1010; }
 
 activate() {
   xdotool windowactivate "$1" 2>/dev/null || true

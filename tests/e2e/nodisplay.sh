@@ -20,8 +20,9 @@ free_display() {
 }
 nodisplay=$(free_display) || { echo "FAIL: no free display number found" >&2; exit 1; }
 
-mkdir -m 700 "$work/runtime"
-# Each case: a name and the environment it starts the program in (on top of the caller's).
+# Each case: a name and the environment it starts the program in: the caller's, without
+# XDG_RUNTIME_DIR as in a bare remote shell (where Qt has one more warning it could print), and
+# the changes listed.
 cases=(
   "no DISPLAY and no WAYLAND_DISPLAY|-u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM="
   "DISPLAY naming a display without a server|-u WAYLAND_DISPLAY QT_QPA_PLATFORM= DISPLAY=:$nodisplay"
@@ -34,7 +35,7 @@ for row in "${cases[@]}"; do
   read -ra env_args <<<"${row#*|}"
   rc=0
   # A generous limit only to turn a hang into a clear failure.
-  env XDG_RUNTIME_DIR="$work/runtime" "${env_args[@]}" timeout -k 10 120 "$tremalux" \
+  env -u XDG_RUNTIME_DIR "${env_args[@]}" timeout -k 10 120 "$tremalux" \
     >"$work/out" 2>"$work/err" </dev/null || rc=$?
   lines=$(wc -l <"$work/err")
   # A last line without its newline still counts as a line.
