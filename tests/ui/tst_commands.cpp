@@ -1,0 +1,372 @@
+// The window's commands, driven by clicks on their buttons, grouped by command: CHOOSE, CLEAR,
+// CREDITS, WEB, EXIT, MINIMIZE, and a text area that is full.
+#include "WindowFixture.h"
+
+#include "Publisher.h"
+#include "RandomSource.h"
+#include "Ticket.h"
+
+#include <QLineEdit>
+#include <QRegularExpression>
+#include <QTimer>
+#include <QtTest>
+#include <algorithm>
+#include <set>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QString Latin1(const std::string& s)
+{
+    return QString::fromLatin1(s.data(), qsizetype(s.size()));
+}
+
+const QStringList& CreditLines()
+{
+    static const QStringList lines{Latin1(PublisherHost).toUpper(), Latin1(PublisherMail), QString(),
+                                   Latin1(PublisherNotice)};
+    return lines;
+}
+
+// Pins the clock that each draw reseeds from, so a test knows the ticket a press must give.
+class PinnedClock {
+public:
+    explicit PinnedClock(std::uint32_t reading) { Set(reading); previous = setSeedClock(&Read); }
+    ~PinnedClock() { setSeedClock(previous); }
+    static void Set(std::uint32_t reading) { value = reading; }
+
+private:
+    static std::uint32_t Read() { return value; }
+    static inline std::uint32_t value = 0;
+    SeedClock previous;
+};
+
+// The numbers of a ticket line, after checking that it is in the ticket format: two-character
+// fields (a number below 10 with one leading blank) joined by "-".
+QList<int> TicketNumbers(const QString& line)
+{
+    QList<int> numbers;
+    static const QRegularExpression field(u"^( [1-9]|[1-9][0-9])$"_s);
+    if ((line.size() + 1) % 3 != 0)
+        return {};
+    for (int i = 0; i < line.size(); i += 3) {
+        if (i + 2 < line.size() && line[i + 2] != u'-')
+            return {};
+        const QString text = line.mid(i, 2);
+        if (!field.match(text).hasMatch())
+            return {};
+        numbers.append(text.trimmed().toInt());
+    }
+    return numbers;
+}
+
+// A clock reading whose draw of count numbers from 1 to maximum is not ascending already, so
+// that a ticket left in the order drawn can be told from a sorted one.
+std::uint32_t UnsortedSeed(int maximum, int count)
+{
+    for (std::uint32_t seed = 1; seed < 10000; ++seed) {
+        PinnedClock clock(seed);
+        const std::string drawn = DrawTicket(maximum, count);
+        if (drawn != SortTicket(drawn, count))
+            return seed;
+    }
+    return 0;
+}
+
+}  // namespace
+
+class CommandsTest : public QObject {
+    Q_OBJECT
+    std::unique_ptr<WindowFixture> f;
+
+    void Press(const char* control) { f->ClickAt(WindowFixture::ProbePoint(QString::fromLatin1(control))); }
+    void Choose() { Press("ShadowButton1"); }
+
+private slots:
+    void init()
+    {
+        f = std::make_unique<WindowFixture>();
+        QVERIFY(f->Show());
+    }
+    void cleanup() { f.reset(); }
+
+    // ---- CHOOSE
+
+    void chooseWithTheStartValuesAppendsOneSortedTicketOfSix()
+    {
+        Choose();
+        const QStringList lines = WindowFixture::Lines();
+        QCOMPARE(lines.size(), 1);
+        QCOMPARE(lines[0].size(), 17);
+        const QList<int> numbers = TicketNumbers(lines[0]);
+        QCOMPARE(numbers.size(), 6);
+        QVERIFY2(std::is_sorted(numbers.begin(), numbers.end()), qPrintable(lines[0]));
+        QCOMPARE(int(std::set<int>(numbers.begin(), numbers.end()).size()), 6);
+        QVERIFY(numbers.front() >= 1 && numbers.back() <= 49);
+        QVERIFY(f->reports.empty());
+    }
+
+    void chooseAppendsTheTicketOfTheValuesAndTick_data()
+    {
+        QTest::addColumn<int>("maximum");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<bool>("ticked");
+        QTest::addColumn<int>("length");
+        QTest::newRow("start values, ticked: sorted") << 49 << 6 << true << 17;
+        QTest::newRow("start values, unticked: the order drawn") << 49 << 6 << false << 17;
+        QTest::newRow("maximum 3, count 6, ticked: each number once") << 3 << 6 << true << 8;
+        QTest::newRow("maximum 3, count 6, unticked: each number once") << 3 << 6 << false << 8;
+        QTest::newRow("99 of 99, ticked") << 99 << 99 << true << 296;
+        QTest::newRow("3 of 99, unticked") << 99 << 3 << false << 8;
+    }
+    void chooseAppendsTheTicketOfTheValuesAndTick()
+    {
+        QFETCH(int, maximum);
+        QFETCH(int, count);
+        QFETCH(bool, ticked);
+        QFETCH(int, length);
+        const std::uint32_t seed = UnsortedSeed(maximum, std::min(count, maximum));
+        QVERIFY(seed != 0);
+        PinnedClock clock(seed);
+        Form1->SpinEdit1->SetValue(maximum);
+        Form1->SpinEdit2->SetValue(count);
+        Form1->CheckBox1->SetChecked(ticked);
+
+        Choose();
+        const std::string drawn = DrawTicket(maximum, count);
+        const std::string expected = ticked ? SortTicket(drawn, count) : drawn;
+        QCOMPARE(WindowFixture::Lines(), QStringList{Latin1(expected)});
+
+        const QString line = WindowFixture::Lines().first();
+        QCOMPARE(line.size(), length);
+        const QList<int> numbers = TicketNumbers(line);
+        const std::set<int> distinct(numbers.begin(), numbers.end());
+        QCOMPARE(int(distinct.size()), std::min(count, maximum));
+        QVERIFY(*distinct.begin() >= 1 && *distinct.rbegin() <= maximum);
+        // The clock reading gives a draw that is not ascending, so only the tick can sort it.
+        QCOMPARE(std::is_sorted(numbers.begin(), numbers.end()), ticked);
+    }
+
+    void chooseReadsTheValuesAndTickAfreshAtEveryPress()
+    {
+        Choose();
+        Form1->SpinEdit1->SetValue(10);
+        Form1->SpinEdit2->SetValue(3);
+        Choose();
+        Form1->CheckBox1->SetChecked(false);
+        Form1->SpinEdit2->SetValue(9);
+        Choose();
+        const QStringList lines = WindowFixture::Lines();
+        QCOMPARE(lines.size(), 3);
+        QCOMPARE(TicketNumbers(lines[0]).size(), 6);
+        const QList<int> second = TicketNumbers(lines[1]);
+        QCOMPARE(second.size(), 3);
+        QVERIFY(*std::max_element(second.begin(), second.end()) <= 10);
+        QCOMPARE(TicketNumbers(lines[2]).size(), 9);
+    }
+
+    void threePressesGiveThreeLinesNewestLastEarlierUnchanged()
+    {
+        PinnedClock clock(0);
+        QStringList expected;
+        for (std::uint32_t seed : {11u, 22u, 33u}) {
+            PinnedClock::Set(seed);
+            expected.append(Latin1(SortTicket(DrawTicket(49, 6), 6)));
+            Choose();
+            QCOMPARE(WindowFixture::Lines(), expected);
+        }
+        QVERIFY(expected[0] != expected[1] && expected[1] != expected[2]);
+    }
+
+    void chooseWithMaximumFourAfterTheDeleteKeyGivesEachNumberOnce()
+    {
+        // Delete is the one key that edits the field: "49" with the caret after the 4 becomes "4".
+        QLineEdit* field = Form1->SpinEdit1->Editor();
+        field->setFocus();
+        field->setCursorPosition(1);
+        QTest::keyClick(field, Qt::Key_Delete);
+        QCOMPARE(Form1->SpinEdit1->Text(), u"4"_s);
+        Choose();
+        QCOMPARE(WindowFixture::Lines(), QStringList{u" 1- 2- 3- 4"_s});
+    }
+
+    // ---- CLEAR
+
+    void clearOnAnEmptyAreaLeavesItEmpty()
+    {
+        Press("ShadowButton2");
+        QCOMPARE(Form1->RichEdit1->Lines.Count(), 0);
+        QVERIFY(Form1->RichEdit1->toPlainText().isEmpty());
+    }
+
+    void clearRemovesTicketsAndCreditsAndKeepsValuesAndTick()
+    {
+        Choose();
+        Choose();
+        Press("ShadowButton2");
+        QCOMPARE(Form1->RichEdit1->Lines.Count(), 0);
+        Press("ShadowButton5");
+        QCOMPARE(Form1->RichEdit1->Lines.Count(), 4);
+        Press("ShadowButton2");
+        QCOMPARE(Form1->RichEdit1->Lines.Count(), 0);
+        QVERIFY(Form1->RichEdit1->toPlainText().isEmpty());
+        QCOMPARE(Form1->SpinEdit1->Value(), 49);
+        QCOMPARE(Form1->SpinEdit2->Value(), 6);
+        QVERIFY(Form1->CheckBox1->Checked());
+        QVERIFY(Form1->RichEdit1->isReadOnly());
+    }
+
+    // ---- CREDITS
+
+    void creditsReplacesTheTextWithTheFourPublisherLines()
+    {
+        Choose();
+        Choose();
+        Press("ShadowButton5");
+        QCOMPARE(WindowFixture::Lines(), CreditLines());
+        QCOMPARE(CreditLines()[0], Latin1(PublisherHost).toUpper());
+    }
+
+    void creditsTwiceShowsItsFourLinesOnce()
+    {
+        Press("ShadowButton5");
+        Press("ShadowButton5");
+        QCOMPARE(WindowFixture::Lines(), CreditLines());
+    }
+
+    void chooseAfterCreditsAppendsTheFifthLine()
+    {
+        Press("ShadowButton5");
+        Choose();
+        const QStringList lines = WindowFixture::Lines();
+        QCOMPARE(lines.size(), 5);
+        QCOMPARE(lines.mid(0, 4), CreditLines());
+        QCOMPARE(TicketNumbers(lines[4]).size(), 6);
+    }
+
+    // ---- WEB
+
+    void webFromBothButtonsPassesTheHomePageAndShowMaximized()
+    {
+        Choose();
+        const QStringList before = WindowFixture::Lines();
+        Press("ShadowButton3");
+        Press("Color95Button1");
+        QCOMPARE(int(f->shellCalls.size()), 2);
+        const std::string address = "http://" + PublisherHost + "/index.htm";
+        for (const ShellCall& call : f->shellCalls) {
+            QCOMPARE(call.hwnd, HWND(Form1->Handle()));
+            QVERIFY(call.operationIsNull);
+            QCOMPARE(call.file, address);
+            QVERIFY(call.parametersAreNull);
+            QVERIFY(call.directoryIsNull);
+            QCOMPARE(call.showCommand, 3);
+        }
+        QCOMPARE(WindowFixture::Lines(), before);
+        QVERIFY(Form1->isVisible() && !Form1->isMinimized());
+        QVERIFY(f->reports.empty());
+    }
+
+    // ---- EXIT
+
+    void exitClosesTheMainFormAndEndsTheMessageLoopWithZero()
+    {
+        bool clicked = false;
+        bool timedOut = false;
+        QTimer::singleShot(0, [&] {
+            Press("ShadowButton4");
+            clicked = true;
+        });
+        // A safety net so that a broken EXIT fails the test instead of hanging it.
+        QTimer::singleShot(20000, [&] {
+            timedOut = true;
+            QCoreApplication::quit();
+        });
+        QCOMPARE(Application->Run(), 0);
+        QVERIFY(clicked);
+        QVERIFY(!timedOut);
+        QVERIFY(!Form1->isVisible());
+        QVERIFY(f->reports.empty());
+    }
+
+    // ---- MINIMIZE
+
+    void minimizeFromEachOfItsControls_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("banner edge") << u"Panel1"_s;
+        QTest::newRow("banner gradient") << u"Background1"_s;
+        QTest::newRow("banner title") << u"Label3"_s;
+        QTest::newRow("small red button") << u"Color95Button2"_s;
+    }
+    void minimizeFromEachOfItsControls()
+    {
+        QFETCH(QString, name);
+        Choose();
+        const QStringList lines = WindowFixture::Lines();
+        f->ClickAt(WindowFixture::ProbePoint(name));
+        QVERIFY(Form1->isMinimized());
+
+        // Again while minimized: nothing happens, nothing is reported.
+        Form1->Panel1Click(nullptr);
+        QVERIFY(Form1->isMinimized());
+
+        // Restored, the window is back at its place, on top, with all its lines.
+        Form1->showNormal();
+        QVERIFY(!Form1->isMinimized());
+        QCOMPARE(Form1->geometry(), QRect(164, 149, 522, 241));
+        QVERIFY(Form1->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+        QCOMPARE(WindowFixture::Lines(), lines);
+        QVERIFY(f->reports.empty());
+    }
+
+    // ---- A full text area
+
+    void chooseIntoAFullAreaReportsTheErrorAndKeepsEveryEarlierLine()
+    {
+        Choose();
+        Choose();
+        const QStringList before = WindowFixture::Lines();
+        // Room for a few more characters, not for another ticket line.
+        Form1->RichEdit1->SetCapacity(Form1->RichEdit1->toPlainText().size() + 5);
+        Choose();
+        QCOMPARE(int(f->reports.size()), 1);
+        QCOMPARE(f->reports[0].title, u"TREMALUX"_s);
+        QCOMPARE(f->reports[0].text, u"RichEdit line insertion error."_s);
+        QCOMPARE(WindowFixture::Lines(), before);
+
+        // The program goes on: after CLEAR there is room again.
+        Press("ShadowButton2");
+        Choose();
+        QCOMPARE(WindowFixture::Lines().size(), 1);
+        QCOMPARE(int(f->reports.size()), 1);
+    }
+
+    void creditsIntoAFullAreaStopsAtTheFailingLine_data()
+    {
+        QTest::addColumn<int>("fitting");  // how many of the four lines fit
+        QTest::newRow("the host does not fit") << 0;
+        QTest::newRow("the mail address does not fit, though the empty line would") << 1;
+        QTest::newRow("the notice does not fit") << 3;
+    }
+    void creditsIntoAFullAreaStopsAtTheFailingLine()
+    {
+        QFETCH(int, fitting);
+        Choose();
+        // Each line after the first takes one more character for its line break.
+        qsizetype capacity = 0;
+        for (int i = 0; i <= fitting; ++i)
+            capacity += CreditLines()[i].size() + (i > 0 ? 1 : 0);
+        Form1->RichEdit1->SetCapacity(capacity - 1);
+
+        Press("ShadowButton5");
+        QCOMPARE(WindowFixture::Lines(), CreditLines().mid(0, fitting));
+        QCOMPARE(int(f->reports.size()), 1);
+        QCOMPARE(f->reports[0].title, u"TREMALUX"_s);
+        QCOMPARE(f->reports[0].text, u"RichEdit line insertion error."_s);
+    }
+};
+
+QTEST_MAIN(CommandsTest)
+#include "tst_commands.moc"
