@@ -7,14 +7,15 @@
 #   share/icons/hicolor/32x32/apps/tremalux.png     (made from the window's XPM icon)
 #   share/icons/hicolor/scalable/apps/tremalux.svg
 # and `cpack -G DEB` wraps the same tree, under /usr, into tremalux_<version>_<arch>.deb.
+#
+# Installing and packing take the tree as it is built; neither builds every target first, so
+# `cmake --build <build> --target tremalux` is all a package needs, and the package test can
+# run CPack beside other tests without a build racing them.
+set(CMAKE_SKIP_INSTALL_ALL_DEPENDENCY ON)
 include(GNUInstallDirs)
 
 set(TREMALUX_RESOURCES "${PROJECT_SOURCE_DIR}/resources")
 set(TREMALUX_ICON_XPM "${TREMALUX_RESOURCES}/tremalux.xpm")
-if(NOT TARGET tremalux OR NOT EXISTS "${TREMALUX_ICON_XPM}")
-  message(WARNING "The program or its icon is not there yet: no install rules, no package")
-  return()
-endif()
 set(TREMALUX_ICON_PNG "${PROJECT_BINARY_DIR}/resources/tremalux.png")
 
 # The XPM is the window's own icon and the one drawing of it; the theme's PNG is converted from

@@ -41,7 +41,8 @@ wait_until() {
 
 # --- the package ------------------------------------------------------------------------------
 # Its own package directory keeps CPack's staging area out of the build tree, so a parallel test
-# or a second run never meets a half-written one.
+# or a second run never meets a half-written one. It packs the tree as built: CPack builds
+# nothing first (see cmake/Packaging.cmake), so nothing here races the other tests reading it.
 "$cpack" --config "$config" -G DEB -B "$work/out" >"$work/cpack.log" 2>&1 \
   || { cat "$work/cpack.log" >&2; fail "cpack -G DEB failed"; }
 shopt -s nullglob
