@@ -15,7 +15,7 @@ test_pkgs=(
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
   xvfb xauth openbox xdotool xclip x11-utils imagemagick libx11-dev
-  dpkg-dev file
+  dpkg-dev file desktop-file-utils librsvg2-bin
 )
 
 want=("${build_pkgs[@]}")
