@@ -1,5 +1,6 @@
 #include "Backgnd.h"
 
+#include "Accessible.h"
 #include "Application.h"
 
 #include <QMouseEvent>
@@ -30,6 +31,7 @@ TBackground::TBackground(QWidget* parent) : QWidget(parent)
     SetAlign(this, alClient);
     BackObj.changed = [this] { Invalidate(); };
     BackObj.Gradient.OnChange = [this] { Invalidate(); };
+    MakeAccessible(this);
 }
 
 void TBackground::Invalidate()

@@ -1,5 +1,6 @@
 #include "ColorBtns.h"
 
+#include "Accessible.h"
 #include "Application.h"
 #include "Gradient.h"
 
@@ -29,6 +30,7 @@ TColor95Button::TColor95Button(QWidget* parent) : QWidget(parent)
     // those are held back while the mouse is grabbed by a press.
     setMouseTracking(true);
     setFocusPolicy(Qt::NoFocus);
+    MakeAccessible(this);
 }
 
 void TColor95Button::SetStyle(TButtonStyle95 value)

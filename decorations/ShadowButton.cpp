@@ -1,5 +1,6 @@
 #include "ShadowButton.h"
 
+#include "Accessible.h"
 #include "Application.h"
 #include "Panel.h"
 
@@ -16,6 +17,7 @@ TShadowButton::TShadowButton(QWidget* parent) : QWidget(parent)
     setFocusPolicy(Qt::NoFocus);
     // Every pixel is painted by paintEvent, starting with the erase in the parent's colour.
     setAttribute(Qt::WA_OpaquePaintEvent);
+    MakeAccessible(this);
 }
 
 void TShadowButton::SetCaption(const QString& value)

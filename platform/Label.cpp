@@ -1,5 +1,6 @@
 #include "Label.h"
 
+#include "Accessible.h"
 #include "Application.h"
 
 #include <QFontMetrics>
@@ -10,6 +11,7 @@ TLabel::TLabel(QWidget* parent) : QWidget(parent)
 {
     MarkLightweight(this);
     setFocusPolicy(Qt::NoFocus);
+    MakeAccessible(this);
 }
 
 void TLabel::SetCaption(const QString& newCaption)

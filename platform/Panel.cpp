@@ -1,5 +1,6 @@
 #include "Panel.h"
 
+#include "Accessible.h"
 #include "Application.h"
 
 #include <QMouseEvent>
@@ -35,6 +36,7 @@ TPanel::TPanel(QWidget* parent) : QWidget(parent)
 {
     // Every pixel is painted below, so Qt need not clear the ground first.
     setAttribute(Qt::WA_OpaquePaintEvent);
+    MakeAccessible(this);
 }
 
 void TPanel::SetBorderStyle(TBorderStyle style)

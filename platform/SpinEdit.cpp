@@ -1,5 +1,7 @@
 #include "SpinEdit.h"
 
+#include "Accessible.h"
+
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QKeyEvent>
@@ -225,6 +227,7 @@ TSpinEdit::TSpinEdit(QWidget* parent) : QWidget(parent)
     editor->setText(QString::number(Clamp(0)));
     SetColor(color);
     LayOut();
+    MakeAccessible(this);
 }
 
 int TSpinEdit::Clamp(int value) const
