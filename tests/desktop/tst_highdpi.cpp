@@ -1,0 +1,246 @@
+// The real window on a screen of device pixel ratio 2 (run with QT_SCALE_FACTOR=2): twice as many
+// device pixels each way, text, ellipses and edges drawn at the device's own resolution rather
+// than a 96-dpi picture blown up, and the gradients' stripes still in their logical rows.
+#include "DesktopFixture.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QWindow>
+#include <QtTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int Ratio = 2;
+
+// A logical rectangle of a control, in the window's logical coordinates.
+QRect InWindow(const QString& control, const QRect& local)
+{
+    QWidget* w = DesktopFixture::Control(control);
+    return QRect(w->mapTo(Form1, local.topLeft()), local.size());
+}
+
+// The window at the screen's ratio, as Qt grabs it.
+QImage GrabWindow()
+{
+    QImage image = Form1->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    image.setDevicePixelRatio(1);  // read by device pixel below
+    return image;
+}
+
+// The same window drawn at one device pixel per logical pixel, then blown up to the device's
+// size by repeating each pixel: what a program that draws at 96 dpi and lets itself be scaled
+// would show.
+QImage UpscaledOneToOne()
+{
+    QImage small(Form1->size(), QImage::Format_RGB32);
+    small.setDevicePixelRatio(1);
+    small.fill(Qt::green);
+    Form1->render(&small);
+    return small.scaled(small.size() * Ratio, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+}
+
+// Logical pixels of a window area whose Ratio x Ratio device pixels do not all agree. A blown-up
+// picture has none; a drawing at the device's resolution has some wherever an edge runs.
+int SplitPixels(const QImage& device, const QRect& logical)
+{
+    int split = 0;
+    for (int y = logical.top(); y <= logical.bottom(); ++y)
+        for (int x = logical.left(); x <= logical.right(); ++x) {
+            const QRgb first = device.pixel(x * Ratio, y * Ratio);
+            bool same = true;
+            for (int dy = 0; dy < Ratio && same; ++dy)
+                for (int dx = 0; dx < Ratio && same; ++dx)
+                    same = device.pixel(x * Ratio + dx, y * Ratio + dy) == first;
+            split += same ? 0 : 1;
+        }
+    return split;
+}
+
+// Device pixels of a window area where the two pictures differ.
+int DifferentPixels(const QImage& a, const QImage& b, const QRect& logical)
+{
+    const QRect device(logical.topLeft() * Ratio, logical.size() * Ratio);
+    int different = 0;
+    for (int y = device.top(); y <= device.bottom(); ++y)
+        for (int x = device.left(); x <= device.right(); ++x)
+            different += a.pixel(x, y) != b.pixel(x, y) ? 1 : 0;
+    return different;
+}
+
+QString Describe(QRgb rgb)
+{
+    return u"(%1, %2, %3)"_s.arg(qRed(rgb)).arg(qGreen(rgb)).arg(qBlue(rgb));
+}
+
+}  // namespace
+
+class HighDpiTest : public QObject {
+    Q_OBJECT
+    std::unique_ptr<DesktopFixture> f;
+
+private slots:
+    void init()
+    {
+        f = std::make_unique<DesktopFixture>();
+        QVERIFY(f->Show());
+        QCOMPARE(Form1->devicePixelRatioF(), qreal(Ratio));
+        // A line in the text area, so that its text is drawn too.
+        Form1->RichEdit1->Lines.Add(" 5-17-23-31-40-45");
+    }
+    void cleanup() { f.reset(); }
+
+    void windowIsTwiceTheSizeInDevicePixels()
+    {
+        QCOMPARE(Form1->size(), QSize(522, 241));
+        QCOMPARE(Form1->grab().toImage().size(), QSize(1044, 482));
+        QWindow* window = Form1->windowHandle();
+        QCOMPARE(window->devicePixelRatio(), qreal(Ratio));
+        QCOMPARE(window->geometry().size() * window->devicePixelRatio(), QSize(1044, 482));
+    }
+
+    void textAndEllipsesAreDrawnAtTheDevicesResolution_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QRect>("area");  // logical, in the control
+        QTest::newRow("banner title") << u"Label3"_s << QRect(0, 0, 150, 30);
+        QTest::newRow("editor caption") << u"Label1"_s << QRect(0, 0, 100, 13);
+        QTest::newRow("CHOOSE caption and ellipse") << u"ShadowButton1"_s << QRect(0, 0, 65, 25);
+        QTest::newRow("EXIT caption and ellipse") << u"ShadowButton4"_s << QRect(0, 0, 65, 25);
+        QTest::newRow("link button caption") << u"Color95Button1"_s << QRect(2, 2, 173, 31);
+        QTest::newRow("red button ellipse") << u"Color95Button2"_s << QRect(0, 0, 15, 15);
+        QTest::newRow("spin editor digits") << u"SpinEdit1"_s << QRect(0, 0, 35, 36);
+        QTest::newRow("spin editor arrows") << u"SpinEdit2"_s << QRect(35, 0, 15, 36);
+        QTest::newRow("check box caption") << u"CheckBox1"_s << QRect(20, 0, 25, 17);
+        QTest::newRow("ticket line in the text area") << u"RichEdit1"_s << QRect(0, 0, 200, 30);
+    }
+    void textAndEllipsesAreDrawnAtTheDevicesResolution()
+    {
+        QFETCH(QString, control);
+        QFETCH(QRect, area);
+        const QRect logical = InWindow(control, area);
+        const QImage sharp = GrabWindow();
+        const QImage blownUp = UpscaledOneToOne();
+        const int split = SplitPixels(sharp, logical);
+        QVERIFY2(split > 0, "every logical pixel is a block of one colour, as in a blown-up picture");
+        QVERIFY2(SplitPixels(blownUp, logical) == 0, "the blown-up reference has detail it cannot have");
+        QVERIFY2(DifferentPixels(sharp, blownUp, logical) > 0, "the picture is the blown-up 96-dpi one");
+    }
+
+    void flatAreasMatchTheOneToOnePictureExactly_data()
+    {
+        // Where nothing but stripes and plain ground is drawn, the two pictures must agree: the
+        // comparison above then sees the drawing's resolution and not some other difference.
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QRect>("area");
+        QTest::newRow("banner gradient left of the title") << u"Background1"_s << QRect(0, 0, 60, 40);
+        QTest::newRow("main gradient left of the text area") << u"Background2"_s << QRect(0, 0, 3, 110);
+        QTest::newRow("button column ground") << u"Panel3"_s << QRect(1, 31, 73, 3);
+    }
+    void flatAreasMatchTheOneToOnePictureExactly()
+    {
+        QFETCH(QString, control);
+        QFETCH(QRect, area);
+        const QRect logical = InWindow(control, area);
+        QCOMPARE(DifferentPixels(GrabWindow(), UpscaledOneToOne(), logical), 0);
+    }
+
+    void panelEdgesAreWholeDevicePixelRings_data()
+    {
+        // From the outside in, one logical pixel each: two device pixels of one colour, with
+        // nothing blended at the seams.
+        QTest::addColumn<QString>("panel");
+        QTest::addColumn<int>("ring");
+        QTest::addColumn<QColor>("topLeft");
+        QTest::addColumn<QColor>("bottomRight");
+        QTest::newRow("banner: sunken edge, outer") << u"Panel1"_s << 0 << clBtnShadow << clBtnHighlight;
+        QTest::newRow("banner: sunken edge, inner") << u"Panel1"_s << 1 << cl3DDkShadow << cl3DLight;
+        QTest::newRow("banner: raised outer bevel") << u"Panel1"_s << 2 << clBtnHighlight << clBtnShadow;
+        QTest::newRow("banner: border ring") << u"Panel1"_s << 3 << clBtnFace << clBtnFace;
+        QTest::newRow("banner: lowered inner bevel") << u"Panel1"_s << 4 << clBtnShadow << clBtnHighlight;
+        QTest::newRow("main: raised inner bevel") << u"Panel2"_s << 4 << clBtnHighlight << clBtnShadow;
+        QTest::newRow("buttons: lowered outer bevel") << u"Panel3"_s << 0 << clBtnShadow << clBtnHighlight;
+    }
+    void panelEdgesAreWholeDevicePixelRings()
+    {
+        QFETCH(QString, panel);
+        QFETCH(int, ring);
+        QFETCH(QColor, topLeft);
+        QFETCH(QColor, bottomRight);
+        QWidget* w = DesktopFixture::Control(panel);
+        const QRect logical(w->mapTo(Form1, QPoint(0, 0)), w->size());
+        const QImage image = GrabWindow();
+        // Device coordinates of the ring's four sides, both device pixels of the logical one,
+        // sampled along the middle of each side clear of the corners.
+        const int left = (logical.left() + ring) * Ratio, right = (logical.right() - ring) * Ratio;
+        const int top = (logical.top() + ring) * Ratio, bottom = (logical.bottom() - ring) * Ratio;
+        const int midX = (logical.left() + logical.width() / 2) * Ratio;
+        const int midY = (logical.top() + logical.height() / 2) * Ratio;
+        for (int d = 0; d < Ratio; ++d) {
+            for (int along = -2; along <= 2; ++along) {
+                const struct {
+                    const char* side;
+                    int x, y;
+                    QColor colour;
+                } samples[] = {
+                    {"top", midX + along, top + d, topLeft},
+                    {"left", left + d, midY + along, topLeft},
+                    {"bottom", midX + along, bottom + d, bottomRight},
+                    {"right", right + d, midY + along, bottomRight},
+                };
+                for (const auto& s : samples)
+                    QVERIFY2(image.pixel(s.x, s.y) == s.colour.rgb(),
+                             qPrintable(u"%1 side at device (%2, %3) is %4"_s.arg(QLatin1String(s.side))
+                                            .arg(s.x).arg(s.y).arg(Describe(image.pixel(s.x, s.y)))));
+            }
+        }
+    }
+
+    void gradientStripesKeepTheirLogicalRows_data()
+    {
+        QTest::addColumn<QString>("background");
+        QTest::addColumn<int>("firstRow");  // logical rows of the background
+        QTest::addColumn<int>("lastRow");
+        QTest::addColumn<QList<int>>("columns");  // logical columns clear of other controls
+        QTest::addColumn<QColor>("colour");
+        const QList<int> banner{0, 30, 480, 511};
+        const QList<int> main{0, 2, 431};
+        QTest::newRow("banner navy at rows 0 to 2") << u"Background1"_s << 0 << 2 << banner << QColor(0, 0, 128);
+        QTest::newRow("banner blue at rows 9 to 11") << u"Background1"_s << 9 << 11 << banner << QColor(0, 0, 242);
+        QTest::newRow("banner brightest at rows 18 to 20") << u"Background1"_s << 18 << 20 << banner << QColor(0, 230, 242);
+        QTest::newRow("banner navy again at rows 36 to 38") << u"Background1"_s << 36 << 38 << banner << QColor(0, 0, 128);
+        QTest::newRow("banner one-row last stripe") << u"Background1"_s << 39 << 39 << banner << QColor(0, 0, 90);
+        QTest::newRow("main grey at the top") << u"Background2"_s << 0 << 2 << main << QColor(128, 128, 128);
+        QTest::newRow("main brightest at rows 57 to 59") << u"Background2"_s << 57 << 59 << main << QColor(249, 249, 249);
+        QTest::newRow("main falling to rows 117 to 119") << u"Background2"_s << 117 << 119 << main << QColor(186, 186, 186);
+    }
+    void gradientStripesKeepTheirLogicalRows()
+    {
+        QFETCH(QString, background);
+        QFETCH(int, firstRow);
+        QFETCH(int, lastRow);
+        QFETCH(QList<int>, columns);
+        QFETCH(QColor, colour);
+        const QImage image = GrabWindow();
+        const QPoint origin = DesktopFixture::Control(background)->mapTo(Form1, QPoint(0, 0)) * Ratio;
+        // Every device row of the stripe: Background1's rows 18 to 20 are device rows 36 to 41.
+        for (int y = firstRow * Ratio; y <= lastRow * Ratio + Ratio - 1; ++y)
+            for (int column : columns)
+                for (int dx = 0; dx < Ratio; ++dx) {
+                    const QPoint p = origin + QPoint(column * Ratio + dx, y);
+                    QVERIFY2(image.pixel(p) == colour.rgb(),
+                             qPrintable(u"device row %1 of the background, column %2: %3"_s.arg(y)
+                                            .arg(column * Ratio + dx).arg(Describe(image.pixel(p)))));
+                }
+        // The stripe ends where its logical rows end: the device rows on either side differ.
+        const int x = origin.x() + columns.front() * Ratio;
+        if (firstRow > 0)
+            QVERIFY(image.pixel(x, origin.y() + firstRow * Ratio - 1) != colour.rgb());
+        if (lastRow < DesktopFixture::Control(background)->height() - 1)
+            QVERIFY(image.pixel(x, origin.y() + (lastRow + 1) * Ratio) != colour.rgb());
+    }
+};
+
+QTEST_MAIN(HighDpiTest)
+#include "tst_highdpi.moc"
