@@ -4,12 +4,14 @@
 //   tremalux-choose-bench [--runs N]
 //
 // For each of 10, 10,000 and 100,000 lines already in the text area, and for the tickets 49/6
-// and 99/99, it clicks CHOOSE N times (after two unrecorded warm-up clicks) and prints one line
-//   choose ticket=49/6 lines=10000 median_ms=0.412 min_ms=0.390 max_ms=0.700 painted=viewport
-// The time runs from just before the click to the return of the event pass that painted the
-// last part of the text area the click changed (its viewport or a scroll bar): by then Qt has
-// handed the new pixels to the X server. "painted" names what was painted; when the view does
-// not follow the new line only the scroll bar changes, and that is what shows on the screen.
+// and 99/99, it clicks CHOOSE N times in each of two ways (after unrecorded warm-up clicks) and
+// prints one line
+//   choose ticket=49/6 lines=10000 median_ms=2.4 max_ms=3.1 shown_ms=1.7 painted=vertical-scroll-bar
+// median_ms runs from just before the click until the new line is on the screen: the bench scrolls
+// the view to the last line, as a user does to see it (the window's view stays where it is when a
+// line is appended), and waits for the viewport's paint. shown_ms leaves the view alone and runs
+// to the end of the last paint the click itself caused; "painted" names those parts. Either span
+// ends when the event pass that painted returns: Qt has then handed the pixels to the X server.
 #include "Unit1.h"
 
 #include "Application.h"
@@ -35,6 +37,7 @@ class PaintWatch : public QObject {
 public:
     QElapsedTimer clock;
     qint64 lastPaintNs = -1;
+    bool viewportPainted = false;
     std::set<std::string> painted;
     std::vector<std::pair<QObject*, std::string>> names;
 
@@ -46,6 +49,7 @@ public:
     void reset()
     {
         lastPaintNs = -1;
+        viewportPainted = false;
         painted.clear();
     }
 
@@ -57,6 +61,7 @@ protected:
                 if (object == watched)
                     painted.insert(name);
             }
+            viewportPainted = viewportPainted || watched == names.front().first;
             lastPaintNs = clock.nsecsElapsed();
         }
         return false;
@@ -120,21 +125,30 @@ int main(int argc, char** argv)
     watch.watch(Form1->RichEdit1->horizontalScrollBar(), "horizontal-scroll-bar");
 
     const QPoint centre = Form1->ShadowButton1->rect().center();
-    auto press = [&]() -> double {
+    QScrollBar* vertical = Form1->RichEdit1->verticalScrollBar();
+    QScrollBar* horizontal = Form1->RichEdit1->horizontalScrollBar();
+    // One click on CHOOSE, timed to the end of the last paint it caused. With follow, the bench
+    // also scrolls the view to the last line, as the user would to see the new ticket, and the
+    // time runs until the viewport has painted it.
+    auto press = [&](bool follow) -> double {
         const int before = Form1->RichEdit1->Lines.Count();
         watch.reset();
         const qint64 t0 = watch.clock.nsecsElapsed();
         QTest::mouseClick(Form1->ShadowButton1, Qt::LeftButton, Qt::NoModifier, centre);
-        // Process events until the text area has painted and a short quiet spell follows, so
-        // the time covers every part that the click repainted.
-        qint64 lastEnd = -1;
+        qint64 lastEnd = watch.clock.nsecsElapsed();
         while (watch.clock.nsecsElapsed() - t0 < 2'000'000'000LL) {
+            if (follow && (vertical->value() != vertical->maximum() || horizontal->value() != 0)) {
+                vertical->setValue(vertical->maximum());
+                horizontal->setValue(0);
+                watch.viewportPainted = false;
+            }
             const qint64 paintsBefore = watch.lastPaintNs;
             QCoreApplication::processEvents(QEventLoop::AllEvents);
             if (watch.lastPaintNs != paintsBefore)
                 lastEnd = watch.clock.nsecsElapsed();
-            else if (lastEnd >= 0 && watch.clock.nsecsElapsed() - lastEnd > 30'000'000LL)
+            else if ((!follow || watch.viewportPainted) && watch.clock.nsecsElapsed() - lastEnd > 30'000'000LL) {
                 break;
+            }
         }
         if (Form1->RichEdit1->Lines.Count() != before + 1) {
             std::fprintf(stderr, "the click did not add one line (%d -> %d)%s%s\n", before,
@@ -142,7 +156,7 @@ int main(int argc, char** argv)
                          qPrintable(failure));
             std::exit(1);
         }
-        return lastEnd < 0 ? -1.0 : (lastEnd - t0) / 1e6;
+        return follow && !watch.viewportPainted ? -1.0 : (lastEnd - t0) / 1e6;
     };
 
     const int lineCounts[] = {10, 10000, 100000};
@@ -158,31 +172,28 @@ int main(int argc, char** argv)
             Form1->SpinEdit1->SetValue(maximum);
             Form1->SpinEdit2->SetValue(count);
             drainEvents(100);
-            press();
-            press();
-            std::vector<double> samples;
-            bool unpainted = false;
+            press(true);
+            press(false);
+            std::vector<double> followed;
+            std::vector<double> shown;
             std::set<std::string> parts;
             for (int r = 0; r < runs; ++r) {
-                double ms = press();
-                if (ms < 0)
-                    unpainted = true;
-                else
-                    samples.push_back(ms);
+                const double ms = press(true);
+                if (ms >= 0)
+                    followed.push_back(ms);
+                shown.push_back(press(false));
                 parts.insert(watch.painted.begin(), watch.painted.end());
             }
             std::string what;
             for (auto& p : parts)
                 what += (what.empty() ? "" : ",") + p;
-            if (samples.empty()) {
-                std::printf("choose ticket=%d/%d lines=%d median_ms=nan painted=none\n", maximum, count, lines);
-            } else {
-                std::printf("choose ticket=%d/%d lines=%d median_ms=%.3f min_ms=%.3f max_ms=%.3f painted=%s%s\n",
-                            maximum, count, lines, median(samples),
-                            *std::min_element(samples.begin(), samples.end()),
-                            *std::max_element(samples.begin(), samples.end()), what.c_str(),
-                            unpainted ? " (some clicks painted nothing)" : "");
-            }
+            std::printf("choose ticket=%d/%d lines=%d median_ms=%s max_ms=%s shown_ms=%.3f painted=%s\n", maximum,
+                        count, lines,
+                        followed.empty() ? "nan" : QByteArray::number(median(followed), 'f', 3).constData(),
+                        followed.empty() ? "nan"
+                                         : QByteArray::number(*std::max_element(followed.begin(), followed.end()), 'f', 3)
+                                               .constData(),
+                        median(shown), what.empty() ? "nothing" : what.c_str());
             std::fflush(stdout);
         }
     }

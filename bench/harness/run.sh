@@ -53,7 +53,12 @@ done
 if [ ! -f "$build/CMakeCache.txt" ]; then
   cmake -S "$root" -B "$build" -DTREMALUX_BENCH=ON >/dev/null
 fi
-cmake --build "$build" -j "$(nproc)" --target tremalux tremalux-refwindow tremalux-startprobe tremalux-choose-bench >/dev/null
+build_log=$(mktemp /tmp/tremalux-bench-build.XXXXXX)
+if cmake --build "$build" -j "$(nproc)" --target tremalux tremalux-refwindow tremalux-startprobe tremalux-choose-bench >"$build_log" 2>&1; then
+  rm -f "$build_log"
+else
+  echo "run.sh: the build failed (log in $build_log); measuring the programs built before" >&2
+fi
 # Paths of the built programs, written by CMake at configure time.
 # shellcheck source=/dev/null
 source "$build/bench/harness/programs.sh"
@@ -133,23 +138,29 @@ thread_switches() {
 cpu_ticks() { sed 's/.*) //' "/proc/$1/stat" | awk '{print $12 + $13}'; }
 
 # CHOOSE's centre, in window coordinates: Panel2 at 0, 50 with its 2-pixel edge, Panel3 at
-# 437, 8 inside it and ShadowButton1 at 5, 6 inside that, 65 x 25. The clicks alternate between
-# two points 12 pixels apart so that no two of them make a double click.
-choose_x1=470 choose_x2=482 choose_y=78
+# 437, 8 inside it and ShadowButton1 at 5, 6 inside that, 65 x 25. A right click (which the
+# button ignores) follows every left click, so that no two left clicks make a double click,
+# whose second click runs nothing; clicks sent without a pause between them get lost in part.
+choose_x=476 choose_y=78
 
 fill_tickets() {
   local win=$1 n=$2 chain=() i
-  for ((i = 0; i < n; i += 2)); do
-    chain+=(mousemove --window "$win" "$choose_x1" "$choose_y" click --delay 0 1)
-    [ $((i + 1)) -lt "$n" ] && chain+=(mousemove --window "$win" "$choose_x2" "$choose_y" click --delay 0 1)
+  for ((i = 0; i < n; i++)); do
+    chain+=(mousemove --window "$win" "$choose_x" "$choose_y" click --delay 0 1 click --delay 0 3 sleep 0.01)
   done
   xdotool "${chain[@]}"
   xdotool mousemove 1200 1000
   # Count the lines through the clipboard: select all in the text area, copy, then put the
   # caret at the end again so the selection does not stay.
-  xdotool mousemove --window "$win" 200 100 click 1 key ctrl+a ctrl+c ctrl+End mousemove 1200 1000
-  sleep 0.3
-  xclip -o -selection clipboard 2>/dev/null | grep -c . || true
+  # The program may still be working through the queued clicks, so ask again until all are there.
+  local got=0 try
+  for try in 1 2 3 4 5 6 7 8 9 10; do
+    xdotool mousemove --window "$win" 200 100 click 1 key ctrl+a ctrl+c ctrl+End mousemove 1200 1000
+    sleep 0.5
+    got=$(xclip -o -selection clipboard 2>/dev/null | grep -c . || true)
+    [ "$got" -ge "$n" ] && break
+  done
+  echo "$got"
 }
 
 # idle_case TAG PROGRAM STATE TICKETS: runs the case $runs times on a server of its own and writes

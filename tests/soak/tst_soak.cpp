@@ -238,13 +238,15 @@ private slots:
         // covers leaks there instead.
         qInfo("resident-size bounds skipped under AddressSanitizer");
 #else
-        // A text area keeps a block, a layout and a string per line: a few hundred bytes per line of
-        // 18 characters is its honest cost. Ten times that is far beyond it and still catches
-        // memory kept per press.
+        // A text area keeps a block, a layout and a string per line: some 600 bytes for a ticket
+        // line of 18 characters, about 35 per character, is its honest cost here. Over ten times
+        // that is generous and still catches memory kept per press.
         QVERIFY2(bytesPerCharacter < 400,
                  qPrintable(QStringLiteral("%1 bytes of resident memory per character of text").arg(bytesPerCharacter)));
         // The same text in every round, so the same memory, give or take the allocator's slack.
-        const long slackKb = 4096 + fullKb[0] / 50;
+        // The rounds differ by a few hundred kB here; 2 MiB over three rounds of 22,500
+        // presses would be some 30 bytes kept per press.
+        const long slackKb = 2048 + fullKb[0] / 100;
         for (size_t round = 1; round < fullKb.size(); ++round) {
             QVERIFY2(fullKb[round] <= fullKb[0] + slackKb,
                      qPrintable(QStringLiteral("round %1 holds %2 kB with the same text as round 1 at %3 kB")
