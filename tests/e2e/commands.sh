@@ -116,9 +116,9 @@ for row in "WEB button:$WEB" "link button:$LINK_BUTTON"; do
   echo "ok: $what starts the desktop's handler with $E2E_HOME_PAGE"
 done
 # The handler ran in a process of its own and is not left behind as a zombie of ours.
-no_zombie_children() { ! ps -o stat= --ppid "$APP_PID" | grep -q '^Z'; }
+no_zombie_children() { ! child_states "$APP_PID" | grep -q " Z$"; }
 wait_until "$E2E_TIMEOUT" no_zombie_children ||
-  e2e_fail "the program keeps zombie children: $(ps -o pid=,stat=,comm= --ppid "$APP_PID" | tr '\n' ';')"
+  e2e_fail "the program keeps zombie children: $(child_states "$APP_PID" | tr "\n" ";")"
 area_lines 6
 [ "${AREA[*]}" = "${before[*]}" ] || e2e_fail "WEB changed the text area"
 echo "ok: no zombie left, the text area unchanged"

@@ -244,3 +244,19 @@ is_ascending() {
     prev=$n
   done
 }
+
+# child_states PID: "CHILD-PID STATE" for each child of PID, read from /proc (procps, and so ps,
+# is not on every fresh machine).
+child_states() {
+  local stat rest fields
+  for stat in /proc/[0-9]*/stat; do
+    rest=$(cat "$stat" 2>/dev/null) || continue
+    # The command name is in parentheses and may hold blanks: the fields after it are
+    # state, parent pid, and so on.
+    fields=${rest##*) }
+    read -r -a fields <<<"$fields"
+    [ "${fields[1]:-}" = "$1" ] || continue
+    rest=${stat#/proc/}
+    echo "${rest%/stat} ${fields[0]}"
+  done
+}
