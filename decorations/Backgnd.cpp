@@ -84,25 +84,13 @@ void TBackground::paintEvent(QPaintEvent*)
 
 void TBackground::mousePressEvent(QMouseEvent* event)
 {
-    // Qt grabs the mouse for the widget that takes the press, so the release comes here even when
-    // it happens outside.
-    if (event->button() == Qt::LeftButton)
-        pressed = true;
+    clicks.Press(event);
     event->accept();
-}
-
-void TBackground::mouseDoubleClickEvent(QMouseEvent* event)
-{
-    // The second press of a double click is a press like any other here.
-    mousePressEvent(event);
 }
 
 void TBackground::mouseReleaseEvent(QMouseEvent* event)
 {
     event->accept();
-    if (event->button() != Qt::LeftButton || !pressed)
-        return;
-    pressed = false;
-    if (rect().contains(event->position().toPoint()))
+    if (clicks.Release(event, rect()))
         DispatchClick(OnClick, this);
 }

@@ -41,7 +41,6 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
-    void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
     void Invalidate();
@@ -52,5 +51,5 @@ private:
     // merely refills the picture's longer or shorter rows.
     std::vector<TStripe> stripes;
     bool stripesValid = false;
-    bool pressed = false;
+    TClickTracker clicks;
 };

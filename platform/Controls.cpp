@@ -3,6 +3,7 @@
 #include "Panel.h"
 
 #include <QCursor>
+#include <QMouseEvent>
 #include <QVariant>
 #include <algorithm>
 #include <climits>
@@ -254,4 +255,18 @@ QString EffectiveHint(const QWidget* control)
             return hint;
     }
     return {};
+}
+
+void TClickTracker::Press(const QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton)
+        pressed = true;
+}
+
+bool TClickTracker::Release(const QMouseEvent* event, const QRect& area)
+{
+    if (event->button() != Qt::LeftButton || !pressed)
+        return false;
+    pressed = false;
+    return area.contains(event->position().toPoint());
 }

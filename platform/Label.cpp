@@ -45,18 +45,13 @@ void TLabel::paintEvent(QPaintEvent*)
 
 void TLabel::mousePressEvent(QMouseEvent* event)
 {
-    if (event->button() == Qt::LeftButton)
-        pressed = true;
+    clicks.Press(event);
     event->accept();
 }
 
 void TLabel::mouseReleaseEvent(QMouseEvent* event)
 {
-    if (event->button() != Qt::LeftButton)
-        return;
-    const bool click = pressed && rect().contains(event->position().toPoint());
-    pressed = false;
     event->accept();
-    if (click)
+    if (clicks.Release(event, rect()))
         DispatchClick(OnClick, this);
 }

@@ -26,5 +26,5 @@ protected:
 
 private:
     QString caption;
-    bool pressed = false;
+    TClickTracker clicks;
 };

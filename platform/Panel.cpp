@@ -116,18 +116,13 @@ void TPanel::resizeEvent(QResizeEvent* event)
 
 void TPanel::mousePressEvent(QMouseEvent* event)
 {
-    if (event->button() == Qt::LeftButton)
-        pressed = true;
+    clicks.Press(event);
     event->accept();
 }
 
 void TPanel::mouseReleaseEvent(QMouseEvent* event)
 {
-    if (event->button() != Qt::LeftButton)
-        return;
-    const bool click = pressed && rect().contains(event->position().toPoint());
-    pressed = false;
     event->accept();
-    if (click)
+    if (clicks.Release(event, rect()))
         DispatchClick(OnClick, this);
 }

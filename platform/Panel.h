@@ -41,5 +41,5 @@ private:
     TBevelCut bevelInner = bvNone;
     int borderWidth = 0;
     TColor color = clBtnFace;
-    bool pressed = false;
+    TClickTracker clicks;
 };
