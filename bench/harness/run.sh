@@ -290,6 +290,7 @@ if wants idle; then
     [ -f "$work/idle.$tag" ] || continue
     med=$(awk '{print $1}' "$work/idle.$tag" | median)
     run=$(awk -v m="$med" '{d = $1 - m; if (d < 0) d = -d; if (best == "" || d < best) {best = d; r = NR - 1}} END {print r}' "$work/idle.$tag")
-    echo "  $tag: $(awk -v r="$run" '$1 == r && $2 > 0 {$1 = ""; printf "%s;", $0}' "$work/idle.$tag.threads")"
+    woken=$(awk -v r="$run" '$1 == r && $2 > 0 {$1 = ""; printf "%s;", $0}' "$work/idle.$tag.threads")
+    echo "  $tag: ${woken:-no thread woke}"
   done
 fi
