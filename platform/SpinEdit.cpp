@@ -326,6 +326,14 @@ void TSpinEdit::Step(int direction)
     SetValue(Value() + direction * increment);
 }
 
+TSpinEdit::~TSpinEdit()
+{
+    // The field goes first, while this is still a whole spin editor: a field that holds the focus
+    // loses it as its parent is torn down, and its focus-out clamps through the owner.
+    delete editor;
+    editor = nullptr;
+}
+
 void TSpinEdit::ClampOnExit()
 {
     const int value = Value();

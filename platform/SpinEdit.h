@@ -15,6 +15,7 @@ class TSpinEdit : public QWidget {
     Q_OBJECT
 public:
     explicit TSpinEdit(QWidget* parent = nullptr);
+    ~TSpinEdit() override;
 
     static constexpr int ButtonWidth = 15;
     static constexpr int RepeatDelay = 400;     // first repeat of a held arrow, ms

@@ -28,6 +28,7 @@ private slots:
     void arrowsAre15PixelsWideUpAboveDown();
     void digitsAreWhiteOnTheEditorsColour();
     void handCursorShowsOverTheField();
+    void destroyedWhileItsFieldHasTheFocus();
 
 private:
     QPoint InWindow(const QPoint& spinPos) const { return spin->mapTo(window, spinPos); }
@@ -59,6 +60,17 @@ void SpinEditTest::init()
     QVERIFY(QTest::qWaitForWindowActive(window));
     spin->Editor()->setFocus();
     QTRY_VERIFY(spin->Editor()->hasFocus());
+}
+
+void SpinEditTest::destroyedWhileItsFieldHasTheFocus()
+{
+    // The field loses the focus while the editor is torn down; its clamp on leaving must not run
+    // on a half-destroyed editor (the sanitizer build reports that as a bad member call).
+    spin->Editor()->setText(QStringLiteral("0"));
+    QVERIFY(spin->Editor()->hasFocus());
+    delete spin;
+    spin = nullptr;
+    QVERIFY(!window->findChild<TSpinEdit*>());
 }
 
 void SpinEditTest::cleanup()
