@@ -28,7 +28,7 @@ e2e_cleanup() {
   done
   if [ "$rc" -ne 0 ] && [ -n "${E2E_WORK:-}" ] && [ -d "$E2E_WORK" ]; then
     local log
-    for log in "$E2E_WORK"/*.log; do
+    for log in "$E2E_WORK"/*.log "$E2E_WORK"/*.err; do
       [ -s "$log" ] || continue
       echo "--- $(basename "$log") (last lines) ---" >&2
       tail -n 20 "$log" >&2
