@@ -43,7 +43,7 @@ Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset \
   3>"$E2E_WORK/display" >"$E2E_WORK/xvfb.log" 2>&1 &
 xvfb_pid=$!
 e2e_track "$xvfb_pid"
-display_written() { grep -qE '^[0-9]+$' "$E2E_WORK/display"; }
+display_written() { grep -qsE '^[0-9]+$' "$E2E_WORK/display"; }
 xvfb_alive() { kill -0 "$xvfb_pid" 2>/dev/null || e2e_fail "Xvfb ended at start-up"; }
 wait_until "$E2E_TIMEOUT" e2e_all xvfb_alive display_written || e2e_fail "Xvfb did not report its display"
 export DISPLAY=":$(cat "$E2E_WORK/display")"
