@@ -1,6 +1,6 @@
 #include "Backgnd.h"
 
-#include "Accessible.h"
+#include "DecorationAccessibility.h"
 #include "Application.h"
 
 #include <QMouseEvent>

@@ -1,6 +1,6 @@
 #include "ColorBtns.h"
 
-#include "Accessible.h"
+#include "DecorationAccessibility.h"
 #include "Application.h"
 #include "Gradient.h"
 

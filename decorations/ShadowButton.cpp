@@ -1,6 +1,6 @@
 #include "ShadowButton.h"
 
-#include "Accessible.h"
+#include "DecorationAccessibility.h"
 #include "Application.h"
 #include "Panel.h"
 

@@ -1,6 +1,6 @@
 #include "Label.h"
 
-#include "Accessible.h"
+#include "Accessibility.h"
 #include "Application.h"
 
 #include <QFontMetrics>

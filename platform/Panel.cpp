@@ -1,6 +1,6 @@
 #include "Panel.h"
 
-#include "Accessible.h"
+#include "Accessibility.h"
 #include "Application.h"
 
 #include <QMouseEvent>

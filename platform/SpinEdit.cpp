@@ -1,6 +1,6 @@
 #include "SpinEdit.h"
 
-#include "Accessible.h"
+#include "Accessibility.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>

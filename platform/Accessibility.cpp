@@ -1,4 +1,4 @@
-#include "Accessible.h"
+#include "Accessibility.h"
 
 #include "Label.h"
 #include "Panel.h"

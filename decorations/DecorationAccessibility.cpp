@@ -1,7 +1,7 @@
-#include "Accessible.h"
+#include "DecorationAccessibility.h"
 
 // The platform's header of the same name, with the clickable interface that these build on.
-#include "../platform/Accessible.h"
+#include "Accessibility.h"
 
 #include "Backgnd.h"
 #include "ColorBtns.h"
