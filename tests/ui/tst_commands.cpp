@@ -308,9 +308,11 @@ private slots:
         f->ClickAt(WindowFixture::ProbePoint(name));
         QVERIFY(Form1->isMinimized());
 
-        // Again while minimized: nothing happens, nothing is reported.
+        // Again while minimized: the window stays minimized, its state untouched, nothing reported.
+        const Qt::WindowStates before = Form1->windowState();
         Form1->Panel1Click(nullptr);
-        QVERIFY(Form1->isMinimized());
+        QCOMPARE(Form1->windowState(), before);
+        QVERIFY(f->reports.empty());
 
         // Restored, the window is back at its place, on top, with all its lines.
         Form1->showNormal();
