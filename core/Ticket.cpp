@@ -64,24 +64,18 @@ std::string DrawTicket(int maximum, int count)
         return {};
     working.reserve(3 * static_cast<std::size_t>(remaining) + 1);
 
-    // The haystack is a copy of the working text followed by the zero sentinel. It lives on
-    // the stack and is kept up to date as numbers are accepted (the new candidate goes where
-    // the sentinel stood, the sentinel behind it), so the loop neither allocates nor copies
-    // the whole text; a refused value leaves both texts as they were.
-    char haystack[kLongestWorkingText + kSentinelLength];
-    std::size_t haystackLength = 0;
-    const auto appendToHaystack = [&](const char *text, std::size_t length) {
-        std::copy_n(text, length, haystack + haystackLength);
-        haystackLength += length;
-    };
-    appendToHaystack(working.data(), working.size());
-    appendToHaystack(kZeroSentinel, kSentinelLength);
-
     const auto range = static_cast<std::uint32_t>(maximum) + 1; // 0 is drawn too, then refused
+    // The haystack of each duplicate test: a temporary copy of the working text with the zero
+    // sentinel behind it. It lives on the stack, so a test costs a copy of at most 300
+    // characters and never an allocation.
+    char haystack[kLongestWorkingText + kSentinelLength];
     while (remaining > 0) {
         const std::uint32_t r = random.below(range);
         const char candidate[3] = {r < 10 ? ' ' : static_cast<char>('0' + r / 10),
                                    static_cast<char>('0' + r % 10), '-'};
+        const std::size_t haystackLength = working.size() + kSentinelLength;
+        std::copy_n(kZeroSentinel, kSentinelLength,
+                    std::copy_n(working.data(), working.size(), haystack));
         // The needle is the field framed by "-" on both sides. A field holds no "-", so the
         // needle can only meet a whole framed field of the working text or the sentinel: a
         // value is refused exactly when it is already drawn, and 0 always.
@@ -91,9 +85,6 @@ std::string DrawTicket(int maximum, int count)
             continue;
         working.append(candidate, sizeof candidate);
         --remaining;
-        haystackLength -= kSentinelLength;
-        appendToHaystack(candidate, sizeof candidate);
-        appendToHaystack(kZeroSentinel, kSentinelLength);
     }
 
     // The ticket is the working text without its leading and trailing "-"; cut in place.
