@@ -215,6 +215,11 @@ QString TApplication::ShownHint() const
     return hints ? hints->ShownText() : QString();
 }
 
+QWidget* TApplication::HintWindow() const
+{
+    return hints ? hints->Window() : nullptr;
+}
+
 void DispatchClick(const TNotifyEvent& handler, TObject* Sender) noexcept
 {
     if (!handler)

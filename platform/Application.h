@@ -66,6 +66,8 @@ public:
     int PendingHintHideDelay() const;
     QWidget* HintControl() const;
     QString ShownHint() const;
+    // The window the hints are drawn in; none until the first hint has shown.
+    QWidget* HintWindow() const;
 
 private:
     void RegisterForm(TForm* form);

@@ -4,9 +4,18 @@
 #include "Controls.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QPalette>
+#include <QScreen>
 #include <QToolTip>
+
+namespace {
+
+// Where a hint stands: below the pointer's hot spot, clear of the pointer shape, kept on screen.
+constexpr QPoint HintOffset{2, 20};
+
+}  // namespace
 
 HintController::HintController(int pause, int shortPause, int hidePause, QObject* parent)
     : QObject(parent), pause(pause), shortPause(shortPause)
@@ -17,14 +26,35 @@ HintController::HintController(int pause, int shortPause, int hidePause, QObject
     connect(&showTimer, &QTimer::timeout, this, &HintController::Show);
     connect(&hideTimer, &QTimer::timeout, this, &HintController::Hide);
 
-    QPalette palette = QToolTip::palette();
-    palette.setColor(QPalette::ToolTipBase, clInfoBk);
-    palette.setColor(QPalette::ToolTipText, clInfoText);
-    palette.setColor(QPalette::Window, clInfoBk);
-    palette.setColor(QPalette::WindowText, clInfoText);
-    QToolTip::setPalette(palette);
-
     qApp->installEventFilter(this);
+}
+
+HintController::~HintController() = default;
+
+QWidget* HintController::Window() const
+{
+    return window.get();
+}
+
+QLabel& HintController::HintWindow()
+{
+    // Made when the first hint shows, so that start-up does no work for it.
+    if (!window) {
+        window = std::make_unique<QLabel>(nullptr, Qt::ToolTip | Qt::FramelessWindowHint);
+        window->setObjectName(QStringLiteral("TREMALUX hint"));
+        window->setFrameStyle(QFrame::Box | QFrame::Plain);
+        window->setLineWidth(1);
+        window->setMargin(1);
+        window->setFont(QToolTip::font());
+        window->setAttribute(Qt::WA_ShowWithoutActivating);
+        window->setAttribute(Qt::WA_TransparentForMouseEvents);
+        QPalette palette = window->palette();
+        palette.setColor(QPalette::Window, clInfoBk);
+        palette.setColor(QPalette::WindowText, clInfoText);
+        window->setPalette(palette);
+        window->setAutoFillBackground(true);
+    }
+    return *window;
 }
 
 QWidget* HintController::HintOwner(QWidget* widget)
@@ -49,17 +79,17 @@ bool HintController::eventFilter(QObject* watched, QEvent* event)
             break;
         // Qt passes a mouse move up the parents when a widget ignores it, so the receiver is not
         // always the widget under the pointer; ask the window for that.
-        QWidget* window = static_cast<QWidget*>(watched)->window();
-        if (window->windowType() == Qt::ToolTip)
+        QWidget* form = static_cast<QWidget*>(watched)->window();
+        if (form->windowType() == Qt::ToolTip)
             break;
         const QPoint globalPos = mouse->globalPosition().toPoint();
-        const QPoint local = window->mapFromGlobal(globalPos);
-        if (!window->rect().contains(local)) {
+        const QPoint local = form->mapFromGlobal(globalPos);
+        if (!form->rect().contains(local)) {
             Cancel();
             break;
         }
-        QWidget* target = window->childAt(local);
-        PointerMoved(target ? target : window, globalPos);
+        QWidget* target = form->childAt(local);
+        PointerMoved(target ? target : form, globalPos);
         break;
     }
     case QEvent::Leave:
@@ -91,8 +121,8 @@ void HintController::PointerMoved(QWidget* widget, const QPoint& globalPos)
         return;
     }
     const bool movingOn = state == Showing;
-    if (state == Showing)
-        QToolTip::hideText();
+    if (state == Showing && window)
+        window->hide();
     showTimer.stop();
     hideTimer.stop();
     control = owner;
@@ -111,14 +141,26 @@ void HintController::Show()
         return;
     }
     shownText = EffectiveHint(control);
-    QToolTip::showText(pointer, shownText, control, QRect(), hideTimer.interval());
+    QLabel& window = HintWindow();
+    window.setText(shownText);
+    window.adjustSize();
+    QPoint at = pointer + HintOffset;
+    if (const QScreen* screen = QGuiApplication::screenAt(pointer)) {
+        const QRect area = screen->availableGeometry();
+        at.setX(std::max(area.left(), std::min(at.x(), area.right() + 1 - window.width())));
+        if (at.y() + window.height() > area.bottom() + 1)
+            at.setY(pointer.y() - window.height() - 2);
+    }
+    window.move(at);
+    window.show();
     state = Showing;
     hideTimer.start();
 }
 
 void HintController::Hide()
 {
-    QToolTip::hideText();
+    if (window)
+        window->hide();
     // The hint stays gone until the pointer moves on to another control.
     state = Done;
 }
@@ -127,8 +169,8 @@ void HintController::Cancel()
 {
     if (state == Idle && !control)
         return;
-    if (state == Showing)
-        QToolTip::hideText();
+    if (state == Showing && window)
+        window->hide();
     showTimer.stop();
     hideTimer.stop();
     control = nullptr;

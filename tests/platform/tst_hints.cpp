@@ -8,6 +8,7 @@
 #include "SpinEdit.h"
 
 #include <QHelpEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QToolTip>
 #include <QtTest>
@@ -42,6 +43,16 @@ private slots:
 private:
     QPoint Centre(QWidget* w) const { return w->mapTo(form, w->rect().center()); }
     void MoveTo(QWidget* w, QPoint offset = {}) { QTest::mouseMove(form->windowHandle(), Centre(w) + offset); }
+    void ExpectHintWindowShowing(const QString& text)
+    {
+        QWidget* hint = app->HintWindow();
+        QVERIFY(hint);
+        QVERIFY(hint->isVisible());
+        auto* label = qobject_cast<QLabel*>(hint);
+        QVERIFY(label);
+        QCOMPARE(label->text(), text);
+        QVERIFY(!QToolTip::isVisible());
+    }
 
     std::unique_ptr<TApplication> app;
     TForm* form = nullptr;
@@ -153,13 +164,13 @@ void HintsTest::hintShowsAfterResting500AndGoesAfter2500()
     QCOMPARE(app->HintControl(), nullptr);
     QTRY_COMPARE_WITH_TIMEOUT(app->ShownHint(), QStringLiteral("MINIMIZE"), 10000);
     QCOMPARE(app->HintControl(), label3);
-    QVERIFY(QToolTip::isVisible());
-    QCOMPARE(QToolTip::text(), QStringLiteral("MINIMIZE"));
+    ExpectHintWindowShowing(QStringLiteral("MINIMIZE"));
     QCOMPARE(app->PendingHintDelay(), -1);
     QCOMPARE(app->PendingHintHideDelay(), 2500);
 
     QTRY_COMPARE_WITH_TIMEOUT(app->ShownHint(), QString(), 20000);
-    QTRY_VERIFY(!QToolTip::isVisible());
+    QVERIFY(app->HintWindow());
+    QVERIFY(!app->HintWindow()->isVisible());
     // Gone, and nothing left running while the pointer rests; moving on the same control does
     // not bring it back.
     QCOMPARE(app->PendingHintDelay(), -1);
@@ -178,10 +189,14 @@ void HintsTest::movingOnFromAShownHintTakes50()
     QCOMPARE(app->ShownHint(), QString());
     QTRY_COMPARE_WITH_TIMEOUT(app->ShownHint(), QStringLiteral("Maximum number to choose"), 10000);
     QCOMPARE(app->HintControl(), spinEdit1);
-    // Moving over the editor's parts (field, arrows) keeps the same hint up.
+    // Moving over the editor's parts (field, then arrows) keeps the same hint up, also after
+    // the pointer has rested there a while.
+    MoveTo(spinEdit1, {-18, 5});
     MoveTo(spinEdit1, {18, 5});
     QCOMPARE(app->ShownHint(), QStringLiteral("Maximum number to choose"));
     QCOMPARE(app->PendingHintDelay(), -1);
+    QTest::qWait(1000);
+    ExpectHintWindowShowing(QStringLiteral("Maximum number to choose"));
 }
 
 void HintsTest::movingOnAfterTheHintWentTakes500Again()
@@ -230,8 +245,18 @@ void HintsTest::qtsOwnTooltipEventIsSwallowed()
 
 void HintsTest::hintIsDrawnOnInfoBackground()
 {
-    QCOMPARE(QToolTip::palette().color(QPalette::ToolTipBase), clInfoBk);
-    QCOMPARE(QToolTip::palette().color(QPalette::ToolTipText), clInfoText);
+    MoveTo(button);
+    QTRY_COMPARE_WITH_TIMEOUT(app->ShownHint(), QStringLiteral("CHOOSE NUMBERS"), 10000);
+    QWidget* hint = app->HintWindow();
+    QVERIFY(hint);
+    const QImage image = hint->grab().toImage();
+    // Inside the one-pixel frame, at a corner the text does not reach.
+    QCOMPARE(image.pixelColor(1, 1), clInfoBk);
+    QCOMPARE(hint->palette().color(QPalette::WindowText), clInfoText);
+    // Below and right of the pointer, not over the control under it.
+    const QPoint pointer = button->mapToGlobal(button->rect().center());
+    QVERIFY(hint->geometry().top() > pointer.y());
+    QVERIFY(!hint->geometry().contains(pointer));
 }
 
 QTEST_MAIN(HintsTest)
