@@ -27,10 +27,30 @@ struct HeldMessage {
 QtMessageHandler previousHandler = nullptr;
 QList<HeldMessage>* heldMessages = nullptr;
 
+// The one line for a platform that could not start. Most often no display can be reached (the
+// X plugin says so before Qt gives up); anything else, such as a platform plugin that is not
+// there, is told in the plugin's own first words, or Qt's, rather than blamed on the display.
+QString StartupFailureLine(const QString& fatalText)
+{
+    QString cause;
+    if (heldMessages) {
+        for (const HeldMessage& m : *heldMessages) {
+            if (m.text.contains(QLatin1String("display"), Qt::CaseInsensitive))
+                return QStringLiteral("tremalux: cannot open the display; set DISPLAY to a running X server\n");
+            if (cause.isEmpty())
+                cause = m.text;
+        }
+    }
+    if (cause.isEmpty())
+        cause = fatalText;
+    cause = cause.section(QLatin1Char('\n'), 0, 0).trimmed();
+    return QStringLiteral("tremalux: cannot start: %1\n").arg(cause);
+}
+
 void StartupMessageHandler(QtMsgType type, const QMessageLogContext& context, const QString& text)
 {
     if (type == QtFatalMsg) {
-        std::fputs("tremalux: cannot open the display; set DISPLAY to a running X server\n", stderr);
+        std::fputs(qPrintable(StartupFailureLine(text)), stderr);
         std::fflush(stderr);
         _exit(1);
     }

@@ -20,19 +20,26 @@ free_display() {
 }
 nodisplay=$(free_display) || { echo "FAIL: no free display number found" >&2; exit 1; }
 
-# Each case: a name and the environment it starts the program in: the caller's, without
+# Each case: a name, what its one line must say (an extended regular expression, matched
+# ignoring case) and the environment it starts the program in: the caller's, without
 # XDG_RUNTIME_DIR as in a bare remote shell (where Qt has one more warning it could print), and
-# the changes listed.
+# the changes listed. A platform plugin that is missing is not a missing display, and the line
+# must not blame the display for it. The name runs to the first "|", the environment from the
+# last, so the expression between them may hold "|" of its own.
+display_line='display|X server|X11'
 cases=(
-  "no DISPLAY and no WAYLAND_DISPLAY|-u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM="
-  "DISPLAY naming a display without a server|-u WAYLAND_DISPLAY QT_QPA_PLATFORM= DISPLAY=:$nodisplay"
-  "a Wayland session with neither compositor nor X server|-u DISPLAY QT_QPA_PLATFORM= XDG_SESSION_TYPE=wayland WAYLAND_DISPLAY=tremalux-none-$$"
+  "no DISPLAY and no WAYLAND_DISPLAY|$display_line|-u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM="
+  "DISPLAY naming a display without a server|$display_line|-u WAYLAND_DISPLAY QT_QPA_PLATFORM= DISPLAY=:$nodisplay"
+  "a Wayland session with neither compositor nor X server|$display_line|-u DISPLAY QT_QPA_PLATFORM= XDG_SESSION_TYPE=wayland WAYLAND_DISPLAY=tremalux-none-$$"
+  "a platform plugin that is not installed|^tremalux: cannot start: .*platform plugin \"tremalux-none\"|QT_QPA_PLATFORM=tremalux-none"
 )
 
 failed=0
 for row in "${cases[@]}"; do
   name=${row%%|*}
-  read -ra env_args <<<"${row#*|}"
+  rest=${row#*|}
+  expected=${rest%|*}
+  read -ra env_args <<<"${rest##*|}"
   rc=0
   # A generous limit only to turn a hang into a clear failure.
   env -u XDG_RUNTIME_DIR "${env_args[@]}" timeout -k 10 120 "$tremalux" \
@@ -49,8 +56,8 @@ for row in "${cases[@]}"; do
     problem="exit code $rc, not 1"
   elif [ "$lines" -ne 1 ]; then
     problem="$lines lines on stderr, not 1"
-  elif ! grep -qiE 'display|X server|X11' "$work/err"; then
-    problem="the message does not say that no display can be reached"
+  elif ! grep -qiE "$expected" "$work/err"; then
+    problem="the line does not match /$expected/"
   fi
   if [ -n "$problem" ]; then
     echo "FAIL: $name: $problem; stderr was:" >&2
