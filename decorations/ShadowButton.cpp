@@ -4,16 +4,52 @@
 #include "Application.h"
 #include "Panel.h"
 
+#include <QCoreApplication>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
 
 namespace {
 constexpr int MaxDeepth = 12;
+
+// Counts the left presses of the whole application. Qt makes a press a double click by time and
+// distance alone, whatever was under the pointer the first time, so a quick click on a button
+// just after a click on its neighbour or on the gap between them reaches the button as a double
+// click. Each press reaches its top-level window exactly once, before any widget sees it, so
+// counting there tells a button whether the press before its own was its own too.
+class PressCounter : public QObject {
+public:
+    using QObject::QObject;
+    long long Serial() const { return serial; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::MouseButtonPress && watched->isWindowType()
+            && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
+            ++serial;
+        return false;
+    }
+
+private:
+    long long serial = 0;
+};
+
+long long CurrentPressSerial()
+{
+    static QPointer<PressCounter> counter;
+    if (!counter && qApp) {
+        counter = new PressCounter(qApp);
+        qApp->installEventFilter(counter);
+    }
+    return counter ? counter->Serial() : 0;
 }
+
+}  // namespace
 
 TShadowButton::TShadowButton(QWidget* parent) : QWidget(parent)
 {
+    CurrentPressSerial();  // start counting before the first press can come
     setFocusPolicy(Qt::NoFocus);
     // Every pixel is painted by paintEvent, starting with the erase in the parent's colour.
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -156,6 +192,9 @@ void TShadowButton::mousePressEvent(QMouseEvent* event)
     event->accept();
     if (event->button() != Qt::LeftButton)
         return;
+    previousPressSerial = pressSerial;
+    pressSerial = CurrentPressSerial();
+    pressSeen = true;
     pressed = true;
     armed = true;
     repaint();
@@ -164,12 +203,20 @@ void TShadowButton::mousePressEvent(QMouseEvent* event)
 void TShadowButton::mouseDoubleClickEvent(QMouseEvent* event)
 {
     // Depending on the platform the second press of a double click arrives as a press followed by
-    // this event, or as this event alone: either way it sinks the face and disarms the release.
+    // this event, or as this event alone: either way it sinks the face, and it disarms the release
+    // when the press before it was on this button too. Events sent to the button directly never
+    // pass a window and leave the count as it was, so a difference of 0 counts as consecutive.
     event->accept();
     if (event->button() != Qt::LeftButton)
         return;
+    if (!pressSeen) {
+        previousPressSerial = pressSerial;
+        pressSerial = CurrentPressSerial();
+        pressSeen = true;
+    }
+    const bool secondOfMine = previousPressSerial >= 0 && pressSerial - previousPressSerial <= 1;
     pressed = true;
-    armed = false;
+    armed = !secondOfMine;
     repaint();
 }
 
@@ -178,6 +225,7 @@ void TShadowButton::mouseReleaseEvent(QMouseEvent* event)
     event->accept();
     if (event->button() != Qt::LeftButton || !pressed)
         return;
+    pressSeen = false;
     const bool run = armed && rect().contains(event->position().toPoint());
     armed = false;
     // The command runs while the face is still sunk, so the user sees the button held down for

@@ -61,4 +61,10 @@ private:
     // The press that began this one will run OnClick on its release; the second press of a
     // double click sinks the face without arming it.
     bool armed = false;
+    // Which of the application's left presses were this button's latest two (-1: none yet), and
+    // whether the press of the gesture under way has been seen; they tell a double click on this
+    // button from a quick click on it just after a click beside it, which Qt reports alike.
+    long long pressSerial = -1;
+    long long previousPressSerial = -1;
+    bool pressSeen = false;
 };

@@ -1,6 +1,9 @@
 // When a shadow button and a colour button run their OnClick: one table of gestures for both.
 #include "Fixtures.h"
 
+#include <QGuiApplication>
+#include <QLineF>
+#include <QStyleHints>
 #include <QTest>
 #include <memory>
 
@@ -20,6 +23,24 @@ enum Gesture {
 };
 Q_DECLARE_METATYPE(Kind)
 Q_DECLARE_METATYPE(Gesture)
+
+// Counts the double-click events that reach shadow buttons, so a test can show that Qt did make
+// the press a double click.
+class DoubleClickWatcher : public QObject {
+public:
+    DoubleClickWatcher(int* count, QObject* parent) : QObject(parent), count(count) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::MouseButtonDblClick && qobject_cast<TShadowButton*>(watched))
+            ++*count;
+        return false;
+    }
+
+private:
+    int* count;
+};
 
 class ClickRulesTest : public QObject {
     Q_OBJECT
@@ -139,6 +160,59 @@ private slots:
         QCOMPARE(count, clicks);
         if (clicks)
             QCOMPARE(sender, button);
+    }
+
+    // Qt reports a quick second press within a few pixels of the first as a double click, even
+    // when the first was on something else. Two shadow buttons four pixels apart, as in the
+    // window's column of commands: a click on a button counts as the second click of a double
+    // click only when the press before it was on that same button.
+    void quickClicksBesideAShadowButton_data()
+    {
+        QTest::addColumn<QPoint>("first");  // in the panel
+        QTest::addColumn<int>("upperClicks");
+        QTest::addColumn<int>("lowerClicks");
+        QTest::newRow("upper button's last row, then the lower's first: each runs")
+            << QPoint(30, 30) << 1 << 1;
+        QTest::newRow("the gap between them, then the lower button: it runs") << QPoint(30, 32) << 0 << 1;
+        QTest::newRow("the lower button twice: a double click runs it once") << QPoint(30, 34) << 0 << 1;
+    }
+    void quickClicksBesideAShadowButton()
+    {
+        QFETCH(QPoint, first);
+        QFETCH(int, upperClicks);
+        QFETCH(int, lowerClicks);
+        QWidget host;
+        host.resize(320, 120);
+        auto* panel = new TPanel(&host);
+        panel->SetColor(clSilver);
+        panel->setGeometry(200, 0, 75, 120);
+        auto* upper = new TShadowButton(panel);
+        SetupShadowButton(upper);
+        auto* lower = new TShadowButton(panel);
+        SetupShadowButton(lower, QStringLiteral("CLEAR"));
+        lower->move(5, 34);  // the upper one ends at row 30
+        int upperCount = 0, lowerCount = 0;
+        upper->OnClick = [&](TObject*) { ++upperCount; };
+        lower->OnClick = [&](TObject*) { ++lowerCount; };
+        host.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&host));
+
+        QWindow* window = host.windowHandle();
+        const QPoint second(230, 35);  // host coordinates: the lower button's second row
+        QVERIFY(QLineF(panel->mapTo(&host, first), second).length()
+                <= QGuiApplication::styleHints()->mouseDoubleClickDistance());
+        QTest::mouseClick(window, Qt::LeftButton, {}, panel->mapTo(&host, first));
+        // QTest spaces clicks a double-click interval apart; take that back, so that Qt sees the
+        // next press as the second of a double click.
+        QTest::lastMouseTimestamp -= QTest::mouseDoubleClickInterval;
+        int doubleClicks = 0;
+        auto* watcher = new DoubleClickWatcher(&doubleClicks, &host);
+        qApp->installEventFilter(watcher);
+        QTest::mouseClick(window, Qt::LeftButton, {}, second);
+        qApp->removeEventFilter(watcher);
+        QVERIFY2(doubleClicks > 0, "the second press did not reach the lower button as a double click");
+        QCOMPARE(upperCount, upperClicks);
+        QCOMPARE(lowerCount, lowerClicks);
     }
 
     void shadowButtonStaysSunkFromPressToReleaseWherever()
