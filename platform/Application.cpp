@@ -8,7 +8,11 @@
 #include <QByteArray>
 #include <QList>
 #include <QMessageBox>
+#include <QSocketNotifier>
+#include <cerrno>
+#include <csignal>
 #include <cstdio>
+#include <fcntl.h>
 #include <unistd.h>
 
 TApplication* Application = nullptr;
@@ -112,6 +116,65 @@ void RunCaught(const TNotifyEvent& handler, TObject* Sender, TApplication* app) 
     }
 }
 
+// The end of the session reaches a program without a session manager as SIGTERM (log-off) or
+// SIGHUP (its terminal or session went away). Either ends the message loop as closing the window
+// does, so the program leaves through its normal path with exit code 0 instead of being killed
+// mid-way. The handler only writes a byte to a pipe; the loop reads it and quits.
+int sessionEndPipe[2] = {-1, -1};
+
+extern "C" void OnSessionEndSignal(int)
+{
+    const int saved = errno;
+    const char byte = 1;
+    [[maybe_unused]] const ssize_t written = write(sessionEndPipe[1], &byte, 1);
+    errno = saved;
+}
+
+class SessionEndWatch {
+public:
+    SessionEndWatch()
+    {
+        sigaction(SIGTERM, nullptr, &previousTerm);
+        sigaction(SIGHUP, nullptr, &previousHup);
+        if (sessionEndPipe[0] < 0 && pipe2(sessionEndPipe, O_CLOEXEC | O_NONBLOCK) != 0)
+            return;
+        notifier = std::make_unique<QSocketNotifier>(sessionEndPipe[0], QSocketNotifier::Read);
+        QObject::connect(notifier.get(), &QSocketNotifier::activated, [] {
+            char bytes[16];
+            while (read(sessionEndPipe[0], bytes, sizeof bytes) > 0) {
+            }
+            QCoreApplication::quit();
+        });
+        Watch(SIGTERM, previousTerm);
+        Watch(SIGHUP, previousHup);
+    }
+    ~SessionEndWatch()
+    {
+        sigaction(SIGTERM, &previousTerm, nullptr);
+        sigaction(SIGHUP, &previousHup, nullptr);
+    }
+    SessionEndWatch(const SessionEndWatch&) = delete;
+    SessionEndWatch& operator=(const SessionEndWatch&) = delete;
+
+private:
+    // A signal that the starter chose to ignore (nohup does so with SIGHUP) stays ignored.
+    static void Watch(int signal, struct sigaction& previous)
+    {
+        sigaction(signal, nullptr, &previous);
+        if (previous.sa_handler == SIG_IGN)
+            return;
+        struct sigaction action = {};
+        action.sa_handler = OnSessionEndSignal;
+        sigemptyset(&action.sa_mask);
+        action.sa_flags = SA_RESTART;
+        sigaction(signal, &action, nullptr);
+    }
+
+    std::unique_ptr<QSocketNotifier> notifier;
+    struct sigaction previousTerm = {};
+    struct sigaction previousHup = {};
+};
+
 }  // namespace
 
 TApplication::TApplication(int& argc, char** argv)
@@ -165,6 +228,7 @@ int TApplication::Run()
     if (!mainForm)
         return 0;
     mainForm->show();
+    const SessionEndWatch sessionEnd;
     QApplication::exec();
     return 0;
 }

@@ -1,6 +1,7 @@
 # The window as the window manager sees it: stored place and size, no frame, always on top (also
 # while another program is active), minimized by a click on the banner or the small red button
-# and brought back by a restore as a taskbar does it, and EXIT ending the process with code 0.
+# and brought back by a restore as a taskbar does it, and EXIT, SIGTERM and SIGHUP ending the
+# process with code 0.
 # Run by harness.sh, which provides the X server, openbox and the helpers.
 
 app_start
@@ -85,3 +86,13 @@ click 474 195
 app_wait_exit
 [ "$APP_RC" -eq 0 ] || e2e_fail "EXIT ended the program with exit code $APP_RC"
 echo "ok: EXIT ends the program with exit code 0"
+
+# The end of the session without a session manager: SIGTERM (log-off) and SIGHUP end the program
+# through its normal path, with exit code 0.
+for signal in TERM HUP; do
+  app_start
+  kill "-$signal" "$APP_PID"
+  app_wait_exit
+  [ "$APP_RC" -eq 0 ] || e2e_fail "SIG$signal ended the program with exit code $APP_RC"
+  echo "ok: SIG$signal ends the program with exit code 0"
+done

@@ -8,6 +8,7 @@
 #include <QMessageBox>
 #include <QTimer>
 #include <QtTest>
+#include <csignal>
 #include <memory>
 #include <stdexcept>
 
@@ -34,6 +35,8 @@ private slots:
     void firstFormCreatedIsTheMainForm();
     void formIsBorderlessOnTopAndFixedInSize();
     void runShowsTheMainFormAndEndsWhenItCloses();
+    void sessionEndSignalEndsTheLoopWithExitCode0_data();
+    void sessionEndSignalEndsTheLoopWithExitCode0();
     void minimizeMinimizesOnce();
 
 private:
@@ -228,6 +231,38 @@ void ApplicationTest::runShowsTheMainFormAndEndsWhenItCloses()
     QVERIFY(!form->isVisible());
 }
 
+void ApplicationTest::sessionEndSignalEndsTheLoopWithExitCode0_data()
+{
+    QTest::addColumn<int>("signal");
+    QTest::newRow("SIGTERM, as at log-off") << int(SIGTERM);
+    QTest::newRow("SIGHUP, as when the session goes") << int(SIGHUP);
+}
+
+void ApplicationTest::sessionEndSignalEndsTheLoopWithExitCode0()
+{
+    QFETCH(int, signal);
+    TForm* form = nullptr;
+    app->CreateForm(form);
+    form->SetPlacement(164, 149, 522, 241);
+    bool timedOut = false;
+    QTimer::singleShot(0, this, [&] { raise(signal); });
+    QTimer guard;
+    guard.setSingleShot(true);
+    connect(&guard, &QTimer::timeout, this, [&] {
+        timedOut = true;
+        QCoreApplication::quit();
+    });
+    guard.start(20000);
+    struct sigaction before = {};
+    sigaction(signal, nullptr, &before);
+    QCOMPARE(app->Run(), 0);
+    QVERIFY2(!timedOut, "the signal should end the loop");
+    // Outside the loop the disposition the signal had before is back.
+    struct sigaction after = {};
+    sigaction(signal, nullptr, &after);
+    QVERIFY(after.sa_handler == before.sa_handler);
+}
+
 void ApplicationTest::minimizeMinimizesOnce()
 {
     TForm* form = nullptr;
@@ -240,6 +275,13 @@ void ApplicationTest::minimizeMinimizesOnce()
     app->Minimize();
     QVERIFY(form->isMinimized());
     QCOMPARE(form->pos(), QPoint(164, 149));
+    // Minimizing an application that is minimized already does nothing at all: not even showing
+    // its form again, as a second minimize request to the window system would.
+    form->hide();
+    QVERIFY(form->isMinimized());
+    app->Minimize();
+    QVERIFY(!form->isVisible());
+    QVERIFY(form->isMinimized());
 }
 
 QTEST_MAIN(ApplicationTest)
