@@ -4,6 +4,45 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QGuiApplication>
+#include <QWindow>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <QtGui/qguiapplication_platform.h>
+#include <xcb/xcb.h>
+
+namespace {
+
+// A frameless window leaves the window manager free to offer every function on it, moving and
+// full screen included. Its own Motif hints list the two the window has, minimize and close (a
+// minimized window can always be restored), so the taskbar's menu offers no more.
+void OfferOnlyMinimizeAndClose(QWidget* form)
+{
+    // Only the X11 platform has a window manager to tell; other platforms (offscreen among them)
+    // may still answer for X11 without a connection behind it.
+    if (QGuiApplication::platformName() != QLatin1String("xcb") || !form->windowHandle())
+        return;
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
+    if (!connection)
+        return;
+    static const char name[] = "_MOTIF_WM_HINTS";
+    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
+        connection, xcb_intern_atom(connection, 0, std::strlen(name), name), nullptr);
+    if (!reply)
+        return;
+    const xcb_atom_t atom = reply->atom;
+    std::free(reply);
+    enum : std::uint32_t { HintsFunctions = 1, HintsDecorations = 2, FuncMinimize = 8, FuncClose = 32 };
+    // flags, functions, decorations (none: the window draws its own), input mode, status
+    const std::uint32_t hints[5] = {HintsFunctions | HintsDecorations, FuncMinimize | FuncClose, 0, 0, 0};
+    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, static_cast<xcb_window_t>(form->winId()),
+                        atom, atom, 32, 5, hints);
+    xcb_flush(connection);
+}
+
+}  // namespace
 
 TForm::TForm(QWidget* parent) : QWidget(parent, Qt::Window)
 {
@@ -50,6 +89,8 @@ void TForm::resizeEvent(QResizeEvent* event)
 void TForm::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
+    if (windowFlags() & Qt::FramelessWindowHint)
+        OfferOnlyMinimizeAndClose(this);
     if (!activatedOnce) {
         // Focus policies and the chain must be right before the first key or click arrives; the
         // focus widget set here takes the focus when the window is activated.

@@ -7,7 +7,7 @@ set -euo pipefail
 
 build_pkgs=(
   g++ cmake make pkg-config
-  qt6-base-dev qt6-qpa-plugins libgl-dev
+  qt6-base-dev qt6-qpa-plugins libgl-dev libxcb1-dev
   fonts-dejavu-core fonts-liberation fonts-comic-neue
   xdg-utils
 )

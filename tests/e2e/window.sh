@@ -24,6 +24,19 @@ frame_geometry=$(win_geometry "$frame")
   e2e_fail "the frame round the window is '$frame_geometry'"
 echo "ok: no frame"
 
+# What the window manager offers on the window (its taskbar entry's menu): minimize and close,
+# with restore, which it always has; neither moving, sizing nor maximizing.
+allowed=$(win_prop "$APP_WIN" _NET_WM_ALLOWED_ACTIONS)
+for action in MINIMIZE CLOSE; do
+  grep -qw "_NET_WM_ACTION_$action" <<<"$allowed" ||
+    e2e_fail "the window manager does not offer $action: '$allowed'"
+done
+for action in MOVE RESIZE MAXIMIZE_HORZ MAXIMIZE_VERT; do
+  ! grep -qw "_NET_WM_ACTION_$action" <<<"$allowed" ||
+    e2e_fail "the window manager offers $action: '$allowed'"
+done
+echo "ok: the window manager offers minimize and close, not move, size or maximize"
+
 win_has_state "$APP_WIN" _NET_WM_STATE_ABOVE ||
   e2e_fail "not always on top: _NET_WM_STATE is '$(win_prop "$APP_WIN" _NET_WM_STATE)'"
 
