@@ -24,6 +24,19 @@ enum Gesture {
 Q_DECLARE_METATYPE(Kind)
 Q_DECLARE_METATYPE(Gesture)
 
+// A window with a silver panel in it, the width of the window's column of commands, and room
+// around it, so that "off the button" is still inside the window.
+struct ButtonPanel {
+    QWidget host;
+    TPanel* panel = new TPanel(&host);
+    ButtonPanel()
+    {
+        host.resize(320, 120);
+        panel->SetColor(clSilver);
+        panel->setGeometry(200, 0, 75, 120);
+    }
+};
+
 // Counts the double-click events that reach shadow buttons, so a test can show that Qt did make
 // the press a double click.
 class DoubleClickWatcher : public QObject {
@@ -91,11 +104,9 @@ private slots:
         QFETCH(int, clicks);
 
         // Room around the button, so that "off the button" is still inside the window.
-        QWidget host;
-        host.resize(320, 120);
-        auto* panel = new TPanel(&host);
-        panel->SetColor(clSilver);
-        panel->setGeometry(200, 0, 75, 120);
+        ButtonPanel column;
+        QWidget& host = column.host;
+        TPanel* panel = column.panel;
         QWidget* button = nullptr;
         int count = 0;
         QObject* sender = nullptr;
@@ -181,11 +192,9 @@ private slots:
         QFETCH(QPoint, first);
         QFETCH(int, upperClicks);
         QFETCH(int, lowerClicks);
-        QWidget host;
-        host.resize(320, 120);
-        auto* panel = new TPanel(&host);
-        panel->SetColor(clSilver);
-        panel->setGeometry(200, 0, 75, 120);
+        ButtonPanel column;
+        QWidget& host = column.host;
+        TPanel* panel = column.panel;
         auto* upper = new TShadowButton(panel);
         SetupShadowButton(upper);
         auto* lower = new TShadowButton(panel);
@@ -217,11 +226,9 @@ private slots:
 
     void shadowButtonStaysSunkFromPressToReleaseWherever()
     {
-        QWidget host;
-        host.resize(320, 120);
-        auto* panel = new TPanel(&host);
-        panel->SetColor(clSilver);
-        panel->setGeometry(200, 0, 75, 120);
+        ButtonPanel column;
+        QWidget& host = column.host;
+        TPanel* panel = column.panel;
         auto* b = new TShadowButton(panel);
         SetupShadowButton(b);
         host.show();

@@ -16,6 +16,10 @@ namespace {
 int argcForApp = 1;
 char appName[] = "tst_application";
 char* argvForApp[] = {appName, nullptr};
+struct GuardedRun {
+    int exitCode;
+    bool timedOut;
+};
 }  // namespace
 
 class ApplicationTest : public QObject {
@@ -40,6 +44,8 @@ private slots:
     void minimizeMinimizesOnce();
 
 private:
+    GuardedRun RunGuarded();
+
     std::unique_ptr<TApplication> app;
     QStringList reports;
 };
@@ -207,17 +213,10 @@ void ApplicationTest::formIsBorderlessOnTopAndFixedInSize()
     QVERIFY(form->Handle() != 0);
 }
 
-void ApplicationTest::runShowsTheMainFormAndEndsWhenItCloses()
+// Runs the application's loop with a guard that ends it after 20 s if nothing else does.
+GuardedRun ApplicationTest::RunGuarded()
 {
-    TForm* form = nullptr;
-    app->CreateForm(form);
-    form->SetPlacement(164, 149, 522, 241);
-    bool shownDuringRun = false;
     bool timedOut = false;
-    QTimer::singleShot(0, this, [&] {
-        shownDuringRun = form->isVisible();
-        form->Close();
-    });
     QTimer guard;
     guard.setSingleShot(true);
     connect(&guard, &QTimer::timeout, this, [&] {
@@ -225,8 +224,23 @@ void ApplicationTest::runShowsTheMainFormAndEndsWhenItCloses()
         QCoreApplication::quit();
     });
     guard.start(20000);
-    QCOMPARE(app->Run(), 0);
-    QVERIFY2(!timedOut, "closing the main form should end the loop");
+    const int exitCode = app->Run();
+    return {exitCode, timedOut};
+}
+
+void ApplicationTest::runShowsTheMainFormAndEndsWhenItCloses()
+{
+    TForm* form = nullptr;
+    app->CreateForm(form);
+    form->SetPlacement(164, 149, 522, 241);
+    bool shownDuringRun = false;
+    QTimer::singleShot(0, this, [&] {
+        shownDuringRun = form->isVisible();
+        form->Close();
+    });
+    const GuardedRun run = RunGuarded();
+    QCOMPARE(run.exitCode, 0);
+    QVERIFY2(!run.timedOut, "closing the main form should end the loop");
     QVERIFY(shownDuringRun);
     QVERIFY(!form->isVisible());
 }
@@ -244,19 +258,12 @@ void ApplicationTest::sessionEndSignalEndsTheLoopWithExitCode0()
     TForm* form = nullptr;
     app->CreateForm(form);
     form->SetPlacement(164, 149, 522, 241);
-    bool timedOut = false;
     QTimer::singleShot(0, this, [&] { raise(signal); });
-    QTimer guard;
-    guard.setSingleShot(true);
-    connect(&guard, &QTimer::timeout, this, [&] {
-        timedOut = true;
-        QCoreApplication::quit();
-    });
-    guard.start(20000);
     struct sigaction before = {};
     sigaction(signal, nullptr, &before);
-    QCOMPARE(app->Run(), 0);
-    QVERIFY2(!timedOut, "the signal should end the loop");
+    const GuardedRun run = RunGuarded();
+    QCOMPARE(run.exitCode, 0);
+    QVERIFY2(!run.timedOut, "the signal should end the loop");
     // Outside the loop the disposition the signal had before is back.
     struct sigaction after = {};
     sigaction(signal, nullptr, &after);
