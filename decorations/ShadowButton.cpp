@@ -192,12 +192,17 @@ void TShadowButton::mousePressEvent(QMouseEvent* event)
     event->accept();
     if (event->button() != Qt::LeftButton)
         return;
-    previousPressSerial = pressSerial;
-    pressSerial = CurrentPressSerial();
-    pressSeen = true;
+    NotePress();
     pressed = true;
     armed = true;
     repaint();
+}
+
+void TShadowButton::NotePress()
+{
+    previousPressSerial = pressSerial;
+    pressSerial = CurrentPressSerial();
+    pressSeen = true;
 }
 
 void TShadowButton::mouseDoubleClickEvent(QMouseEvent* event)
@@ -209,11 +214,8 @@ void TShadowButton::mouseDoubleClickEvent(QMouseEvent* event)
     event->accept();
     if (event->button() != Qt::LeftButton)
         return;
-    if (!pressSeen) {
-        previousPressSerial = pressSerial;
-        pressSerial = CurrentPressSerial();
-        pressSeen = true;
-    }
+    if (!pressSeen)
+        NotePress();
     const bool secondOfMine = previousPressSerial >= 0 && pressSerial - previousPressSerial <= 1;
     pressed = true;
     armed = !secondOfMine;

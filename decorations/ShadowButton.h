@@ -49,6 +49,8 @@ private:
     void PaintShadow(QPainter& painter) const;
     void PaintFace(QPainter& painter, int offset) const;
     void PaintCaption(QPainter& painter, int offset) const;
+    // Records a left press of this button in the application's count of presses.
+    void NotePress();
 
     QString caption;
     TColor color = clBtnFace;

@@ -158,9 +158,8 @@ public:
 
 private:
     // A signal that the starter chose to ignore (nohup does so with SIGHUP) stays ignored.
-    static void Watch(int signal, struct sigaction& previous)
+    static void Watch(int signal, const struct sigaction& previous)
     {
-        sigaction(signal, nullptr, &previous);
         if (previous.sa_handler == SIG_IGN)
             return;
         struct sigaction action = {};

@@ -27,13 +27,17 @@ void OfferOnlyMinimizeAndClose(QWidget* form)
     xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
     if (!connection)
         return;
-    static const char name[] = "_MOTIF_WM_HINTS";
-    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
-        connection, xcb_intern_atom(connection, 0, std::strlen(name), name), nullptr);
-    if (!reply)
+    // The atom is the same for the whole connection; ask the server for it once.
+    static const xcb_atom_t atom = [connection] {
+        static const char name[] = "_MOTIF_WM_HINTS";
+        xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
+            connection, xcb_intern_atom(connection, 0, std::strlen(name), name), nullptr);
+        const xcb_atom_t found = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+        std::free(reply);
+        return found;
+    }();
+    if (atom == XCB_ATOM_NONE)
         return;
-    const xcb_atom_t atom = reply->atom;
-    std::free(reply);
     enum : std::uint32_t { HintsFunctions = 1, HintsDecorations = 2, FuncMinimize = 8, FuncClose = 32 };
     // flags, functions, decorations (none: the window draws its own), input mode, status
     const std::uint32_t hints[5] = {HintsFunctions | HintsDecorations, FuncMinimize | FuncClose, 0, 0, 0};
@@ -89,7 +93,9 @@ void TForm::resizeEvent(QResizeEvent* event)
 void TForm::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    if (windowFlags() & Qt::FramelessWindowHint)
+    // Our own show, not the window system's report of a restore: the hints stay on the window
+    // while it is minimized and restored, so they are set again only when it is shown anew.
+    if (!event->spontaneous() && (windowFlags() & Qt::FramelessWindowHint))
         OfferOnlyMinimizeAndClose(this);
     if (!activatedOnce) {
         // Focus policies and the chain must be right before the first key or click arrives; the
