@@ -10,7 +10,7 @@
 
 #include <cstdio>
 
-int main(int argc, char **argv)
+int main(int argc, char** argv)
 {
     if (argc != 3) {
         std::fprintf(stderr, "usage: %s IN.xpm OUT.png\n", argv[0]);
@@ -24,8 +24,8 @@ int main(int argc, char **argv)
         return 1;
     }
     if (icon.size() != QSize(32, 32)) {
-        std::fprintf(stderr, "%s: %s is %dx%d, the icon must be 32x32\n", argv[0], argv[1],
-                     icon.width(), icon.height());
+        std::fprintf(stderr, "%s: %s is %dx%d, the icon must be 32x32\n", argv[0], argv[1], icon.width(),
+                     icon.height());
         return 1;
     }
     // ARGB keeps the XPM's "None" colour as real transparency in the PNG.

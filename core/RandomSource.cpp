@@ -15,7 +15,7 @@ constexpr std::uint64_t kStream = 0x5452454D414C5558ull;
 
 SeedClock seedClock = &utcMillisecondsSinceMidnight;
 
-} // namespace
+}  // namespace
 
 void Pcg32::seed(std::uint64_t initState, std::uint64_t initSequence)
 {
@@ -37,7 +37,7 @@ void RandomSource::reseed(std::uint32_t seed)
     engine_.seed(splitMix64(seed), kStream);
 }
 
-RandomSource &processRandomSource()
+RandomSource& processRandomSource()
 {
     static RandomSource source;
     return source;
@@ -49,7 +49,7 @@ std::uint32_t millisecondsSinceMidnight(std::chrono::system_clock::time_point wh
     using namespace std::chrono;
     constexpr std::int64_t msPerDay = 86'400'000;
     std::int64_t ms = floor<milliseconds>(when.time_since_epoch()).count() % msPerDay;
-    if (ms < 0) // a time point before 1970 still lands inside the day
+    if (ms < 0)  // a time point before 1970 still lands inside the day
         ms += msPerDay;
     return static_cast<std::uint32_t>(ms);
 }

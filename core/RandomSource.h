@@ -67,7 +67,7 @@ private:
 };
 
 // The one generator of the process.
-RandomSource &processRandomSource();
+RandomSource& processRandomSource();
 
 // The time of day in UTC as milliseconds since midnight, 0 to 86,399,999; the date drops out.
 std::uint32_t millisecondsSinceMidnight(std::chrono::system_clock::time_point when);

@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr int kLargestNumber = 99; // a field has room for two digits
+constexpr int kLargestNumber = 99;  // a field has room for two digits
 constexpr char kZeroSentinel[] = "- 0-";
 constexpr std::size_t kSentinelLength = sizeof kZeroSentinel - 1;
 constexpr std::size_t kLongestWorkingText = 3 * kLargestNumber + 1;
@@ -18,7 +18,7 @@ struct FieldHolder {
     char text[2];
 };
 
-FieldHolder holdField(const std::string &text, std::size_t at)
+FieldHolder holdField(const std::string& text, std::size_t at)
 {
     return FieldHolder{{text[at], text[at + 1]}};
 }
@@ -28,7 +28,7 @@ FieldHolder holdField(const std::string &text, std::size_t at)
 // other character where they were, so the pair of steps is the holder written over the field:
 // done so, without std::string::replace's shifting and overlap checks, which cost the ordering
 // of a 6-number ticket three times as much.
-void replacePiece(std::string &text, std::size_t at, const FieldHolder &holder)
+void replacePiece(std::string& text, std::size_t at, const FieldHolder& holder)
 {
     text[at] = holder.text[0];
     text[at + 1] = holder.text[1];
@@ -49,7 +49,7 @@ int digitValue(char c)
 // The value of a field: its leading blanks (any character of code 32 or below) skipped, the
 // rest read as a decimal number. A field that does not read as one, which no drawn ticket
 // holds, counts as -1 and so sorts ahead of every number.
-int fieldValue(const FieldHolder &holder)
+int fieldValue(const FieldHolder& holder)
 {
     const char first = holder.text[0], second = holder.text[1];
     if (isBlank(first))
@@ -58,11 +58,11 @@ int fieldValue(const FieldHolder &holder)
     return tens < 0 || ones < 0 ? -1 : tens * 10 + ones;
 }
 
-} // namespace
+}  // namespace
 
 std::string DrawTicket(int maximum, int count)
 {
-    RandomSource &random = processRandomSource();
+    RandomSource& random = processRandomSource();
     random.reseed(readSeedClock());
 
     // More numbers than exist between 1 and maximum could never be drawn: the loop would
@@ -75,7 +75,7 @@ std::string DrawTicket(int maximum, int count)
         return {};
     working.reserve(3 * static_cast<std::size_t>(remaining) + 1);
 
-    const auto range = static_cast<std::uint32_t>(maximum) + 1; // 0 is drawn too, then refused
+    const auto range = static_cast<std::uint32_t>(maximum) + 1;  // 0 is drawn too, then refused
     // The haystack of each duplicate test: a temporary copy of the working text with the zero
     // sentinel behind it. It lives on the stack, so a test costs a copy of at most 300
     // characters and never an allocation.
@@ -85,14 +85,13 @@ std::string DrawTicket(int maximum, int count)
         const char candidate[3] = {r < 10 ? ' ' : static_cast<char>('0' + r / 10),
                                    static_cast<char>('0' + r % 10), '-'};
         const std::size_t haystackLength = working.size() + kSentinelLength;
-        std::copy_n(kZeroSentinel, kSentinelLength,
-                    std::copy_n(working.data(), working.size(), haystack));
+        std::copy_n(kZeroSentinel, kSentinelLength, std::copy_n(working.data(), working.size(), haystack));
         // The needle is the field framed by "-" on both sides. A field holds no "-", so the
         // needle can only meet a whole framed field of the working text or the sentinel: a
         // value is refused exactly when it is already drawn, and 0 always.
         const char needle[4] = {'-', candidate[0], candidate[1], '-'};
-        if (std::search(haystack, haystack + haystackLength, needle, needle + sizeof needle) !=
-            haystack + haystackLength)
+        if (std::search(haystack, haystack + haystackLength, needle, needle + sizeof needle)
+            != haystack + haystackLength)
             continue;
         working.append(candidate, sizeof candidate);
         --remaining;
@@ -108,14 +107,13 @@ std::string SortTicket(std::string ticket, int count)
 {
     // The ticket arrives as our own copy, the working copy; the caller's text stays as it was.
     // It is returned by name, so it moves out rather than being copied again.
-    std::string &work = ticket;
+    std::string& work = ticket;
 
     // Field i (from 1) stands at the 0-based offsets 3i - 3 and 3i - 2, so the text holds
     // (length + 1) / 3 whole fields. A larger count than that orders just those, so no read
     // or write leaves the text and a trailing half field or the separators never move.
     const std::size_t wholeFields = (work.size() + 1) / 3;
-    const std::size_t fields =
-        count < 2 ? 0 : std::min(static_cast<std::size_t>(count), wholeFields);
+    const std::size_t fields = count < 2 ? 0 : std::min(static_cast<std::size_t>(count), wholeFields);
     if (fields < 2)
         return ticket;
 

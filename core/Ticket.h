@@ -13,6 +13,6 @@
 std::string DrawTicket(int maximum, int count);
 
 // Returns the ticket with its first count fields in ascending order of value; two fields of
-// equal value are never exchanged with each other. Only whole two-character fields that the text holds take part, so the
-// length of the text and the characters between the fields never change, whatever count is.
+// equal value are never exchanged with each other. Only whole two-character fields that the text holds take
+// part, so the length of the text and the characters between the fields never change, whatever count is.
 std::string SortTicket(std::string ticket, int count);

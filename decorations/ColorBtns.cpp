@@ -21,7 +21,7 @@ TColor Shifted(const TColor& c, int n)
 // The gradient face's stripes are two rows tall.
 constexpr int FaceLineSize = 2;
 
-} // namespace
+}  // namespace
 
 TColor95Button::TColor95Button(QWidget* parent) : QWidget(parent)
 {
@@ -119,9 +119,9 @@ void TColor95Button::PaintGradientFace(QPainter& painter, bool down) const
     const QRect area(QPoint(1, 1), QPoint(w - 3, h - 3));
     if (area.isEmpty())
         return;
-    const std::vector<TColor> keys = down
-        ? std::vector<TColor>{color, Shifted(color, -24), Shifted(color, -64)}
-        : std::vector<TColor>{Shifted(color, 24), color, Shifted(color, -24), Shifted(color, -48)};
+    const std::vector<TColor> keys =
+        down ? std::vector<TColor>{color, Shifted(color, -24), Shifted(color, -64)}
+             : std::vector<TColor>{Shifted(color, 24), color, Shifted(color, -24), Shifted(color, -48)};
     const int n = int(keys.size()) - 1;
     PaintStripes(painter, area,
                  LineGradientStripes(area.top(), area.bottom() + 1, (h - 4) / n, FaceLineSize, keys, n));

@@ -63,6 +63,6 @@ private:
     int options = 0;
     QString caption;
     bool hovered = false;
-    bool held = false;      // left button went down on it and is still down
-    bool inside = false;    // pointer inside while held
+    bool held = false;  // left button went down on it and is still down
+    bool inside = false;  // pointer inside while held
 };

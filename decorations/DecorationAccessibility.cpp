@@ -25,8 +25,7 @@ QString CaptionOrHint(const QWidget* control, const QString& caption)
 
 class ShadowButtonAccessible : public TClickableAccessible<TShadowButton> {
 public:
-    explicit ShadowButtonAccessible(TShadowButton* button)
-        : TClickableAccessible(button, QAccessible::Button)
+    explicit ShadowButtonAccessible(TShadowButton* button) : TClickableAccessible(button, QAccessible::Button)
     {
     }
 
@@ -50,8 +49,7 @@ QAccessibleInterface* ShadowButtonFactory(const QString& key, QObject* object)
 
 class ColorButtonAccessible : public TClickableAccessible<TColor95Button> {
 public:
-    explicit ColorButtonAccessible(TColor95Button* button)
-        : TClickableAccessible(button, QAccessible::Button)
+    explicit ColorButtonAccessible(TColor95Button* button) : TClickableAccessible(button, QAccessible::Button)
     {
     }
 

@@ -27,7 +27,7 @@ Rgb ToRgb(const TColor& c)
     return {double(c.red()), double(c.green()), double(c.blue())};
 }
 
-} // namespace
+}  // namespace
 
 std::vector<TStripe> LineGradientStripes(int top, int bottom, int segment, int lineSize,
                                          const std::vector<TColor>& keys, int n)
@@ -87,8 +87,8 @@ void PaintStripes(QPainter& painter, const QRect& area, const std::vector<TStrip
         painter.fillRect(QRect(area.left(), stripe.Top, area.width(), stripe.Height), stripe.Color);
 }
 
-void PaintLineGradient(QPainter& painter, const QRect& area, int lineSize,
-                       const std::vector<TColor>& keys, int n)
+void PaintLineGradient(QPainter& painter, const QRect& area, int lineSize, const std::vector<TColor>& keys,
+                       int n)
 {
     if (area.isEmpty())
         return;

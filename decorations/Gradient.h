@@ -34,8 +34,8 @@ std::vector<TStripe> LineGradientStripes(int top, int bottom, int segment, int l
 // Fills each stripe, at its own rows, across the columns of area. Nothing when the area is empty.
 void PaintStripes(QPainter& painter, const QRect& area, const std::vector<TStripe>& stripes);
 // Paints those stripes across area (its full width), starting at area.top(). Nothing when the area is empty.
-void PaintLineGradient(QPainter& painter, const QRect& area, int lineSize,
-                       const std::vector<TColor>& keys, int n);
+void PaintLineGradient(QPainter& painter, const QRect& area, int lineSize, const std::vector<TColor>& keys,
+                       int n);
 
 class TGradient {
 public:

@@ -131,7 +131,8 @@ namespace {
 // The ellipse or rectangle that covers exactly the pixels of the box: an aliased 1-pixel pen on
 // the half-pixel inset outline lands on the box's outermost pixels, and the fill meets it, so
 // the shape is symmetric and never spills out of its box.
-void DrawShape(QPainter& painter, TShadowShape shape, const QRect& box, const TColor& fill, const TColor& outline)
+void DrawShape(QPainter& painter, TShadowShape shape, const QRect& box, const TColor& fill,
+               const TColor& outline)
 {
     painter.setPen(QPen(outline, 1));
     painter.setBrush(fill);
@@ -142,7 +143,7 @@ void DrawShape(QPainter& painter, TShadowShape shape, const QRect& box, const TC
         painter.drawRect(path);
 }
 
-} // namespace
+}  // namespace
 
 void TShadowButton::PaintShadow(QPainter& painter) const
 {

@@ -40,7 +40,8 @@ QString StartupFailureLine(const QString& fatalText)
     if (heldMessages) {
         for (const HeldMessage& m : *heldMessages) {
             if (m.text.contains(QLatin1String("display"), Qt::CaseInsensitive))
-                return QStringLiteral("tremalux: cannot open the display; set DISPLAY to a running X server\n");
+                return QStringLiteral(
+                    "tremalux: cannot open the display; set DISPLAY to a running X server\n");
             if (cause.isEmpty())
                 cause = m.text;
         }
@@ -60,7 +61,8 @@ void StartupMessageHandler(QtMsgType type, const QMessageLogContext& context, co
     }
     const QByteArray category = context.category ? QByteArray(context.category) : QByteArray();
     if (heldMessages && category.startsWith("qt.qpa")) {
-        heldMessages->append({type, context.line, text, QByteArray(context.file), QByteArray(context.function), category});
+        heldMessages->append(
+            {type, context.line, text, QByteArray(context.file), QByteArray(context.function), category});
         return;
     }
     if (previousHandler)
@@ -106,7 +108,8 @@ void RunCaught(const TNotifyEvent& handler, TObject* Sender, TApplication* app) 
         if (app)
             app->ShowException(error);
         else
-            std::fprintf(stderr, "%s\n", qPrintable(TApplication::ErrorReportText(QString::fromUtf8(error.what()))));
+            std::fprintf(stderr, "%s\n",
+                         qPrintable(TApplication::ErrorReportText(QString::fromUtf8(error.what()))));
     } catch (...) {
         const Exception error(QStringLiteral("Unknown error"));
         if (app)
@@ -141,8 +144,7 @@ public:
         notifier = std::make_unique<QSocketNotifier>(sessionEndPipe[0], QSocketNotifier::Read);
         QObject::connect(notifier.get(), &QSocketNotifier::activated, [] {
             char bytes[16];
-            while (read(sessionEndPipe[0], bytes, sizeof bytes) > 0) {
-            }
+            while (read(sessionEndPipe[0], bytes, sizeof bytes) > 0) {}
             QCoreApplication::quit();
         });
         Watch(SIGTERM, previousTerm);

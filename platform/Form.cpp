@@ -41,8 +41,8 @@ void OfferOnlyMinimizeAndClose(QWidget* form)
     enum : std::uint32_t { HintsFunctions = 1, HintsDecorations = 2, FuncMinimize = 8, FuncClose = 32 };
     // flags, functions, decorations (none: the window draws its own), input mode, status
     const std::uint32_t hints[5] = {HintsFunctions | HintsDecorations, FuncMinimize | FuncClose, 0, 0, 0};
-    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, static_cast<xcb_window_t>(form->winId()),
-                        atom, atom, 32, 5, hints);
+    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, static_cast<xcb_window_t>(form->winId()), atom,
+                        atom, 32, 5, hints);
     xcb_flush(connection);
 }
 

@@ -46,7 +46,7 @@ private:
     void UpdateColors();
     qsizetype capacity = DefaultCapacity;
     qsizetype characters = 0;  // text plus one separator between lines
-    bool empty = true;         // no line at all, not even an empty one
+    bool empty = true;  // no line at all, not even an empty one
     TColor color = clWindow;
     TColor textColor = clWindowText;
 };

@@ -12,14 +12,12 @@
 using HWND = quintptr;
 using HINSTANCE = quintptr;
 constexpr int SW_SHOWMAXIMIZED = 3;
-HINSTANCE ShellExecuteA(HWND hwnd, const char* lpOperation, const char* lpFile,
-                        const char* lpParameters, const char* lpDirectory, int nShowCmd);
-
+HINSTANCE ShellExecuteA(HWND hwnd, const char* lpOperation, const char* lpFile, const char* lpParameters,
+                        const char* lpDirectory, int nShowCmd);
 
 // Every call of our ShellExecuteA passes through the spy first, so tests can see each call and
 // its arguments without starting a browser. A spy that returns true swallows the call.
 using ShellExecuteSpy = std::function<bool(HWND hwnd, const char* lpOperation, const char* lpFile,
-                                           const char* lpParameters, const char* lpDirectory,
-                                           int nShowCmd)>;
+                                           const char* lpParameters, const char* lpDirectory, int nShowCmd)>;
 void SetShellExecuteSpy(ShellExecuteSpy spy);
 #endif

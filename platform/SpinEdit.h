@@ -18,7 +18,7 @@ public:
     ~TSpinEdit() override;
 
     static constexpr int ButtonWidth = 15;
-    static constexpr int RepeatDelay = 400;     // first repeat of a held arrow, ms
+    static constexpr int RepeatDelay = 400;  // first repeat of a held arrow, ms
     static constexpr int RepeatInterval = 100;  // later repeats, ms
 
     int Value() const;

@@ -39,9 +39,9 @@ enum TControlKind {
 
 // The reference of TForm1 that a row's control is stored in.
 using TControlReference =
-    std::variant<TPanel* TForm1::*, TLabel* TForm1::*, TBackground* TForm1::*, TSpinEdit* TForm1::*,
-                 TRichEdit* TForm1::*, TShadowButton* TForm1::*, TColor95Button* TForm1::*,
-                 TCheckBox* TForm1::*>;
+    std::variant<TPanel * TForm1::*, TLabel * TForm1::*, TBackground * TForm1::*, TSpinEdit * TForm1::*,
+                 TRichEdit * TForm1::*, TShadowButton * TForm1::*, TColor95Button * TForm1::*,
+                 TCheckBox * TForm1::*>;
 
 // Settings that only one kind of control has.
 struct TPanelSettings {
@@ -81,9 +81,8 @@ struct TSpinEditSettings {
 struct TCheckBoxSettings {
     bool Checked;
 };
-using TKindSettings = std::variant<std::monostate, TPanelSettings, TBackgroundSettings,
-                                   TShadowButtonSettings, TColorButtonSettings, TSpinEditSettings,
-                                   TCheckBoxSettings>;
+using TKindSettings = std::variant<std::monostate, TPanelSettings, TBackgroundSettings, TShadowButtonSettings,
+                                   TColorButtonSettings, TSpinEditSettings, TCheckBoxSettings>;
 
 struct TControlRow {
     const char* Name;
@@ -95,7 +94,7 @@ struct TControlRow {
     int TabOrder;  // -1: no tab stop
     TCursor Cursor;
     QString Caption;
-    TColor Color;                   // clNone: transparent, or the kind's own fill
+    TColor Color;  // clNone: transparent, or the kind's own fill
     std::optional<TFontSpec> Font;  // none: the parent's font
     QString Hint;
     bool ShowHint;

@@ -83,7 +83,7 @@ void drainEvents(int ms)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
 }
 
-} // namespace
+}  // namespace
 
 int main(int argc, char** argv)
 {
@@ -146,14 +146,14 @@ int main(int argc, char** argv)
             QCoreApplication::processEvents(QEventLoop::AllEvents);
             if (watch.lastPaintNs != paintsBefore)
                 lastEnd = watch.clock.nsecsElapsed();
-            else if ((!follow || watch.viewportPainted) && watch.clock.nsecsElapsed() - lastEnd > 30'000'000LL) {
+            else if ((!follow || watch.viewportPainted)
+                     && watch.clock.nsecsElapsed() - lastEnd > 30'000'000LL) {
                 break;
             }
         }
         if (Form1->RichEdit1->Lines.Count() != before + 1) {
             std::fprintf(stderr, "the click did not add one line (%d -> %d)%s%s\n", before,
-                         Form1->RichEdit1->Lines.Count(), failure.isEmpty() ? "" : ": ",
-                         qPrintable(failure));
+                         Form1->RichEdit1->Lines.Count(), failure.isEmpty() ? "" : ": ", qPrintable(failure));
             std::exit(1);
         }
         return follow && !watch.viewportPainted ? -1.0 : (lastEnd - t0) / 1e6;
@@ -187,12 +187,13 @@ int main(int argc, char** argv)
             std::string what;
             for (auto& p : parts)
                 what += (what.empty() ? "" : ",") + p;
-            std::printf("choose ticket=%d/%d lines=%d median_ms=%s max_ms=%s shown_ms=%.3f painted=%s\n", maximum,
-                        count, lines,
+            std::printf("choose ticket=%d/%d lines=%d median_ms=%s max_ms=%s shown_ms=%.3f painted=%s\n",
+                        maximum, count, lines,
                         followed.empty() ? "nan" : QByteArray::number(median(followed), 'f', 3).constData(),
-                        followed.empty() ? "nan"
-                                         : QByteArray::number(*std::max_element(followed.begin(), followed.end()), 'f', 3)
-                                               .constData(),
+                        followed.empty()
+                            ? "nan"
+                            : QByteArray::number(*std::max_element(followed.begin(), followed.end()), 'f', 3)
+                                  .constData(),
                         median(shown), what.empty() ? "nothing" : what.c_str());
             std::fflush(stdout);
         }

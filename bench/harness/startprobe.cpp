@@ -44,12 +44,14 @@ double nowMs()
 void sleepUs(long us)
 {
     timespec ts{us / 1000000, (us % 1000000) * 1000};
-    while (nanosleep(&ts, &ts) != 0 && errno == EINTR) {
-    }
+    while (nanosleep(&ts, &ts) != 0 && errno == EINTR) {}
 }
 
 // A window can vanish or be unmapped between two requests; such errors are expected here.
-int ignoreXErrors(Display*, XErrorEvent*) { return 0; }
+int ignoreXErrors(Display*, XErrorEvent*)
+{
+    return 0;
+}
 
 long residentKb(pid_t pid)
 {
@@ -97,12 +99,13 @@ void endChild(pid_t pid)
 
 int usage()
 {
-    std::fprintf(stderr,
-                 "usage: tremalux-startprobe [--settle-ms N] [--timeout-ms N] [--x X --y Y] -- program [args...]\n");
+    std::fprintf(
+        stderr,
+        "usage: tremalux-startprobe [--settle-ms N] [--timeout-ms N] [--x X --y Y] -- program [args...]\n");
     return 2;
 }
 
-} // namespace
+}  // namespace
 
 int main(int argc, char** argv)
 {
@@ -147,7 +150,8 @@ int main(int argc, char** argv)
 
     Display* dpy = XOpenDisplay(nullptr);
     if (!dpy) {
-        std::fprintf(stderr, "tremalux-startprobe: cannot open display %s\n", std::getenv("DISPLAY") ? std::getenv("DISPLAY") : "(unset)");
+        std::fprintf(stderr, "tremalux-startprobe: cannot open display %s\n",
+                     std::getenv("DISPLAY") ? std::getenv("DISPLAY") : "(unset)");
         return 1;
     }
     XSetErrorHandler(ignoreXErrors);

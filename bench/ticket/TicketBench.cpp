@@ -18,7 +18,7 @@
 
 namespace {
 
-void drawAndSort(benchmark::State &state, int maximum, int count)
+void drawAndSort(benchmark::State& state, int maximum, int count)
 {
     for (auto _ : state) {
         std::string ticket = SortTicket(DrawTicket(maximum, count), count);
@@ -26,11 +26,11 @@ void drawAndSort(benchmark::State &state, int maximum, int count)
     }
 }
 
-void samplePeer(benchmark::State &state, int maximum, int count)
+void samplePeer(benchmark::State& state, int maximum, int count)
 {
     std::vector<int> population(maximum);
     std::iota(population.begin(), population.end(), 1);
-    RandomSource &random = processRandomSource();
+    RandomSource& random = processRandomSource();
     for (auto _ : state) {
         random.reseed(readSeedClock());
         std::vector<int> picked(count);
@@ -45,10 +45,10 @@ void samplePeer(benchmark::State &state, int maximum, int count)
 // run, or with --benchmark_repetitions the median of its runs.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
-    void ReportRuns(const std::vector<Run> &runs) override
+    void ReportRuns(const std::vector<Run>& runs) override
     {
         ConsoleReporter::ReportRuns(runs);
-        for (const Run &run : runs) {
+        for (const Run& run : runs) {
             if (run.error_occurred)
                 continue;
             const std::string name = run.run_name.str();
@@ -72,15 +72,15 @@ struct Size {
 
 constexpr Size kSizes[] = {{49, 6}, {99, 99}};
 
-} // namespace
+}  // namespace
 
-int main(int argc, char **argv)
+int main(int argc, char** argv)
 {
-    for (const Size &size : kSizes) {
+    for (const Size& size : kSizes) {
         benchmark::RegisterBenchmark(("DrawTicket+SortTicket/" + size.label()).c_str(), drawAndSort,
                                      size.maximum, size.count);
-        benchmark::RegisterBenchmark(("sample+sort/" + size.label()).c_str(), samplePeer,
-                                     size.maximum, size.count);
+        benchmark::RegisterBenchmark(("sample+sort/" + size.label()).c_str(), samplePeer, size.maximum,
+                                     size.count);
     }
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
@@ -90,11 +90,11 @@ int main(int argc, char **argv)
     benchmark::Shutdown();
 
     std::printf("\n%-8s %14s %14s %8s\n", "size", "ticket ns", "peer ns", "ratio");
-    for (const Size &size : kSizes) {
+    for (const Size& size : kSizes) {
         const auto ours = reporter.nanoseconds.find("DrawTicket+SortTicket/" + size.label());
         const auto peer = reporter.nanoseconds.find("sample+sort/" + size.label());
         if (ours == reporter.nanoseconds.end() || peer == reporter.nanoseconds.end())
-            continue; // filtered out on the command line
+            continue;  // filtered out on the command line
         std::printf("%-8s %14.1f %14.1f %7.2fx\n", size.label().c_str(), ours->second, peer->second,
                     ours->second / peer->second);
     }

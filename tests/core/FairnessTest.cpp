@@ -20,7 +20,7 @@
 
 namespace {
 
-double chiSquare(const std::vector<long> &observed)
+double chiSquare(const std::vector<long>& observed)
 {
     const double total = std::accumulate(observed.begin(), observed.end(), 0.0);
     const double expected = total / double(observed.size());
@@ -34,13 +34,13 @@ double chiSquare(const std::vector<long> &observed)
 // degrees of freedom (Wilson-Hilferty approximation, close enough from 5 degrees up).
 double chiSquareBound(int degrees)
 {
-    constexpr double z = 3.0902; // the 0.999 quantile of the standard normal
+    constexpr double z = 3.0902;  // the 0.999 quantile of the standard normal
     const double k = degrees;
     const double h = 2.0 / (9.0 * k);
     return k * std::pow(1.0 - h + z * std::sqrt(h), 3.0);
 }
 
-} // namespace
+}  // namespace
 
 TEST(ChiSquareBound, MatchesTabulatedValues)
 {
@@ -86,9 +86,9 @@ TEST_P(NumberFairness, EachNumberAppearsAboutEquallyOften)
 INSTANTIATE_TEST_SUITE_P(Draws, NumberFairness,
                          ::testing::Values(FairCase{49, 6, 20'000}, FairCase{10, 3, 20'000},
                                            FairCase{99, 10, 20'000}),
-                         [](const auto &info) {
-                             return "maximum" + std::to_string(info.param.maximum) + "_count" +
-                                    std::to_string(info.param.count);
+                         [](const auto& info) {
+                             return "maximum" + std::to_string(info.param.maximum) + "_count"
+                                    + std::to_string(info.param.count);
                          });
 
 TEST(OrderFairness, EachOfTheSixOrdersOfThreeAppearsAboutEquallyOften)
@@ -102,7 +102,7 @@ TEST(OrderFairness, EachOfTheSixOrdersOfThreeAppearsAboutEquallyOften)
     }
     ASSERT_EQ(orders.size(), 6u);
     std::vector<long> counts;
-    for (const auto &[order, n] : orders)
+    for (const auto& [order, n] : orders)
         counts.push_back(n);
     const double bound = chiSquareBound(5);
     EXPECT_LT(chiSquare(counts), bound);
@@ -119,7 +119,7 @@ TEST(OrderFairness, EachOfTheSixOrdersOfThreeAppearsAboutEquallyOften)
         ++skewedOrders[order];
     }
     std::vector<long> skewed;
-    for (const auto &[order, n] : skewedOrders)
+    for (const auto& [order, n] : skewedOrders)
         skewed.push_back(n);
     ASSERT_EQ(skewed.size(), 6u);
     EXPECT_GT(chiSquare(skewed), bound);

@@ -14,13 +14,13 @@ public:
         previous_ = setSeedClock(&read);
     }
     ~FixedClock() { setSeedClock(previous_); }
-    FixedClock(const FixedClock &) = delete;
-    FixedClock &operator=(const FixedClock &) = delete;
+    FixedClock(const FixedClock&) = delete;
+    FixedClock& operator=(const FixedClock&) = delete;
 
     void set(std::uint32_t reading) { value() = reading; }
 
 private:
-    static std::uint32_t &value()
+    static std::uint32_t& value()
     {
         static std::uint32_t reading = 0;
         return reading;

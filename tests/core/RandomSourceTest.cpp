@@ -57,13 +57,11 @@ TEST(RandomSource, KeepsItsOutputForAGivenSeedOnEveryPlatform)
     // Pinned words: a change of compiler or library must not change the tickets of a seed.
     RandomSource source;
     source.reseed(0);
-    const std::array<std::uint32_t, 4> fromZero = {0x0d2492cfu, 0xb8b96755u, 0x41484baeu,
-                                                   0xa2eab56fu};
+    const std::array<std::uint32_t, 4> fromZero = {0x0d2492cfu, 0xb8b96755u, 0x41484baeu, 0xa2eab56fu};
     for (std::uint32_t word : fromZero)
         EXPECT_EQ(source(), word);
     source.reseed(86'399'999u);
-    const std::array<std::uint32_t, 4> fromLast = {0xf3dd617cu, 0x30a77b30u, 0x34a451d6u,
-                                                   0xd797265bu};
+    const std::array<std::uint32_t, 4> fromLast = {0xf3dd617cu, 0x30a77b30u, 0x34a451d6u, 0xd797265bu};
     for (std::uint32_t word : fromLast)
         EXPECT_EQ(source(), word);
 }
@@ -88,8 +86,7 @@ TEST_P(UniformBelow, StaysBelowTheRange)
 }
 
 INSTANTIATE_TEST_SUITE_P(Ranges, UniformBelow,
-                         ::testing::Values(1u, 2u, 3u, 7u, 50u, 100u, 0x80000001u, 0xC0000000u,
-                                           0xFFFFFFFFu));
+                         ::testing::Values(1u, 2u, 3u, 7u, 50u, 100u, 0x80000001u, 0xC0000000u, 0xFFFFFFFFu));
 
 TEST(RandomSource, RangeOfOneOrZeroAlwaysGivesZero)
 {
@@ -122,7 +119,7 @@ TEST(RandomSource, DrawBelowCarriesNoReductionBias)
 }
 
 struct TimeOfDayCase {
-    const char *name;
+    const char* name;
     sys_time<milliseconds> when;
     std::uint32_t expected;
 };
@@ -136,18 +133,17 @@ TEST_P(TimeOfDay, CountsMillisecondsSinceUtcMidnight)
 
 INSTANTIATE_TEST_SUITE_P(
     Readings, TimeOfDay,
-    ::testing::Values(
-        TimeOfDayCase{"midnight", sys_days{2024y / March / 5}, 0},
-        TimeOfDayCase{"afternoon", sys_days{2024y / March / 5} + 13h + 45min + 12s + 345ms,
-                      ((13 * 60 + 45) * 60 + 12) * 1000 + 345},
-        TimeOfDayCase{"same_time_another_year_leaves_out_the_date",
-                      sys_days{1999y / December / 31} + 13h + 45min + 12s + 345ms,
-                      ((13 * 60 + 45) * 60 + 12) * 1000 + 345},
-        TimeOfDayCase{"last_millisecond_of_the_day",
-                      sys_days{2024y / March / 5} + 23h + 59min + 59s + 999ms, 86'399'999},
-        TimeOfDayCase{"before_1970", sys_days{1969y / December / 31} + 23h + 59min + 59s + 999ms,
-                      86'399'999}),
-    [](const auto &info) { return std::string(info.param.name); });
+    ::testing::Values(TimeOfDayCase{"midnight", sys_days{2024y / March / 5}, 0},
+                      TimeOfDayCase{"afternoon", sys_days{2024y / March / 5} + 13h + 45min + 12s + 345ms,
+                                    ((13 * 60 + 45) * 60 + 12) * 1000 + 345},
+                      TimeOfDayCase{"same_time_another_year_leaves_out_the_date",
+                                    sys_days{1999y / December / 31} + 13h + 45min + 12s + 345ms,
+                                    ((13 * 60 + 45) * 60 + 12) * 1000 + 345},
+                      TimeOfDayCase{"last_millisecond_of_the_day",
+                                    sys_days{2024y / March / 5} + 23h + 59min + 59s + 999ms, 86'399'999},
+                      TimeOfDayCase{"before_1970",
+                                    sys_days{1969y / December / 31} + 23h + 59min + 59s + 999ms, 86'399'999}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SeedClock, ReadsTheSystemClockByDefault)
 {
@@ -155,9 +151,8 @@ TEST(SeedClock, ReadsTheSystemClockByDefault)
     const std::uint32_t reading = readSeedClock();
     const std::uint32_t after = utcMillisecondsSinceMidnight();
     EXPECT_LT(reading, 86'400'000u);
-    if (before <= after) { // no midnight in between
-        EXPECT_TRUE(before <= reading && reading <= after)
-            << before << " <= " << reading << " <= " << after;
+    if (before <= after) {  // no midnight in between
+        EXPECT_TRUE(before <= reading && reading <= after) << before << " <= " << reading << " <= " << after;
     }
 }
 
@@ -167,7 +162,7 @@ TEST(SeedClock, CanBeReplacedAndRestored)
     const SeedClock previous = setSeedClock(fixed);
     EXPECT_EQ(readSeedClock(), 1234u);
     EXPECT_EQ(setSeedClock(previous), fixed);
-    setSeedClock(nullptr); // nullptr means the system clock
+    setSeedClock(nullptr);  // nullptr means the system clock
     EXPECT_LT(readSeedClock(), 86'400'000u);
     setSeedClock(previous);
 }

@@ -22,7 +22,7 @@ std::vector<int> oneToN(int n)
 
 // Checks the ticket's form and that its numbers are distinct, from 1 to maximum, and as many
 // as asked for; returns the numbers in the order drawn.
-std::vector<int> checkedNumbers(const std::string &ticket, int maximum, int expectedCount)
+std::vector<int> checkedNumbers(const std::string& ticket, int maximum, int expectedCount)
 {
     const ParsedTicket parsed = parseTicket(ticket);
     EXPECT_EQ(parsed.problem, "") << '|' << ticket << '|';
@@ -37,7 +37,7 @@ std::vector<int> checkedNumbers(const std::string &ticket, int maximum, int expe
     return parsed.numbers;
 }
 
-} // namespace
+}  // namespace
 
 class DrawTicketTest : public ::testing::Test {
 protected:
@@ -63,11 +63,11 @@ TEST_P(DrawTicketSizes, GivesDistinctTwoCharacterFieldsFromOneToMaximum)
 }
 
 INSTANTIATE_TEST_SUITE_P(WithinTheLimits, DrawTicketSizes,
-                         ::testing::Values(Size{49, 6}, Size{99, 99}, Size{99, 6}, Size{10, 3},
-                                           Size{9, 9}, Size{12, 10}, Size{3, 3}, Size{99, 1}),
-                         [](const auto &info) {
-                             return "maximum" + std::to_string(info.param.maximum) + "_count" +
-                                    std::to_string(info.param.count);
+                         ::testing::Values(Size{49, 6}, Size{99, 99}, Size{99, 6}, Size{10, 3}, Size{9, 9},
+                                           Size{12, 10}, Size{3, 3}, Size{99, 1}),
+                         [](const auto& info) {
+                             return "maximum" + std::to_string(info.param.maximum) + "_count"
+                                    + std::to_string(info.param.count);
                          });
 
 TEST_F(DrawTicketTest, WritesOneDigitNumbersWithABlankAndTwoDigitNumbersWithout)
@@ -145,7 +145,7 @@ TEST_F(DrawTicketTest, SameClockReadingGivesTheSameTicketAndALongerCountExtendsI
         clock.set(reading);
         for (int maximum : {6, 49, 99}) {
             const std::string shorter = DrawTicket(maximum, 5);
-            DrawTicket(maximum, 3); // an earlier draw leaves nothing behind
+            DrawTicket(maximum, 3);  // an earlier draw leaves nothing behind
             EXPECT_EQ(DrawTicket(maximum, 5), shorter);
             const std::string longer = DrawTicket(maximum, maximum);
             EXPECT_TRUE(longer.starts_with(shorter + "-"))
@@ -179,18 +179,17 @@ TEST_F(DrawTicketTest, DifferentClockReadingsGiveDifferentTickets)
 // What happens when the window asks for more numbers than exist, or for a maximum of 0 to
 // 9 after the Delete key, or anything else a caller may pass.
 struct OutOfLimits {
-    const char *name;
+    const char* name;
     int maximum;
     int count;
     int expectedCount;
 };
 
-class DrawTicketOutOfLimits : public DrawTicketTest,
-                              public ::testing::WithParamInterface<OutOfLimits> {};
+class DrawTicketOutOfLimits : public DrawTicketTest, public ::testing::WithParamInterface<OutOfLimits> {};
 
 TEST_P(DrawTicketOutOfLimits, EndsWithTheNumbersThatCanExist)
 {
-    const auto &c = GetParam();
+    const auto& c = GetParam();
     for (std::uint32_t seed : {0u, 99u, 86'399'999u}) {
         clock.set(seed);
         std::vector<int> numbers =
@@ -207,15 +206,14 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(OutOfLimits{"six_up_to_three", 3, 6, 3},
                       OutOfLimits{"ninety_nine_up_to_three", 3, 99, 3},
                       OutOfLimits{"nine_up_to_one_after_delete", 1, 9, 1},
-                      OutOfLimits{"maximum_zero", 0, 9, 0},
-                      OutOfLimits{"maximum_negative", -5, 6, 0},
+                      OutOfLimits{"maximum_zero", 0, 9, 0}, OutOfLimits{"maximum_negative", -5, 6, 0},
                       OutOfLimits{"maximum_and_count_zero", 0, 0, 0},
                       OutOfLimits{"maximum_above_ninety_nine", 150, 6, 6},
                       OutOfLimits{"all_of_a_maximum_above_ninety_nine", 150, 150, 99},
                       OutOfLimits{"huge_maximum_and_count", std::numeric_limits<int>::max(),
                                   std::numeric_limits<int>::max(), 99},
                       OutOfLimits{"lowest_maximum", std::numeric_limits<int>::min(), 6, 0}),
-    [](const auto &info) { return std::string(info.param.name); });
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(DrawTicketTest, EveryPairFromMinusFiveTo150Ends)
 {

@@ -9,10 +9,10 @@
 
 struct ParsedTicket {
     std::vector<int> numbers;
-    std::string problem; // empty when the text is a well-formed ticket
+    std::string problem;  // empty when the text is a well-formed ticket
 };
 
-inline ParsedTicket parseTicket(const std::string &text)
+inline ParsedTicket parseTicket(const std::string& text)
 {
     ParsedTicket parsed;
     if (text.empty())

@@ -9,7 +9,7 @@
 #include <string>
 
 struct SortCase {
-    const char *name;
+    const char* name;
     std::string ticket;
     int count;
     std::string expected;
@@ -19,7 +19,7 @@ class SortTicketCases : public ::testing::TestWithParam<SortCase> {};
 
 TEST_P(SortTicketCases, GivesTheExpectedText)
 {
-    const SortCase &c = GetParam();
+    const SortCase& c = GetParam();
     const std::string input = c.ticket;
     EXPECT_EQ(SortTicket(input, c.count), c.expected);
     EXPECT_EQ(input, c.ticket) << "the caller's text changed";
@@ -49,35 +49,37 @@ static std::string ascendingFromOne(int to)
 
 INSTANTIATE_TEST_SUITE_P(
     Tickets, SortTicketCases,
-    ::testing::Values(
-        SortCase{"four_fields", " 9-45- 5-17", 4, " 5- 9-17-45"},
-        SortCase{"ascending_stays", " 1- 2-30-99", 4, " 1- 2-30-99"},
-        SortCase{"one_digit_field_keeps_its_blank", "10- 7", 2, " 7-10"},
-        SortCase{"ninety_nine_descending", descendingToOne(99), 99, ascendingFromOne(99)},
-        SortCase{"count_one_changes_nothing", "45- 3", 1, "45- 3"},
-        SortCase{"count_zero_changes_nothing", "45- 3", 0, "45- 3"},
-        SortCase{"negative_count_changes_nothing", "45- 3", -7, "45- 3"},
-        SortCase{"only_the_first_count_fields_move", "45-17- 9- 3", 2, "17-45- 9- 3"},
-        SortCase{"three_of_four_fields", "45-17- 9- 3", 3, " 9-17-45- 3"},
-        SortCase{"equal_values_are_not_exchanged", "07- 7", 2, "07- 7"}),
-    [](const auto &info) { return std::string(info.param.name); });
+    ::testing::Values(SortCase{"four_fields", " 9-45- 5-17", 4, " 5- 9-17-45"},
+                      SortCase{"ascending_stays", " 1- 2-30-99", 4, " 1- 2-30-99"},
+                      SortCase{"one_digit_field_keeps_its_blank", "10- 7", 2, " 7-10"},
+                      SortCase{"ninety_nine_descending", descendingToOne(99), 99, ascendingFromOne(99)},
+                      SortCase{"count_one_changes_nothing", "45- 3", 1, "45- 3"},
+                      SortCase{"count_zero_changes_nothing", "45- 3", 0, "45- 3"},
+                      SortCase{"negative_count_changes_nothing", "45- 3", -7, "45- 3"},
+                      SortCase{"only_the_first_count_fields_move", "45-17- 9- 3", 2, "17-45- 9- 3"},
+                      SortCase{"three_of_four_fields", "45-17- 9- 3", 3, " 9-17-45- 3"},
+                      SortCase{"equal_values_are_not_exchanged", "07- 7", 2, "07- 7"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // Text that no draw produces: a count beyond the fields, broken fields. The length and every
 // character outside the whole fields stay; only whole fields are exchanged.
 INSTANTIATE_TEST_SUITE_P(
     Mended, SortTicketCases,
-    ::testing::Values(
-        SortCase{"count_beyond_the_fields", "45- 3", 6, " 3-45"},
-        SortCase{"largest_count", "45- 3-17", std::numeric_limits<int>::max(), " 3-17-45"},
-        SortCase{"trailing_half_field_stays", "45- 3-1", 3, " 3-45-1"},
-        SortCase{"empty_text", "", 5, ""},
-        SortCase{"single_character", "9", 4, "9"},
-        SortCase{"separator_of_a_missing_field_stays", "45- 3-", 3, " 3-45-"},
-        SortCase{"field_that_is_no_number_sorts_first", " 3-ab", 2, "ab- 3"},
-        SortCase{"trailing_blank_is_no_number", " 3-7 ", 2, "7 - 3"},
-        SortCase{"byte_above_127_is_not_a_blank", "\xA0" "5- 3", 2, "\xA0" "5- 3"},
-        SortCase{"other_characters_between_fields_stay", "45x 3y17", 3, " 3x17y45"}),
-    [](const auto &info) { return std::string(info.param.name); });
+    ::testing::Values(SortCase{"count_beyond_the_fields", "45- 3", 6, " 3-45"},
+                      SortCase{"largest_count", "45- 3-17", std::numeric_limits<int>::max(), " 3-17-45"},
+                      SortCase{"trailing_half_field_stays", "45- 3-1", 3, " 3-45-1"},
+                      SortCase{"empty_text", "", 5, ""}, SortCase{"single_character", "9", 4, "9"},
+                      SortCase{"separator_of_a_missing_field_stays", "45- 3-", 3, " 3-45-"},
+                      SortCase{"field_that_is_no_number_sorts_first", " 3-ab", 2, "ab- 3"},
+                      SortCase{"trailing_blank_is_no_number", " 3-7 ", 2, "7 - 3"},
+                      SortCase{"byte_above_127_is_not_a_blank",
+                               "\xA0"
+                               "5- 3",
+                               2,
+                               "\xA0"
+                               "5- 3"},
+                      SortCase{"other_characters_between_fields_stay", "45x 3y17", 3, " 3x17y45"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SortTicket, OrdersEveryDrawnTicketAndKeepsItsFieldsAndSeparators)
 {

@@ -17,7 +17,9 @@ private:
                           image.width() / int(image.devicePixelRatio()) - 1}) {
                 const QColor got = Pixel(image, x, y);
                 QVERIFY2(got == colour, qPrintable(QStringLiteral("row %1, column %2: %3, expected %4")
-                                                       .arg(y).arg(x).arg(Describe(got), Describe(colour))));
+                                                       .arg(y)
+                                                       .arg(x)
+                                                       .arg(Describe(got), Describe(colour))));
             }
     }
 
@@ -144,10 +146,18 @@ private slots:
         banner.resize(512, 40);
         Grab(&banner);  // builds the picture that the change must replace
         switch (setting) {
-        case 0: banner.BackObj.Gradient.SetColor(1, clRed); break;
-        case 1: banner.BackObj.Gradient.SetColorCount(1); break;
-        case 2: banner.BackObj.Gradient.SetLineSize(1); break;
-        case 3: banner.BackObj.SetBackStyle(bgColor); break;
+        case 0:
+            banner.BackObj.Gradient.SetColor(1, clRed);
+            break;
+        case 1:
+            banner.BackObj.Gradient.SetColorCount(1);
+            break;
+        case 2:
+            banner.BackObj.Gradient.SetLineSize(1);
+            break;
+        case 3:
+            banner.BackObj.SetBackStyle(bgColor);
+            break;
         }
         QCOMPARE(Pixel(Grab(&banner), 100, row), colour);
     }
@@ -158,9 +168,12 @@ private slots:
         QTest::addColumn<QPoint>("pressAt");
         QTest::addColumn<QPoint>("releaseAt");
         QTest::addColumn<int>("clicks");
-        QTest::newRow("left press and release inside runs OnClick") << int(Qt::LeftButton) << QPoint(100, 20) << QPoint(400, 5) << 1;
-        QTest::newRow("release outside runs nothing") << int(Qt::LeftButton) << QPoint(100, 20) << QPoint(100, 45) << 0;
-        QTest::newRow("right button runs nothing") << int(Qt::RightButton) << QPoint(100, 20) << QPoint(100, 20) << 0;
+        QTest::newRow("left press and release inside runs OnClick")
+            << int(Qt::LeftButton) << QPoint(100, 20) << QPoint(400, 5) << 1;
+        QTest::newRow("release outside runs nothing")
+            << int(Qt::LeftButton) << QPoint(100, 20) << QPoint(100, 45) << 0;
+        QTest::newRow("right button runs nothing")
+            << int(Qt::RightButton) << QPoint(100, 20) << QPoint(100, 20) << 0;
     }
     void clicks()
     {
@@ -175,7 +188,10 @@ private slots:
         banner->setGeometry(0, 0, 512, 40);
         int count = 0;
         QObject* sender = nullptr;
-        banner->OnClick = [&](TObject* s) { ++count; sender = s; };
+        banner->OnClick = [&](TObject* s) {
+            ++count;
+            sender = s;
+        };
         host.show();
         QVERIFY(QTest::qWaitForWindowExposed(&host));
         Press(banner, pressAt, Qt::MouseButton(button));

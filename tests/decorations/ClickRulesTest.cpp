@@ -11,14 +11,14 @@ using namespace fixtures;
 
 enum Kind { ShadowButton, LinkButton, RedButton };
 enum Gesture {
-    ClickAt,              // press and release at `at`
-    ReleaseOutside,       // press at `at`, release outside the button
-    DoubleClickAt,        // two clicks in quick succession at `at`
+    ClickAt,  // press and release at `at`
+    ReleaseOutside,  // press at `at`, release outside the button
+    DoubleClickAt,  // two clicks in quick succession at `at`
     RightClickAt,
     MiddleClickAt,
-    MoveOffAndRelease,    // press at `at`, move off, release off the button
-    MoveOffBackRelease,   // press at `at`, move off, move back, release at `at`
-    DirectDoubleClick,    // press, release, double click, release sent to the button itself
+    MoveOffAndRelease,  // press at `at`, move off, release off the button
+    MoveOffBackRelease,  // press at `at`, move off, move back, release at `at`
+    DirectDoubleClick,  // press, release, double click, release sent to the button itself
     DirectPressDoubleClick  // as above with a press before the double click, as some platforms send
 };
 Q_DECLARE_METATYPE(Kind)
@@ -68,32 +68,53 @@ private slots:
 
         // Shadow button, 65 x 25, Deepth 5: the face is the ellipse in (0, 0)-(60, 20).
         QTest::newRow("shadow: click on the face runs it") << ShadowButton << ClickAt << QPoint(30, 10) << 1;
-        QTest::newRow("shadow: click on a corner outside the ellipse runs it") << ShadowButton << ClickAt << QPoint(1, 1) << 1;
-        QTest::newRow("shadow: click on the shadow runs it") << ShadowButton << ClickAt << QPoint(60, 15) << 1;
-        QTest::newRow("shadow: click on the far corner runs it") << ShadowButton << ClickAt << QPoint(64, 24) << 1;
-        QTest::newRow("shadow: release outside runs nothing") << ShadowButton << ReleaseOutside << QPoint(30, 10) << 0;
-        QTest::newRow("shadow: double click runs it once") << ShadowButton << DoubleClickAt << QPoint(30, 10) << 1;
-        QTest::newRow("shadow: double click, events sent directly, runs it once") << ShadowButton << DirectDoubleClick << QPoint(30, 10) << 1;
-        QTest::newRow("shadow: double click with a second press runs it once") << ShadowButton << DirectPressDoubleClick << QPoint(30, 10) << 1;
-        QTest::newRow("shadow: right button does nothing") << ShadowButton << RightClickAt << QPoint(30, 10) << 0;
-        QTest::newRow("shadow: middle button does nothing") << ShadowButton << MiddleClickAt << QPoint(30, 10) << 0;
-        QTest::newRow("shadow: move off and release off runs nothing") << ShadowButton << MoveOffAndRelease << QPoint(30, 10) << 0;
-        QTest::newRow("shadow: move off, back and release inside runs it") << ShadowButton << MoveOffBackRelease << QPoint(30, 10) << 1;
+        QTest::newRow("shadow: click on a corner outside the ellipse runs it")
+            << ShadowButton << ClickAt << QPoint(1, 1) << 1;
+        QTest::newRow("shadow: click on the shadow runs it")
+            << ShadowButton << ClickAt << QPoint(60, 15) << 1;
+        QTest::newRow("shadow: click on the far corner runs it")
+            << ShadowButton << ClickAt << QPoint(64, 24) << 1;
+        QTest::newRow("shadow: release outside runs nothing")
+            << ShadowButton << ReleaseOutside << QPoint(30, 10) << 0;
+        QTest::newRow("shadow: double click runs it once")
+            << ShadowButton << DoubleClickAt << QPoint(30, 10) << 1;
+        QTest::newRow("shadow: double click, events sent directly, runs it once")
+            << ShadowButton << DirectDoubleClick << QPoint(30, 10) << 1;
+        QTest::newRow("shadow: double click with a second press runs it once")
+            << ShadowButton << DirectPressDoubleClick << QPoint(30, 10) << 1;
+        QTest::newRow("shadow: right button does nothing")
+            << ShadowButton << RightClickAt << QPoint(30, 10) << 0;
+        QTest::newRow("shadow: middle button does nothing")
+            << ShadowButton << MiddleClickAt << QPoint(30, 10) << 0;
+        QTest::newRow("shadow: move off and release off runs nothing")
+            << ShadowButton << MoveOffAndRelease << QPoint(30, 10) << 0;
+        QTest::newRow("shadow: move off, back and release inside runs it")
+            << ShadowButton << MoveOffBackRelease << QPoint(30, 10) << 1;
 
         QTest::newRow("link: click runs it") << LinkButton << ClickAt << QPoint(88, 17) << 1;
-        QTest::newRow("link: click on the unpainted last column runs it") << LinkButton << ClickAt << QPoint(176, 34) << 1;
-        QTest::newRow("link: release outside runs nothing") << LinkButton << ReleaseOutside << QPoint(88, 17) << 0;
-        QTest::newRow("link: double click runs it twice") << LinkButton << DoubleClickAt << QPoint(88, 17) << 2;
-        QTest::newRow("link: double click, events sent directly, runs it twice") << LinkButton << DirectDoubleClick << QPoint(88, 17) << 2;
-        QTest::newRow("link: double click with a second press runs it twice") << LinkButton << DirectPressDoubleClick << QPoint(88, 17) << 2;
+        QTest::newRow("link: click on the unpainted last column runs it")
+            << LinkButton << ClickAt << QPoint(176, 34) << 1;
+        QTest::newRow("link: release outside runs nothing")
+            << LinkButton << ReleaseOutside << QPoint(88, 17) << 0;
+        QTest::newRow("link: double click runs it twice")
+            << LinkButton << DoubleClickAt << QPoint(88, 17) << 2;
+        QTest::newRow("link: double click, events sent directly, runs it twice")
+            << LinkButton << DirectDoubleClick << QPoint(88, 17) << 2;
+        QTest::newRow("link: double click with a second press runs it twice")
+            << LinkButton << DirectPressDoubleClick << QPoint(88, 17) << 2;
         QTest::newRow("link: right button does nothing") << LinkButton << RightClickAt << QPoint(88, 17) << 0;
-        QTest::newRow("link: middle button does nothing") << LinkButton << MiddleClickAt << QPoint(88, 17) << 0;
-        QTest::newRow("link: move off and release off runs nothing") << LinkButton << MoveOffAndRelease << QPoint(88, 17) << 0;
-        QTest::newRow("link: move off, back and release inside runs it") << LinkButton << MoveOffBackRelease << QPoint(88, 17) << 1;
+        QTest::newRow("link: middle button does nothing")
+            << LinkButton << MiddleClickAt << QPoint(88, 17) << 0;
+        QTest::newRow("link: move off and release off runs nothing")
+            << LinkButton << MoveOffAndRelease << QPoint(88, 17) << 0;
+        QTest::newRow("link: move off, back and release inside runs it")
+            << LinkButton << MoveOffBackRelease << QPoint(88, 17) << 1;
 
-        QTest::newRow("red: click on a corner outside the ellipse runs it") << RedButton << ClickAt << QPoint(0, 0) << 1;
+        QTest::newRow("red: click on a corner outside the ellipse runs it")
+            << RedButton << ClickAt << QPoint(0, 0) << 1;
         QTest::newRow("red: double click runs it twice") << RedButton << DoubleClickAt << QPoint(7, 7) << 2;
-        QTest::newRow("red: release outside runs nothing") << RedButton << ReleaseOutside << QPoint(7, 7) << 0;
+        QTest::newRow("red: release outside runs nothing")
+            << RedButton << ReleaseOutside << QPoint(7, 7) << 0;
     }
 
     void clicks()
@@ -110,7 +131,10 @@ private slots:
         QWidget* button = nullptr;
         int count = 0;
         QObject* sender = nullptr;
-        const TNotifyEvent onClick = [&](TObject* s) { ++count; sender = s; };
+        const TNotifyEvent onClick = [&](TObject* s) {
+            ++count;
+            sender = s;
+        };
         if (kind == ShadowButton) {
             auto* b = new TShadowButton(panel);
             SetupShadowButton(b);

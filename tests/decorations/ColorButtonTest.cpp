@@ -41,7 +41,7 @@ QColor FirstPainted(const QImage& image, QPoint from, QPoint step)
     return {};
 }
 
-} // namespace
+}  // namespace
 
 class ColorButtonTest : public QObject {
     Q_OBJECT
@@ -57,7 +57,9 @@ class ColorButtonTest : public QObject {
             for (int x : {1, 174}) {
                 const QColor got = Pixel(image, x, y);
                 QVERIFY2(got == colour, qPrintable(QStringLiteral("row %1, column %2: %3, expected %4")
-                                                       .arg(y).arg(x).arg(Describe(got), Describe(colour))));
+                                                       .arg(y)
+                                                       .arg(x)
+                                                       .arg(Describe(got), Describe(colour))));
             }
     }
     // The 1-pixel bevel on (0, 0)-(176, 34): top row and left column, bottom row and right column.
@@ -181,7 +183,8 @@ private slots:
         QTest::newRow("yellow, 179: black") << QColor(clYellow) << autoText << QColor(clBlack);
         QTest::newRow("grey 128: black") << QColor(128, 128, 128) << autoText << QColor(clBlack);
         QTest::newRow("grey 127: white") << QColor(127, 127, 127) << autoText << QColor(clWhite);
-        QTest::newRow("green, exactly 127.5: rounds up to black") << QColor(0, 255, 0) << autoText << QColor(clBlack);
+        QTest::newRow("green, exactly 127.5: rounds up to black")
+            << QColor(0, 255, 0) << autoText << QColor(clBlack);
         QTest::newRow("without the option: the font colour") << QColor(clPurple) << 0 << QColor(clAqua);
     }
     void captionColourFollowsTheFaceLuminance()

@@ -81,7 +81,10 @@ inline void MarkUnpainted(QWidget* w)
     w->setPalette(p);
 }
 
-inline QImage Grab(QWidget* w) { return w->grab().toImage(); }
+inline QImage Grab(QWidget* w)
+{
+    return w->grab().toImage();
+}
 
 // What the screen shows of the widget right now, as opposed to grab(), which paints afresh.
 inline QImage OnScreen(QWidget* w)
@@ -113,8 +116,14 @@ inline QString Describe(const QColor& c)
 }
 
 // Mouse input through the top-level window, at a point of the control.
-inline QWindow* WindowOf(QWidget* w) { return w->window()->windowHandle(); }
-inline QPoint At(QWidget* w, QPoint p) { return w->mapTo(w->window(), p); }
+inline QWindow* WindowOf(QWidget* w)
+{
+    return w->window()->windowHandle();
+}
+inline QPoint At(QWidget* w, QPoint p)
+{
+    return w->mapTo(w->window(), p);
+}
 inline void Press(QWidget* w, QPoint p, Qt::MouseButton b = Qt::LeftButton)
 {
     QTest::mousePress(WindowOf(w), b, {}, At(w, p));
@@ -133,6 +142,9 @@ inline void DoubleClick(QWidget* w, QPoint p)
 {
     QTest::mouseDClick(WindowOf(w), Qt::LeftButton, {}, At(w, p));
 }
-inline void Move(QWidget* w, QPoint p) { QTest::mouseMove(WindowOf(w), At(w, p)); }
+inline void Move(QWidget* w, QPoint p)
+{
+    QTest::mouseMove(WindowOf(w), At(w, p));
+}
 
-} // namespace fixtures
+}  // namespace fixtures

@@ -28,7 +28,10 @@ TColor ColorAtRow(const std::vector<TStripe>& stripes, int row)
     return {};
 }
 
-TColor Grey(int v) { return TColor(v, v, v); }
+TColor Grey(int v)
+{
+    return TColor(v, v, v);
+}
 
 struct RowColour {
     const char* name;
@@ -37,7 +40,10 @@ struct RowColour {
     TColor colour;
 };
 
-void PrintTo(const RowColour& r, std::ostream* os) { *os << r.name; }
+void PrintTo(const RowColour& r, std::ostream* os)
+{
+    *os << r.name;
+}
 
 class BannerGradient : public ::testing::TestWithParam<RowColour> {};
 
@@ -146,7 +152,10 @@ struct Degenerate {
     int n;
 };
 
-void PrintTo(const Degenerate& d, std::ostream* os) { *os << d.name; }
+void PrintTo(const Degenerate& d, std::ostream* os)
+{
+    *os << d.name;
+}
 
 class DegenerateArea : public ::testing::TestWithParam<Degenerate> {};
 
@@ -156,12 +165,13 @@ TEST_P(DegenerateArea, GivesNoStripes)
     EXPECT_TRUE(LineGradientStripes(d.height, d.lineSize, BannerKeys, d.n).empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    NothingToPaint, DegenerateArea,
-    ::testing::Values(Degenerate{"height_zero", 0, 3, 4}, Degenerate{"negative_height", -5, 3, 4},
-                      Degenerate{"no_segments", 40, 3, 0}, Degenerate{"stripe_of_zero_rows", 40, 0, 4},
-                      Degenerate{"negative_stripe_height", 40, -3, 4}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(NothingToPaint, DegenerateArea,
+                         ::testing::Values(Degenerate{"height_zero", 0, 3, 4},
+                                           Degenerate{"negative_height", -5, 3, 4},
+                                           Degenerate{"no_segments", 40, 3, 0},
+                                           Degenerate{"stripe_of_zero_rows", 40, 0, 4},
+                                           Degenerate{"negative_stripe_height", 40, -3, 4}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(LineGradient, AnAreaLowerThanItsSegmentCountIsFlatFirstColour)
 {
@@ -243,4 +253,4 @@ TEST(Gradient, StripesFollowItsSettings)
     EXPECT_EQ(ColorAtRow(stripes, 39), TColor(0, 0, 90));
 }
 
-} // namespace
+}  // namespace

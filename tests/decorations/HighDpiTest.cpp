@@ -20,7 +20,7 @@ int SplitPixels(const QImage& image, const QRect& area)
     return split;
 }
 
-} // namespace
+}  // namespace
 
 class HighDpiTest : public QObject {
     Q_OBJECT

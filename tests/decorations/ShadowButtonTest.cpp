@@ -38,7 +38,7 @@ bool Contains(const QImage& image, const QColor& colour)
     return false;
 }
 
-} // namespace
+}  // namespace
 
 class ShadowButtonTest : public QObject {
     Q_OBJECT

@@ -138,8 +138,9 @@ private slots:
         QCOMPARE(background->role(), QAccessible::Graphic);
         QCOMPARE(background->text(QAccessible::Name), name);
         QCOMPARE(background->text(QAccessible::Description), QString());
-        QCOMPARE(background->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()),
-                 pressable);
+        QCOMPARE(
+            background->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()),
+            pressable);
     }
 
     void spinEditorsAreSpinBoxesNamedByTheirHintsWithTheirValues_data()
@@ -293,7 +294,9 @@ private slots:
     void pressOnTheRedButtonMinimizes()
     {
         QVERIFY(!Form1->isMinimized());
-        Interface(u"Color95Button2"_s)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        Interface(u"Color95Button2"_s)
+            ->actionInterface()
+            ->doAction(QAccessibleActionInterface::pressAction());
         QTRY_VERIFY(Form1->isMinimized());
     }
 

@@ -192,7 +192,9 @@ private slots:
                 for (const auto& s : samples)
                     QVERIFY2(image.pixel(s.x, s.y) == s.colour.rgb(),
                              qPrintable(u"%1 side at device (%2, %3) is %4"_s.arg(QLatin1String(s.side))
-                                            .arg(s.x).arg(s.y).arg(Describe(image.pixel(s.x, s.y)))));
+                                            .arg(s.x)
+                                            .arg(s.y)
+                                            .arg(Describe(image.pixel(s.x, s.y)))));
             }
         }
     }
@@ -206,14 +208,21 @@ private slots:
         QTest::addColumn<QColor>("colour");
         const QList<int> banner{0, 30, 480, 511};
         const QList<int> main{0, 2, 431};
-        QTest::newRow("banner navy at rows 0 to 2") << u"Background1"_s << 0 << 2 << banner << QColor(0, 0, 128);
-        QTest::newRow("banner blue at rows 9 to 11") << u"Background1"_s << 9 << 11 << banner << QColor(0, 0, 242);
-        QTest::newRow("banner brightest at rows 18 to 20") << u"Background1"_s << 18 << 20 << banner << QColor(0, 230, 242);
-        QTest::newRow("banner navy again at rows 36 to 38") << u"Background1"_s << 36 << 38 << banner << QColor(0, 0, 128);
-        QTest::newRow("banner one-row last stripe") << u"Background1"_s << 39 << 39 << banner << QColor(0, 0, 90);
+        QTest::newRow("banner navy at rows 0 to 2")
+            << u"Background1"_s << 0 << 2 << banner << QColor(0, 0, 128);
+        QTest::newRow("banner blue at rows 9 to 11")
+            << u"Background1"_s << 9 << 11 << banner << QColor(0, 0, 242);
+        QTest::newRow("banner brightest at rows 18 to 20")
+            << u"Background1"_s << 18 << 20 << banner << QColor(0, 230, 242);
+        QTest::newRow("banner navy again at rows 36 to 38")
+            << u"Background1"_s << 36 << 38 << banner << QColor(0, 0, 128);
+        QTest::newRow("banner one-row last stripe")
+            << u"Background1"_s << 39 << 39 << banner << QColor(0, 0, 90);
         QTest::newRow("main grey at the top") << u"Background2"_s << 0 << 2 << main << QColor(128, 128, 128);
-        QTest::newRow("main brightest at rows 57 to 59") << u"Background2"_s << 57 << 59 << main << QColor(249, 249, 249);
-        QTest::newRow("main falling to rows 117 to 119") << u"Background2"_s << 117 << 119 << main << QColor(186, 186, 186);
+        QTest::newRow("main brightest at rows 57 to 59")
+            << u"Background2"_s << 57 << 59 << main << QColor(249, 249, 249);
+        QTest::newRow("main falling to rows 117 to 119")
+            << u"Background2"_s << 117 << 119 << main << QColor(186, 186, 186);
     }
     void gradientStripesKeepTheirLogicalRows()
     {
@@ -231,7 +240,8 @@ private slots:
                     const QPoint p = origin + QPoint(column * Ratio + dx, y);
                     QVERIFY2(image.pixel(p) == colour.rgb(),
                              qPrintable(u"device row %1 of the background, column %2: %3"_s.arg(y)
-                                            .arg(column * Ratio + dx).arg(Describe(image.pixel(p)))));
+                                            .arg(column * Ratio + dx)
+                                            .arg(Describe(image.pixel(p)))));
                 }
         // The stripe ends where its logical rows end: the device rows on either side differ.
         const int x = origin.x() + columns.front() * Ratio;

@@ -20,15 +20,18 @@
 namespace {
 
 std::uint32_t clockReading = 0;
-std::uint32_t fuzzedClock() { return clockReading; }
+std::uint32_t fuzzedClock()
+{
+    return clockReading;
+}
 
-[[noreturn]] void broken(const char *rule, const std::string &text)
+[[noreturn]] void broken(const char* rule, const std::string& text)
 {
     std::fprintf(stderr, "broken rule: %s in |%s|\n", rule, text.c_str());
     std::abort();
 }
 
-std::int32_t takeInt(const std::uint8_t *&data, std::size_t &size)
+std::int32_t takeInt(const std::uint8_t*& data, std::size_t& size)
 {
     std::uint32_t value = 0;
     for (int k = 0; k < 4; ++k) {
@@ -43,10 +46,13 @@ std::int32_t takeInt(const std::uint8_t *&data, std::size_t &size)
     return result;
 }
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
 
 // A well-formed field: " 1" to " 9" or "10" to "99".
-int fieldNumber(const std::string &text, std::size_t at)
+int fieldNumber(const std::string& text, std::size_t at)
 {
     const char tens = text[at], ones = text[at + 1];
     if (!isDigit(ones))
@@ -59,7 +65,7 @@ int fieldNumber(const std::string &text, std::size_t at)
 }
 
 // A drawn ticket: expected fields, every one well-formed, distinct and from 1 to maximum.
-void checkDrawn(const std::string &ticket, int maximum, int count)
+void checkDrawn(const std::string& ticket, int maximum, int count)
 {
     const int effectiveMaximum = std::min(maximum, 99);
     const int expected = std::max(0, std::min(count, effectiveMaximum));
@@ -81,7 +87,7 @@ void checkDrawn(const std::string &ticket, int maximum, int count)
 
 // Any text: same length, same characters outside the first whole fields, the same fields in
 // some order; and ascending when all of those fields are well-formed numbers.
-void checkSorted(const std::string &input, const std::string &sorted, int count)
+void checkSorted(const std::string& input, const std::string& sorted, int count)
 {
     if (sorted.size() != input.size())
         broken("sorted length", sorted);
@@ -112,9 +118,9 @@ void checkSorted(const std::string &input, const std::string &sorted, int count)
         broken("not ascending", sorted);
 }
 
-} // namespace
+}  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     static const bool clockSet = (setSeedClock(&fuzzedClock), true);
     (void)clockSet;
@@ -128,7 +134,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     checkDrawn(drawn, maximum, count);
     checkSorted(drawn, SortTicket(drawn, count), count);
 
-    const std::string text(reinterpret_cast<const char *>(data), size);
+    const std::string text(reinterpret_cast<const char*>(data), size);
     const std::string before = text;
     const std::string sorted = SortTicket(text, count);
     if (text != before)

@@ -70,15 +70,22 @@ void ApplicationTest::errorReportText_data()
 {
     QTest::addColumn<QString>("message");
     QTest::addColumn<QString>("text");
-    QTest::newRow("a letter at the end gets a full stop")
-        << "RichEdit line insertion error" << "RichEdit line insertion error.";
-    QTest::newRow("a full stop at the end stays alone") << "Done." << "Done.";
-    QTest::newRow("an exclamation mark sorts before the full stop") << "x!" << "x!";
-    QTest::newRow("a hyphen sorts before the full stop") << "a-" << "a-";
-    QTest::newRow("a blank sorts before the full stop") << "trailing " << "trailing ";
-    QTest::newRow("a slash sorts after the full stop") << "a/" << "a/.";
-    QTest::newRow("a digit sorts after the full stop") << "error 9" << "error 9.";
-    QTest::newRow("an empty message stays empty") << "" << "";
+    QTest::newRow("a letter at the end gets a full stop") << "RichEdit line insertion error"
+                                                          << "RichEdit line insertion error.";
+    QTest::newRow("a full stop at the end stays alone") << "Done."
+                                                        << "Done.";
+    QTest::newRow("an exclamation mark sorts before the full stop") << "x!"
+                                                                    << "x!";
+    QTest::newRow("a hyphen sorts before the full stop") << "a-"
+                                                         << "a-";
+    QTest::newRow("a blank sorts before the full stop") << "trailing "
+                                                        << "trailing ";
+    QTest::newRow("a slash sorts after the full stop") << "a/"
+                                                       << "a/.";
+    QTest::newRow("a digit sorts after the full stop") << "error 9"
+                                                       << "error 9.";
+    QTest::newRow("an empty message stays empty") << ""
+                                                  << "";
 }
 
 void ApplicationTest::errorReportText()
@@ -134,7 +141,8 @@ void ApplicationTest::defaultReportIsAnErrorBoxWithOk()
             box->accept();
         }
     });
-    DispatchClick([](TObject*) { throw Exception(QStringLiteral("RichEdit line insertion error")); }, nullptr);
+    DispatchClick([](TObject*) { throw Exception(QStringLiteral("RichEdit line insertion error")); },
+                  nullptr);
     QVERIFY(seen);
     QCOMPARE(title, QStringLiteral("TREMALUX"));
     QCOMPARE(text, QStringLiteral("RichEdit line insertion error."));
@@ -174,10 +182,12 @@ void ApplicationTest::dispatchWithoutApplicationStillCatches()
     app.reset();
     QCOMPARE(Application, nullptr);
     int runs = 0;
-    DispatchClick([&](TObject*) {
-        ++runs;
-        throw Exception(QStringLiteral("no application"));
-    }, nullptr);
+    DispatchClick(
+        [&](TObject*) {
+            ++runs;
+            throw Exception(QStringLiteral("no application"));
+        },
+        nullptr);
     DispatchClick({}, nullptr);  // an empty handler does nothing
     QCOMPARE(runs, 1);
 }

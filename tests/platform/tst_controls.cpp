@@ -162,8 +162,8 @@ void ControlsTest::windowedControlsLieInFrontOfLightweightOnes()
     MarkLightweight(lightLater);
     lightLater->setGeometry(20, 0, 150, 50);
     ArrangeZOrder(&parent);
-    QCOMPARE(parent.childAt(60, 10), windowed);   // all three overlap: the windowed one is in front
-    QCOMPARE(parent.childAt(30, 10), lightLater); // both light-weight ones: the later one
+    QCOMPARE(parent.childAt(60, 10), windowed);  // all three overlap: the windowed one is in front
+    QCOMPARE(parent.childAt(30, 10), lightLater);  // both light-weight ones: the later one
     QCOMPARE(parent.childAt(10, 10), lightFirst);
     QVERIFY(!IsLightweight(windowed));
 }
@@ -270,11 +270,16 @@ void ControlsTest::fontFamilies_data()
 {
     QTest::addColumn<QString>("family");
     QTest::addColumn<QString>("lookAlike");
-    QTest::newRow("Verdana") << "Verdana" << "DejaVu Sans";
-    QTest::newRow("MS Sans Serif") << "MS Sans Serif" << "DejaVu Sans";
-    QTest::newRow("Times New Roman") << "Times New Roman" << "Liberation Serif";
-    QTest::newRow("Arial Narrow") << "Arial Narrow" << "Liberation Sans Narrow";
-    QTest::newRow("Comic Sans MS") << "Comic Sans MS" << "Comic Neue";
+    QTest::newRow("Verdana") << "Verdana"
+                             << "DejaVu Sans";
+    QTest::newRow("MS Sans Serif") << "MS Sans Serif"
+                                   << "DejaVu Sans";
+    QTest::newRow("Times New Roman") << "Times New Roman"
+                                     << "Liberation Serif";
+    QTest::newRow("Arial Narrow") << "Arial Narrow"
+                                  << "Liberation Sans Narrow";
+    QTest::newRow("Comic Sans MS") << "Comic Sans MS"
+                                   << "Comic Neue";
 }
 
 void ControlsTest::fontFamilies()
@@ -311,8 +316,9 @@ void ControlsTest::labelSizesItselfToItsCaption()
     label->SetFontSpec({"Verdana", -11, false, clBlue});
     label->SetCaption(QStringLiteral("Numbers to choose"));
     const QFontMetrics metrics(label->font());
-    QCOMPARE(label->geometry(),
-             QRect(305, 164, metrics.horizontalAdvance(QStringLiteral("Numbers to choose")), metrics.height()));
+    QCOMPARE(
+        label->geometry(),
+        QRect(305, 164, metrics.horizontalAdvance(QStringLiteral("Numbers to choose")), metrics.height()));
     QCOMPARE(label->Caption(), QStringLiteral("Numbers to choose"));
 }
 

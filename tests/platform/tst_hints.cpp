@@ -42,7 +42,10 @@ private slots:
 
 private:
     QPoint Centre(QWidget* w) const { return w->mapTo(form, w->rect().center()); }
-    void MoveTo(QWidget* w, QPoint offset = {}) { QTest::mouseMove(form->windowHandle(), Centre(w) + offset); }
+    void MoveTo(QWidget* w, QPoint offset = {})
+    {
+        QTest::mouseMove(form->windowHandle(), Centre(w) + offset);
+    }
     void ExpectHintWindowShowing(const QString& text)
     {
         QWidget* hint = app->HintWindow();
@@ -128,7 +131,8 @@ void HintsTest::effectiveHint_data()
     QTest::addColumn<bool>("shown");
     QTest::addColumn<QString>("text");
     QTest::newRow("the banner panel shows its own text") << "panel1" << true << "MINIMIZE";
-    QTest::newRow("the banner title follows the panel and borrows its text") << "label3" << true << "MINIMIZE";
+    QTest::newRow("the banner title follows the panel and borrows its text")
+        << "label3" << true << "MINIMIZE";
     QTest::newRow("a control with no settings follows its parent") << "background1" << true << "MINIMIZE";
     QTest::newRow("the lower panel inherits hints off from the window") << "panel2" << false << "";
     QTest::newRow("a label in the lower panel shows none") << "label1" << false << "";
@@ -144,10 +148,16 @@ void HintsTest::effectiveHint()
     QFETCH(QString, control);
     QFETCH(bool, shown);
     QFETCH(QString, text);
-    const QMap<QString, QWidget*> controls{{"panel1", panel1}, {"label3", label3}, {"background1", background1},
-                                           {"panel2", panel2}, {"label1", label1}, {"spinEdit1", spinEdit1},
-                                           {"field", spinEdit1->Editor()}, {"panel3", panel3},
-                                           {"button", button}, {"form", form}};
+    const QMap<QString, QWidget*> controls{{"panel1", panel1},
+                                           {"label3", label3},
+                                           {"background1", background1},
+                                           {"panel2", panel2},
+                                           {"label1", label1},
+                                           {"spinEdit1", spinEdit1},
+                                           {"field", spinEdit1->Editor()},
+                                           {"panel3", panel3},
+                                           {"button", button},
+                                           {"form", form}};
     QWidget* w = controls.value(control);
     QVERIFY(w);
     QCOMPARE(EffectiveShowHint(w), shown);

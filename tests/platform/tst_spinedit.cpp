@@ -96,12 +96,16 @@ void SpinEditTest::keysAndFocusLoss_data()
     QTest::newRow("a typed digit over a selection changes nothing")
         << "49" << -1 << QKeySequence(Qt::Key_7) << "49" << 49 << "49";
     QTest::newRow("a typed letter changes nothing") << "4" << 1 << QKeySequence(Qt::Key_A) << "4" << 4 << "4";
-    QTest::newRow("a typed blank changes nothing") << "4" << 1 << QKeySequence(Qt::Key_Space) << "4" << 4 << "4";
-    QTest::newRow("Backspace changes nothing") << "49" << 2 << QKeySequence(Qt::Key_Backspace) << "49" << 49 << "49";
-    QTest::newRow("Ctrl+X cuts nothing") << "49" << -1 << QKeySequence(QKeySequence::Cut) << "49" << 49 << "49";
+    QTest::newRow("a typed blank changes nothing")
+        << "4" << 1 << QKeySequence(Qt::Key_Space) << "4" << 4 << "4";
+    QTest::newRow("Backspace changes nothing")
+        << "49" << 2 << QKeySequence(Qt::Key_Backspace) << "49" << 49 << "49";
+    QTest::newRow("Ctrl+X cuts nothing")
+        << "49" << -1 << QKeySequence(QKeySequence::Cut) << "49" << 49 << "49";
     QTest::newRow("Shift+Delete cuts nothing")
         << "49" << -1 << QKeySequence(Qt::ShiftModifier | Qt::Key_Delete) << "49" << 49 << "49";
-    QTest::newRow("Ctrl+V pastes nothing") << "4" << 0 << QKeySequence(QKeySequence::Paste) << "4" << 4 << "4";
+    QTest::newRow("Ctrl+V pastes nothing")
+        << "4" << 0 << QKeySequence(QKeySequence::Paste) << "4" << 4 << "4";
     QTest::newRow("Shift+Insert pastes nothing")
         << "4" << 0 << QKeySequence(Qt::ShiftModifier | Qt::Key_Insert) << "4" << 4 << "4";
     QTest::newRow("Delete turns 49 into 4, which stays on leaving")
@@ -110,7 +114,8 @@ void SpinEditTest::keysAndFocusLoss_data()
         << "49" << -1 << QKeySequence(Qt::Key_Delete) << "" << 3 << "";
     QTest::newRow("Delete turns 40 into 0, which reads 0 and becomes 3 on leaving")
         << "40" << 0 << QKeySequence(Qt::Key_Delete) << "0" << 0 << "3";
-    QTest::newRow("Up from an empty text steps from 3") << "" << 0 << QKeySequence(Qt::Key_Up) << "4" << 4 << "4";
+    QTest::newRow("Up from an empty text steps from 3")
+        << "" << 0 << QKeySequence(Qt::Key_Up) << "4" << 4 << "4";
 }
 
 void SpinEditTest::keysAndFocusLoss()
@@ -219,7 +224,8 @@ void SpinEditTest::heldArrowStopsRepeatingOffTheArrow()
     QTest::mouseMove(window->windowHandle(), InWindow(spin->DownButtonRect().center()));
     QCOMPARE(spin->PendingRepeatDelay(), 100);
     QTRY_COMPARE_WITH_TIMEOUT(spin->Value(), 48, 10000);
-    QTest::mouseRelease(window->windowHandle(), Qt::LeftButton, {}, InWindow(spin->DownButtonRect().center()));
+    QTest::mouseRelease(window->windowHandle(), Qt::LeftButton, {},
+                        InWindow(spin->DownButtonRect().center()));
     QCOMPARE(spin->Value(), 47);
 }
 

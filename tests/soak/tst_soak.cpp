@@ -85,7 +85,7 @@ struct Report {
     QString text;
 };
 
-} // namespace
+}  // namespace
 
 class SoakTest : public QObject {
     Q_OBJECT
@@ -116,7 +116,8 @@ class SoakTest : public QObject {
         QCOMPARE(size_t(lines.Count()), expected.size() + 1);
         const QString line = lines[lines.Count() - 1];
         const QString fault = ticketFault(line, current);
-        QVERIFY2(fault.isEmpty(), qPrintable(QStringLiteral("line %1 '%2': %3").arg(lines.Count()).arg(line, fault)));
+        QVERIFY2(fault.isEmpty(),
+                 qPrintable(QStringLiteral("line %1 '%2': %3").arg(lines.Count()).arg(line, fault)));
         expected.push_back(line);
     }
 
@@ -162,7 +163,8 @@ class SoakTest : public QObject {
         TStrings& lines = Form1->RichEdit1->Lines;
         QCOMPARE(size_t(lines.Count()), expected.size());
         for (int i = 0; i < lines.Count(); ++i)
-            QVERIFY2(lines[i] == expected[size_t(i)], qPrintable(QStringLiteral("line %1 changed").arg(i + 1)));
+            QVERIFY2(lines[i] == expected[size_t(i)],
+                     qPrintable(QStringLiteral("line %1 changed").arg(i + 1)));
     }
 
     qsizetype textCharacters() const
@@ -179,8 +181,9 @@ private slots:
         Application->Initialize();
         Application->SetTitle(QStringLiteral("TREMALUX"));
         Application->CreateForm(Form1);
-        Application->SetErrorReporter(
-            [this](const QString& title, const QString& text) { reports.push_back({title, text}); });
+        Application->SetErrorReporter([this](const QString& title, const QString& text) {
+            reports.push_back({title, text});
+        });
         Form1->show();
         QVERIFY(QTest::qWaitForWindowExposed(Form1));
         apply(StartValues);
@@ -241,8 +244,10 @@ private slots:
         // A text area keeps a block, a layout and a string per line: some 600 bytes for a ticket
         // line of 18 characters, about 35 per character, is its honest cost here. Over ten times
         // that is generous and still catches memory kept per press.
-        QVERIFY2(bytesPerCharacter < 400,
-                 qPrintable(QStringLiteral("%1 bytes of resident memory per character of text").arg(bytesPerCharacter)));
+        QVERIFY2(
+            bytesPerCharacter < 400,
+            qPrintable(
+                QStringLiteral("%1 bytes of resident memory per character of text").arg(bytesPerCharacter)));
         // The same text in every round, so the same memory, give or take the allocator's slack.
         // The rounds differ by a few hundred kB here; 2 MiB over three rounds of 22,500
         // presses would be some 30 bytes kept per press.
@@ -250,10 +255,14 @@ private slots:
         for (size_t round = 1; round < fullKb.size(); ++round) {
             QVERIFY2(fullKb[round] <= fullKb[0] + slackKb,
                      qPrintable(QStringLiteral("round %1 holds %2 kB with the same text as round 1 at %3 kB")
-                                    .arg(round + 1).arg(fullKb[round]).arg(fullKb[0])));
+                                    .arg(round + 1)
+                                    .arg(fullKb[round])
+                                    .arg(fullKb[0])));
             QVERIFY2(clearedKb[round] <= clearedKb[0] + slackKb,
                      qPrintable(QStringLiteral("round %1 keeps %2 kB after CLEAR against %3 kB in round 1")
-                                    .arg(round + 1).arg(clearedKb[round]).arg(clearedKb[0])));
+                                    .arg(round + 1)
+                                    .arg(clearedKb[round])
+                                    .arg(clearedKb[0])));
         }
 #endif
     }

@@ -48,8 +48,8 @@ public:
         });
         SetShellExecuteSpy([this](HWND hwnd, const char* op, const char* file, const char* params,
                                   const char* dir, int show) {
-            shellCalls.push_back({hwnd, op == nullptr, file ? file : "", params == nullptr,
-                                  dir == nullptr, show});
+            shellCalls.push_back(
+                {hwnd, op == nullptr, file ? file : "", params == nullptr, dir == nullptr, show});
             return true;  // never start a browser
         });
     }
@@ -126,10 +126,10 @@ public:
 
 inline const QStringList& AllControls()
 {
-    static const QStringList names{
-        "Panel1", "Background1", "Label3", "Panel2", "Background2", "Label2", "Label1",
-        "Color95Button1", "Color95Button2", "SpinEdit1", "SpinEdit2", "RichEdit1", "Panel3",
-        "ShadowButton1", "ShadowButton2", "ShadowButton3", "ShadowButton4", "ShadowButton5",
-        "CheckBox1"};
+    static const QStringList names{"Panel1",         "Background1",   "Label3",        "Panel2",
+                                   "Background2",    "Label2",        "Label1",        "Color95Button1",
+                                   "Color95Button2", "SpinEdit1",     "SpinEdit2",     "RichEdit1",
+                                   "Panel3",         "ShadowButton1", "ShadowButton2", "ShadowButton3",
+                                   "ShadowButton4",  "ShadowButton5", "CheckBox1"};
     return names;
 }

@@ -32,7 +32,11 @@ const QStringList& CreditLines()
 // Pins the clock that each draw reseeds from, so a test knows the ticket a press must give.
 class PinnedClock {
 public:
-    explicit PinnedClock(std::uint32_t reading) { Set(reading); previous = setSeedClock(&Read); }
+    explicit PinnedClock(std::uint32_t reading)
+    {
+        Set(reading);
+        previous = setSeedClock(&Read);
+    }
     ~PinnedClock() { setSeedClock(previous); }
     static void Set(std::uint32_t reading) { value = reading; }
 

@@ -70,15 +70,25 @@ private slots:
 
     void everyReferenceHoldsTheControlOfItsName()
     {
-        const QList<QPair<QWidget*, QString>> references{
-            {Form1->Panel1, "Panel1"}, {Form1->Label3, "Label3"}, {Form1->Background1, "Background1"},
-            {Form1->Panel2, "Panel2"}, {Form1->SpinEdit1, "SpinEdit1"}, {Form1->Label2, "Label2"},
-            {Form1->Label1, "Label1"}, {Form1->SpinEdit2, "SpinEdit2"}, {Form1->RichEdit1, "RichEdit1"},
-            {Form1->Background2, "Background2"}, {Form1->Panel3, "Panel3"},
-            {Form1->ShadowButton1, "ShadowButton1"}, {Form1->ShadowButton2, "ShadowButton2"},
-            {Form1->ShadowButton3, "ShadowButton3"}, {Form1->ShadowButton4, "ShadowButton4"},
-            {Form1->ShadowButton5, "ShadowButton5"}, {Form1->Color95Button1, "Color95Button1"},
-            {Form1->Color95Button2, "Color95Button2"}, {Form1->CheckBox1, "CheckBox1"}};
+        const QList<QPair<QWidget*, QString>> references{{Form1->Panel1, "Panel1"},
+                                                         {Form1->Label3, "Label3"},
+                                                         {Form1->Background1, "Background1"},
+                                                         {Form1->Panel2, "Panel2"},
+                                                         {Form1->SpinEdit1, "SpinEdit1"},
+                                                         {Form1->Label2, "Label2"},
+                                                         {Form1->Label1, "Label1"},
+                                                         {Form1->SpinEdit2, "SpinEdit2"},
+                                                         {Form1->RichEdit1, "RichEdit1"},
+                                                         {Form1->Background2, "Background2"},
+                                                         {Form1->Panel3, "Panel3"},
+                                                         {Form1->ShadowButton1, "ShadowButton1"},
+                                                         {Form1->ShadowButton2, "ShadowButton2"},
+                                                         {Form1->ShadowButton3, "ShadowButton3"},
+                                                         {Form1->ShadowButton4, "ShadowButton4"},
+                                                         {Form1->ShadowButton5, "ShadowButton5"},
+                                                         {Form1->Color95Button1, "Color95Button1"},
+                                                         {Form1->Color95Button2, "Color95Button2"},
+                                                         {Form1->CheckBox1, "CheckBox1"}};
         for (const auto& [control, name] : references) {
             QVERIFY2(control, qPrintable(name));
             QCOMPARE(control->objectName(), name);
@@ -93,13 +103,17 @@ private slots:
         QTest::addColumn<QString>("parent");
         QTest::addColumn<QRect>("bounds");
         QTest::newRow("banner panel along the top") << u"Panel1"_s << u"Form1"_s << QRect(0, 0, 522, 50);
-        QTest::newRow("banner gradient inside the banner's edge") << u"Background1"_s << u"Panel1"_s << QRect(3, 3, 512, 40);
+        QTest::newRow("banner gradient inside the banner's edge")
+            << u"Background1"_s << u"Panel1"_s << QRect(3, 3, 512, 40);
         QTest::newRow("main panel fills the rest") << u"Panel2"_s << u"Form1"_s << QRect(0, 50, 522, 191);
-        QTest::newRow("main gradient inside the main panel's edge") << u"Background2"_s << u"Panel2"_s << QRect(3, 3, 512, 181);
+        QTest::newRow("main gradient inside the main panel's edge")
+            << u"Background2"_s << u"Panel2"_s << QRect(3, 3, 512, 181);
         QTest::newRow("link button") << u"Color95Button1"_s << u"Panel2"_s << QRect(138, 120, 177, 35);
         QTest::newRow("small red button") << u"Color95Button2"_s << u"Panel2"_s << QRect(23, 130, 15, 15);
-        QTest::newRow("maximum editor at the left") << u"SpinEdit1"_s << u"Panel2"_s << QRect(67, 120, 50, 36);
-        QTest::newRow("count editor at the right") << u"SpinEdit2"_s << u"Panel2"_s << QRect(335, 120, 50, 36);
+        QTest::newRow("maximum editor at the left")
+            << u"SpinEdit1"_s << u"Panel2"_s << QRect(67, 120, 50, 36);
+        QTest::newRow("count editor at the right")
+            << u"SpinEdit2"_s << u"Panel2"_s << QRect(335, 120, 50, 36);
         QTest::newRow("text area") << u"RichEdit1"_s << u"Panel2"_s << QRect(7, 8, 425, 100);
         QTest::newRow("button column") << u"Panel3"_s << u"Panel2"_s << QRect(437, 8, 75, 174);
         QTest::newRow("CHOOSE first") << u"ShadowButton1"_s << u"Panel3"_s << QRect(5, 6, 65, 25);
@@ -127,8 +141,10 @@ private slots:
         QTest::addColumn<QPoint>("topLeft");
         QTest::addColumn<QString>("caption");
         QTest::newRow("banner title") << u"Label3"_s << u"Panel1"_s << QPoint(72, 3) << u"TREMALUX"_s;
-        QTest::newRow("maximum caption, trailing blank kept") << u"Label2"_s << u"Panel2"_s << QPoint(37, 164) << u"Maximum number "_s;
-        QTest::newRow("count caption") << u"Label1"_s << u"Panel2"_s << QPoint(305, 164) << u"Numbers to choose"_s;
+        QTest::newRow("maximum caption, trailing blank kept")
+            << u"Label2"_s << u"Panel2"_s << QPoint(37, 164) << u"Maximum number "_s;
+        QTest::newRow("count caption")
+            << u"Label1"_s << u"Panel2"_s << QPoint(305, 164) << u"Numbers to choose"_s;
     }
     void labelKeepsItsPlaceAndTakesItsCaptionsSize()
     {
@@ -141,7 +157,8 @@ private slots:
         QCOMPARE(label->parentWidget(), WindowFixture::Control(parent));
         QCOMPARE(label->Caption(), caption);
         const QFontMetrics metrics(label->font());
-        QCOMPARE(BoundsRect(label), QRect(topLeft, QSize(metrics.horizontalAdvance(caption), metrics.height())));
+        QCOMPARE(BoundsRect(label),
+                 QRect(topLeft, QSize(metrics.horizontalAdvance(caption), metrics.height())));
     }
 
     void controlHasItsFontAndColours_data()
@@ -161,7 +178,8 @@ private slots:
         QTest::newRow("EXIT") << u"ShadowButton4"_s << u"Verdana"_s << 11 << true << clBlue;
         QTest::newRow("link button") << u"Color95Button1"_s << u"Verdana"_s << 12 << true << clAqua;
         QTest::newRow("check box") << u"CheckBox1"_s << u"Arial Narrow"_s << 11 << false << clNavy;
-        QTest::newRow("small red button keeps the window font") << u"Color95Button2"_s << u"MS Sans Serif"_s << 11 << false << clWindowText;
+        QTest::newRow("small red button keeps the window font")
+            << u"Color95Button2"_s << u"MS Sans Serif"_s << 11 << false << clWindowText;
     }
     void controlHasItsFontAndColours()
     {
@@ -225,9 +243,12 @@ private slots:
         QTest::addColumn<int>("width");
         QTest::addColumn<int>("inner");
         QTest::addColumn<QColor>("color");
-        QTest::newRow("banner: single, raised, 1, lowered") << u"Panel1"_s << int(bsSingle) << int(bvRaised) << 1 << int(bvLowered) << clBtnFace;
-        QTest::newRow("main: single, lowered, 1, raised") << u"Panel2"_s << int(bsSingle) << int(bvLowered) << 1 << int(bvRaised) << clBtnFace;
-        QTest::newRow("buttons: no border, lowered, silver") << u"Panel3"_s << int(bsNone) << int(bvLowered) << 0 << int(bvNone) << clSilver;
+        QTest::newRow("banner: single, raised, 1, lowered")
+            << u"Panel1"_s << int(bsSingle) << int(bvRaised) << 1 << int(bvLowered) << clBtnFace;
+        QTest::newRow("main: single, lowered, 1, raised")
+            << u"Panel2"_s << int(bsSingle) << int(bvLowered) << 1 << int(bvRaised) << clBtnFace;
+        QTest::newRow("buttons: no border, lowered, silver")
+            << u"Panel3"_s << int(bsNone) << int(bvLowered) << 0 << int(bvNone) << clSilver;
     }
     void panelsHaveTheirEdgesAndColours()
     {
@@ -250,10 +271,10 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<int>("colorCount");
         QTest::addColumn<QList<QColor>>("colors");
-        QTest::newRow("banner: navy, blue, aqua, blue, navy in 4") << u"Background1"_s << 4
-            << QList<QColor>{clNavy, clBlue, clAqua, clBlue, clNavy};
-        QTest::newRow("main area: greys in 3") << u"Background2"_s << 3
-            << QList<QColor>{clGray, clWhite, clSilver, clWhite, clBlack};
+        QTest::newRow("banner: navy, blue, aqua, blue, navy in 4")
+            << u"Background1"_s << 4 << QList<QColor>{clNavy, clBlue, clAqua, clBlue, clNavy};
+        QTest::newRow("main area: greys in 3")
+            << u"Background2"_s << 3 << QList<QColor>{clGray, clWhite, clSilver, clWhite, clBlack};
     }
     void backgroundsHaveTheirGradients()
     {
@@ -410,8 +431,8 @@ private slots:
     void onlyTheFourEditingControlsTakeTheFocus()
     {
         for (const QString& name : AllControls()) {
-            const bool stop = name == u"RichEdit1" || name == u"SpinEdit1" || name == u"SpinEdit2"
-                              || name == u"CheckBox1";
+            const bool stop =
+                name == u"RichEdit1" || name == u"SpinEdit1" || name == u"SpinEdit2" || name == u"CheckBox1";
             QWidget* control = WindowFixture::Control(name);
             QWidget* taker = control->focusProxy() ? control->focusProxy() : control;
             QCOMPARE(bool(taker->focusPolicy() & Qt::TabFocus), stop);
@@ -450,10 +471,14 @@ private slots:
         QCOMPARE(Form1->isMinimized(), command == u"MINIMIZE");
         QCOMPARE(Form1->isVisible(), command != u"EXIT");
         QCOMPARE(int(f->shellCalls.size()), command == u"WEB" ? 1 : 0);
-        const int expectedLines = command == u"CHOOSE" ? 2 : command == u"CLEAR" ? 0 : command == u"CREDITS" ? 4 : 1;
+        const int expectedLines = command == u"CHOOSE"    ? 2
+                                  : command == u"CLEAR"   ? 0
+                                  : command == u"CREDITS" ? 4
+                                                          : 1;
         QCOMPARE(lines, expectedLines);
         if (expectedLines >= 1)
-            QCOMPARE(Form1->RichEdit1->Lines[0], command == u"CREDITS" ? Host().toUpper() : u"earlier line"_s);
+            QCOMPARE(Form1->RichEdit1->Lines[0],
+                     command == u"CREDITS" ? Host().toUpper() : u"earlier line"_s);
         QVERIFY(f->reports.empty());
     }
 
@@ -467,9 +492,9 @@ private slots:
             QCOMPARE(image.size(), QSize(32, 32));
             QCOMPARE(qAlpha(image.pixel(0, 0)), 0);
             QCOMPARE(qAlpha(image.pixel(31, 31)), 0);
-            QCOMPARE(QColor(image.pixel(16, 24)), clRed);   // the disc below the bar
-            QCOMPARE(QColor(image.pixel(16, 9)), clYellow); // the bar in the upper part
-            QCOMPARE(QColor(image.pixel(4, 9)), clRed);     // the bar is short: red at its sides
+            QCOMPARE(QColor(image.pixel(16, 24)), clRed);  // the disc below the bar
+            QCOMPARE(QColor(image.pixel(16, 9)), clYellow);  // the bar in the upper part
+            QCOMPARE(QColor(image.pixel(4, 9)), clRed);  // the bar is short: red at its sides
             QCOMPARE(QColor(image.pixel(27, 9)), clRed);
             QSet<QRgb> colours;
             for (int y = 0; y < 32; ++y)
