@@ -21,6 +21,16 @@ void TLabel::SetCaption(const QString& newCaption)
     update();
 }
 
+void TLabel::SetFocusControl(QWidget* control)
+{
+    focusControl = control;
+}
+
+QWidget* TLabel::FocusControl() const
+{
+    return focusControl;
+}
+
 void TLabel::SetFontSpec(const TFontSpec& spec)
 {
     ApplyFont(this, spec);

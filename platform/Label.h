@@ -1,9 +1,12 @@
 #pragma once
 // A transparent text label: only its caption is drawn, over whatever lies beneath. It sizes
-// itself to its caption in its font, keeping its left and top.
+// itself to its caption in its font, keeping its left and top. FocusControl names the control
+// the caption is for; nothing here acts on it, a screen reader learns from it what the caption
+// labels.
 #include "Controls.h"
 #include "Fonts.h"
 
+#include <QPointer>
 #include <QWidget>
 
 class TLabel : public QWidget {
@@ -17,6 +20,9 @@ public:
     // Resizes to the caption's extent in the current font.
     void AdjustBounds();
 
+    void SetFocusControl(QWidget* control);
+    QWidget* FocusControl() const;
+
     TNotifyEvent OnClick;
 
 protected:
@@ -27,4 +33,5 @@ protected:
 private:
     QString caption;
     TClickTracker clicks;
+    QPointer<QWidget> focusControl;
 };
