@@ -1,6 +1,5 @@
 #include "Backgnd.h"
 
-#include "DecorationAccessibility.h"
 #include "Application.h"
 
 #include <QMouseEvent>
@@ -31,7 +30,6 @@ TBackground::TBackground(QWidget* parent) : QWidget(parent)
     SetAlign(this, alClient);
     BackObj.changed = [this] { Invalidate(); };
     BackObj.Gradient.OnChange = [this] { Invalidate(); };
-    MakeAccessible(this);
 }
 
 void TBackground::Invalidate()

@@ -1,6 +1,5 @@
 #include "ColorBtns.h"
 
-#include "DecorationAccessibility.h"
 #include "Application.h"
 #include "Gradient.h"
 
@@ -30,7 +29,6 @@ TColor95Button::TColor95Button(QWidget* parent) : QWidget(parent)
     // those are held back while the mouse is grabbed by a press.
     setMouseTracking(true);
     setFocusPolicy(Qt::NoFocus);
-    MakeAccessible(this);
 }
 
 void TColor95Button::SetStyle(TButtonStyle95 value)

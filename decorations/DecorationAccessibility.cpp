@@ -1,6 +1,6 @@
 #include "DecorationAccessibility.h"
 
-// The platform's header of the same name, with the clickable interface that these build on.
+// The platform's header of the same name, with the common ground these build on.
 #include "Accessibility.h"
 
 #include "Backgnd.h"
@@ -9,18 +9,10 @@
 
 namespace {
 
-template <class Control>
-Control* Match(const QString& key, QObject* object, const char* name)
-{
-    // Only our own class name: every other widget stays Qt's, and a widget in its destructor
-    // (whose class chain already reads QWidget) is never matched.
-    return key == QLatin1String(name) ? qobject_cast<Control*>(object) : nullptr;
-}
-
 // A caption names the button; without one the hint is all it has to say what it does.
-QString CaptionOrHint(const QWidget* control, const QString& caption)
+QString captionOrHint(const QWidget* control, const QString& caption)
 {
-    return caption.isEmpty() ? AccessibleHint(control) : caption;
+    return caption.isEmpty() ? accessibleHint(control) : caption;
 }
 
 class ShadowButtonAccessible : public TClickableAccessible<TShadowButton> {
@@ -37,15 +29,8 @@ public:
     }
 
 protected:
-    QString Name() const override { return CaptionOrHint(control(), control()->Caption()); }
+    QString derivedName() const override { return captionOrHint(control(), control()->Caption()); }
 };
-
-QAccessibleInterface* ShadowButtonFactory(const QString& key, QObject* object)
-{
-    if (auto* button = Match<TShadowButton>(key, object, "TShadowButton"))
-        return new ShadowButtonAccessible(button);
-    return nullptr;
-}
 
 class ColorButtonAccessible : public TClickableAccessible<TColor95Button> {
 public:
@@ -62,18 +47,11 @@ public:
     }
 
 protected:
-    QString Name() const override { return CaptionOrHint(control(), control()->Caption()); }
+    QString derivedName() const override { return captionOrHint(control(), control()->Caption()); }
 };
 
-QAccessibleInterface* ColorButtonFactory(const QString& key, QObject* object)
-{
-    if (auto* button = Match<TColor95Button>(key, object, "TColor95Button"))
-        return new ColorButtonAccessible(button);
-    return nullptr;
-}
-
 // A background is a picture behind the real controls. Its name is the hint it shows (the
-// banner's "MINIMIZE"); the main area's has none, which tells a screen reader to pass over it.
+// banner's "MINIMIZE"); the main area's has none and does nothing, so the tree passes over it.
 class BackgroundAccessible : public TClickableAccessible<TBackground> {
 public:
     explicit BackgroundAccessible(TBackground* background)
@@ -82,32 +60,15 @@ public:
     }
 
 protected:
-    QString Name() const override { return AccessibleHint(control()); }
+    QString derivedName() const override { return accessibleHint(control()); }
 };
-
-QAccessibleInterface* BackgroundFactory(const QString& key, QObject* object)
-{
-    if (auto* background = Match<TBackground>(key, object, "TBackground"))
-        return new BackgroundAccessible(background);
-    return nullptr;
-}
 
 }  // namespace
 
-void MakeAccessible(TShadowButton*)
+void installDecorationAccessibility()
 {
-    static const bool installed = (QAccessible::installFactory(&ShadowButtonFactory), true);
-    Q_UNUSED(installed);
-}
-
-void MakeAccessible(TColor95Button*)
-{
-    static const bool installed = (QAccessible::installFactory(&ColorButtonFactory), true);
-    Q_UNUSED(installed);
-}
-
-void MakeAccessible(TBackground*)
-{
-    static const bool installed = (QAccessible::installFactory(&BackgroundFactory), true);
-    Q_UNUSED(installed);
+    installAccessibility();
+    installAccessible<ShadowButtonAccessible>();
+    installAccessible<ColorButtonAccessible>();
+    installAccessible<BackgroundAccessible>();
 }

@@ -2,12 +2,8 @@
 // What a screen reader learns of the decorative controls: the shadow buttons and the colour
 // buttons are push buttons named by their captions (a button without one, like the small red
 // button, by its hint), whose press action runs the same dispatch as a click; a background is a
-// picture, named by the hint it shows, and pressable when it has a click handler. Each control
-// calls MakeAccessible from its constructor; the first call for a kind installs its factory.
-class TBackground;
-class TColor95Button;
-class TShadowButton;
+// picture, named by the hint it shows, and pressable when it has a click handler. A background
+// with nothing to say and no handler is passed over.
 
-void MakeAccessible(TShadowButton* control);
-void MakeAccessible(TColor95Button* control);
-void MakeAccessible(TBackground* control);
+// Installs these descriptions with Qt, and the platform's they build on; later calls do nothing.
+void installDecorationAccessibility();

@@ -1,6 +1,5 @@
 #include "ShadowButton.h"
 
-#include "DecorationAccessibility.h"
 #include "Application.h"
 #include "Panel.h"
 
@@ -53,7 +52,6 @@ TShadowButton::TShadowButton(QWidget* parent) : QWidget(parent)
     setFocusPolicy(Qt::NoFocus);
     // Every pixel is painted by paintEvent, starting with the erase in the parent's colour.
     setAttribute(Qt::WA_OpaquePaintEvent);
-    MakeAccessible(this);
 }
 
 void TShadowButton::SetCaption(const QString& value)

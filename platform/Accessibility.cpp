@@ -1,111 +1,160 @@
 #include "Accessibility.h"
 
+#include "CheckBox.h"
+#include "Form.h"
 #include "Label.h"
 #include "Panel.h"
 #include "SpinEdit.h"
 
 #include <QEvent>
+#include <QFontMetrics>
 #include <QLineEdit>
 
-QString AccessibleHint(const QWidget* control)
+QString accessibleHint(const QWidget* control)
 {
     return EffectiveHint(control);
 }
 
 namespace {
 
-// Qt asks every factory with each class name of the object's class chain, most derived first;
-// answering only to our own class name leaves every other widget to Qt. While a widget is being
-// destroyed its class chain already reads QWidget, so no factory here is asked about it then.
-template <class Control>
-Control* Match(const QString& key, QObject* object, const char* name)
+TAccessibleWidget* ownInterface(QWidget* control)
 {
-    return key == QLatin1String(name) ? qobject_cast<Control*>(object) : nullptr;
+    return dynamic_cast<TAccessibleWidget*>(QAccessible::queryAccessibleInterface(control));
 }
 
-// The editor has no caption: what it holds is said by its hint ("Maximum number to choose").
-class SpinEditAccessible : public QAccessibleWidget, public QAccessibleValueInterface {
-public:
-    explicit SpinEditAccessible(TSpinEdit* control) : QAccessibleWidget(control, QAccessible::SpinBox) {}
+}  // namespace
 
-    TSpinEdit* spin() const { return static_cast<TSpinEdit*>(widget()); }
-
-    void* interface_cast(QAccessible::InterfaceType t) override
-    {
-        if (t == QAccessible::ValueInterface)
-            return static_cast<QAccessibleValueInterface*>(this);
-        return QAccessibleWidget::interface_cast(t);
-    }
-
-    QString text(QAccessible::Text t) const override
-    {
-        switch (t) {
-        case QAccessible::Name: {
-            const QString set = widget()->accessibleName();
-            return set.isEmpty() ? AccessibleHint(widget()) : set;
-        }
-        case QAccessible::Value:
-            // The text as it stands, which is what a sighted user sees, even before the focus
-            // leaves and clamps it.
-            return spin()->Text();
-        default:
-            return QAccessibleWidget::text(t);
-        }
-    }
-
-    QVariant currentValue() const override { return spin()->Value(); }
-    void setCurrentValue(const QVariant& value) override
-    {
-        bool ok = false;
-        const int v = value.toInt(&ok);
-        if (ok)
-            spin()->SetValue(v);  // clamped like a step
-    }
-    QVariant maximumValue() const override { return spin()->MaxValue(); }
-    QVariant minimumValue() const override { return spin()->MinValue(); }
-    QVariant minimumStepSize() const override { return spin()->Increment(); }
-
-    QStringList actionNames() const override
-    {
-        return QStringList{increaseAction(), decreaseAction()} + QAccessibleWidget::actionNames();
-    }
-
-    void doAction(const QString& name) override
-    {
-        // The same as one click on an arrow: read, step, write back clamped.
-        if (name == increaseAction())
-            spin()->SetValue(spin()->Value() + spin()->Increment());
-        else if (name == decreaseAction())
-            spin()->SetValue(spin()->Value() - spin()->Increment());
-        else
-            QAccessibleWidget::doAction(name);
-    }
-};
-
-QAccessibleInterface* SpinEditFactory(const QString& key, QObject* object)
+QString TAccessibleWidget::text(QAccessible::Text t) const
 {
-    if (auto* spin = Match<TSpinEdit>(key, object, "TSpinEdit"))
-        return new SpinEditAccessible(spin);
-    return nullptr;
+    // A name or description that someone set on purpose wins over the derived ones.
+    if (t == QAccessible::Name) {
+        const QString set = widget()->accessibleName();
+        return set.isEmpty() ? derivedName() : set;
+    }
+    if (t == QAccessible::Description) {
+        const QString set = widget()->accessibleDescription();
+        if (!set.isEmpty())
+            return set;
+        // The hint says what the control does; once it is the name it need not be said twice.
+        const QString hint = accessibleHint(widget());
+        return hint == text(QAccessible::Name) ? QString() : hint;
+    }
+    return QAccessibleWidget::text(t);
 }
 
-// The keyboard focus sits in the editing field inside the editor, so a screen reader following
-// the focus announces the field: it carries the editor's hint as its name, kept up to date as the
-// hint is set (a dynamic property on the editor).
-class SpinFieldNamer : public QObject {
+QList<QPair<QAccessibleInterface*, QAccessible::Relation>>
+TAccessibleWidget::relations(QAccessible::Relation match) const
+{
+    auto found = QAccessibleWidget::relations(match);
+    if (!(match & QAccessible::Label))
+        return found;
+    // A caption and the control it is for are siblings or cousins in one window; the window is
+    // small, so asking each of its labels costs nothing worth keeping track of.
+    const QList<TLabel*> labels = widget()->window()->findChildren<TLabel*>();
+    for (TLabel* label : labels) {
+        if (label->FocusControl() == widget())
+            found.append({QAccessible::queryAccessibleInterface(label), QAccessible::Label});
+    }
+    return found;
+}
+
+bool TAccessibleWidget::passedOver() const
+{
+    QWidget* parentWidget = widget()->parentWidget();
+    if (widget()->isWindow() || !parentWidget || !ownInterface(parentWidget))
+        return false;
+    if (!text(QAccessible::Name).isEmpty() || !text(QAccessible::Description).isEmpty()
+        || !actionNames().isEmpty())
+        return false;
+    const QList<QWidget*> kids = widget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    return std::all_of(kids.begin(), kids.end(),
+                       [](QWidget* kid) { return kid->isWindow() || ownInterface(kid); });
+}
+
+QList<QAccessibleInterface*> TAccessibleWidget::children() const
+{
+    QList<QAccessibleInterface*> found;
+    for (QObject* object : widget()->children()) {
+        auto* kid = qobject_cast<QWidget*>(object);
+        if (!kid || kid->isWindow() || isPart(kid))
+            continue;
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(kid);
+        auto* own = dynamic_cast<TAccessibleWidget*>(iface);
+        if (own && own->passedOver())
+            found += own->children();
+        else if (iface)
+            found.append(iface);
+    }
+    return found;
+}
+
+QAccessibleInterface* TAccessibleWidget::parent() const
+{
+    if (widget()->isWindow())
+        return QAccessibleWidget::parent();
+    QWidget* up = widget()->parentWidget();
+    while (up) {
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(up);
+        auto* own = dynamic_cast<TAccessibleWidget*>(iface);
+        if (!own || !own->passedOver())
+            return iface;
+        up = up->parentWidget();
+    }
+    return QAccessibleWidget::parent();
+}
+
+int TAccessibleWidget::childCount() const
+{
+    return int(children().size());
+}
+
+QAccessibleInterface* TAccessibleWidget::child(int index) const
+{
+    return children().value(index);
+}
+
+int TAccessibleWidget::indexOfChild(const QAccessibleInterface* child) const
+{
+    return int(children().indexOf(child));
+}
+
+namespace {
+
+// The window is a frame (Qt's default for a plain widget is a filler, which a screen reader
+// does not announce as a window). Qt's accessibility has no state for "minimized", so while it is
+// minimized it is at least not reported as shown.
+class FormAccessible : public TAccessible<TForm> {
 public:
-    explicit SpinFieldNamer(TSpinEdit* spin) : QObject(spin), spin(spin) { spin->installEventFilter(this); }
+    explicit FormAccessible(TForm* form) : TAccessible(form, QAccessible::Window) { new StateWatcher(form); }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = TAccessible::state();
+        s.offscreen = control()->isMinimized();
+        return s;
+    }
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (watched == spin && event->type() == QEvent::DynamicPropertyChange)
-            spin->Editor()->setAccessibleName(AccessibleHint(spin));
-        return false;
-    }
+    QString derivedName() const override { return control()->windowTitle(); }
 
 private:
-    TSpinEdit* spin;
+    // Tells listeners when the window is minimized or comes back.
+    class StateWatcher : public QObject {
+    public:
+        explicit StateWatcher(QWidget* form) : QObject(form) { form->installEventFilter(this); }
+
+    protected:
+        bool eventFilter(QObject* watched, QEvent* event) override
+        {
+            if (event->type() == QEvent::WindowStateChange && QAccessible::isActive()) {
+                QAccessible::State changed;
+                changed.offscreen = true;
+                QAccessibleStateChangeEvent notice(watched, changed);
+                QAccessible::updateAccessibility(&notice);
+            }
+            return false;
+        }
+    };
 };
 
 // A panel is a pane. One that carries a single label, as the banner carries its title, is named
@@ -116,61 +165,240 @@ public:
     explicit PanelAccessible(TPanel* panel) : TClickableAccessible(panel, QAccessible::Pane) {}
 
 protected:
-    QString Name() const override
+    QString derivedName() const override
     {
         const QList<TLabel*> labels = control()->findChildren<TLabel*>(Qt::FindDirectChildrenOnly);
         if (labels.size() == 1 && !labels.front()->Caption().isEmpty())
             return labels.front()->Caption();
-        return AccessibleHint(control());
+        return accessibleHint(control());
     }
 };
-
-QAccessibleInterface* PanelFactory(const QString& key, QObject* object)
-{
-    if (auto* panel = Match<TPanel>(key, object, "TPanel"))
-        return new PanelAccessible(panel);
-    return nullptr;
-}
 
 class LabelAccessible : public TClickableAccessible<TLabel> {
 public:
     explicit LabelAccessible(TLabel* label) : TClickableAccessible(label, QAccessible::StaticText) {}
 
+    QList<QPair<QAccessibleInterface*, QAccessible::Relation>>
+    relations(QAccessible::Relation match) const override
+    {
+        auto found = TClickableAccessible::relations(match);
+        if ((match & QAccessible::Labelled) && control()->FocusControl())
+            found.append(
+                {QAccessible::queryAccessibleInterface(control()->FocusControl()), QAccessible::Labelled});
+        return found;
+    }
+
 protected:
-    QString Name() const override { return control()->Caption(); }
+    QString derivedName() const override { return control()->Caption(); }
 };
 
-QAccessibleInterface* LabelFactory(const QString& key, QObject* object)
-{
-    if (auto* label = Match<TLabel>(key, object, "TLabel"))
-        return new LabelAccessible(label);
-    return nullptr;
-}
+// The editor has no caption: what it holds is said by its hint ("Maximum number to choose"). The
+// arrows are drawn parts of it, reached through the increase and decrease actions.
+class SpinEditAccessible : public TAccessible<TSpinEdit>, public QAccessibleValueInterface {
+public:
+    explicit SpinEditAccessible(TSpinEdit* spin) : TAccessible(spin, QAccessible::SpinBox)
+    {
+        // Tell a listening screen reader when the value changes, whatever changed it.
+        QObject::connect(spin->Editor(), &QLineEdit::textChanged, spin, [spin] {
+            if (!QAccessible::isActive())
+                return;
+            QAccessibleValueChangeEvent event(spin, spin->Value());
+            QAccessible::updateAccessibility(&event);
+        });
+    }
+
+    void* interface_cast(QAccessible::InterfaceType t) override
+    {
+        if (t == QAccessible::ValueInterface)
+            return static_cast<QAccessibleValueInterface*>(this);
+        return TAccessible::interface_cast(t);
+    }
+
+    QString text(QAccessible::Text t) const override
+    {
+        // The text as it stands, which is what a sighted user sees, even before the focus leaves
+        // and clamps it.
+        if (t == QAccessible::Value)
+            return control()->Text();
+        return TAccessible::text(t);
+    }
+
+    QVariant currentValue() const override { return control()->Value(); }
+    void setCurrentValue(const QVariant& value) override
+    {
+        bool ok = false;
+        const int v = value.toInt(&ok);
+        if (ok)
+            control()->SetValue(v);  // clamped like a step
+    }
+    QVariant maximumValue() const override { return control()->MaxValue(); }
+    QVariant minimumValue() const override { return control()->MinValue(); }
+    QVariant minimumStepSize() const override { return control()->Increment(); }
+
+    QStringList actionNames() const override
+    {
+        return QStringList{increaseAction(), decreaseAction()} + TAccessible::actionNames();
+    }
+
+    void doAction(const QString& name) override
+    {
+        // The same as one click on an arrow: read, step, write back clamped.
+        if (name == increaseAction())
+            control()->SetValue(control()->Value() + control()->Increment());
+        else if (name == decreaseAction())
+            control()->SetValue(control()->Value() - control()->Increment());
+        else
+            TAccessible::doAction(name);
+    }
+
+protected:
+    QString derivedName() const override { return accessibleHint(control()); }
+    bool isPart(const QWidget* kid) const override { return kid != control()->Editor(); }
+};
+
+// The editing field inside the editor, where the keyboard focus sits, so a screen reader that
+// follows the focus announces it: by the editor's hint, with its text, and editable only when the
+// editor lets one type (Qt's own line edit would call it editable whatever the editor allows).
+// The field is a plain QLineEdit to Qt, so this answers to that class name, for fields inside an
+// editor only; it is installed after Qt's own factories, and Qt asks the latest first.
+class SpinFieldAccessible : public TAccessible<QLineEdit>, public QAccessibleTextInterface {
+public:
+    explicit SpinFieldAccessible(QLineEdit* field) : TAccessible(field, QAccessible::EditableText)
+    {
+        // The value-change notice lives with the editor's description: make sure it exists.
+        QAccessible::queryAccessibleInterface(spin());
+    }
+
+    static bool describes(QLineEdit* field)
+    {
+        auto* spin = qobject_cast<TSpinEdit*>(field->parentWidget());
+        return spin && spin->Editor() == field;
+    }
+
+    TSpinEdit* spin() const { return static_cast<TSpinEdit*>(control()->parentWidget()); }
+
+    void* interface_cast(QAccessible::InterfaceType t) override
+    {
+        if (t == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface*>(this);
+        return TAccessible::interface_cast(t);
+    }
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Value)
+            return control()->text();
+        return TAccessible::text(t);
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = TAccessible::state();
+        s.editable = spin()->EditorEnabled();
+        s.readOnly = !s.editable;
+        s.selectableText = true;
+        return s;
+    }
+
+    // The text interface, over the field's own text, caret and selection.
+    void selection(int index, int* start, int* end) const override
+    {
+        *start = *end = 0;
+        if (index == 0 && control()->hasSelectedText()) {
+            *start = control()->selectionStart();
+            *end = control()->selectionEnd();
+        }
+    }
+    int selectionCount() const override { return control()->hasSelectedText() ? 1 : 0; }
+    void addSelection(int start, int end) override { setSelection(0, start, end); }
+    void removeSelection(int index) override
+    {
+        if (index == 0)
+            control()->deselect();
+    }
+    void setSelection(int index, int start, int end) override
+    {
+        if (index == 0)
+            control()->setSelection(start, end - start);
+    }
+    int cursorPosition() const override { return control()->cursorPosition(); }
+    void setCursorPosition(int position) override { control()->setCursorPosition(position); }
+    QString text(int start, int end) const override { return control()->text().mid(start, end - start); }
+    int characterCount() const override { return int(control()->text().size()); }
+    QRect characterRect(int offset) const override
+    {
+        // The number is a digit or two at the left of a field that never scrolls: the text starts
+        // after the field's margins (Qt keeps two pixels more on each side) and is centred upright.
+        const QString content = control()->text();
+        if (offset < 0 || offset >= content.size())
+            return {};
+        const QFontMetrics metrics(control()->font());
+        const QMargins margins = control()->textMargins();
+        const int x = margins.left() + 2 + metrics.horizontalAdvance(content.left(offset));
+        const int y = (control()->height() - metrics.height()) / 2;
+        const QRect local(x, y, metrics.horizontalAdvance(content.at(offset)), metrics.height());
+        return local.translated(control()->mapToGlobal(QPoint(0, 0)));
+    }
+    int offsetAtPoint(const QPoint& point) const override
+    {
+        return control()->cursorPositionAt(control()->mapFromGlobal(point));
+    }
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int, int* start, int* end) const override
+    {
+        *start = 0;
+        *end = characterCount();
+        return {};
+    }
+
+protected:
+    QString derivedName() const override { return accessibleHint(spin()); }
+};
+
+// Qt's own check box would take its description from a tooltip; ours says it with its hint
+// ("Natural order"), as every control here does.
+class CheckBoxAccessible : public TAccessible<TCheckBox> {
+public:
+    explicit CheckBoxAccessible(TCheckBox* box) : TAccessible(box, QAccessible::CheckBox) {}
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = TAccessible::state();
+        s.checkable = true;
+        s.checked = control()->Checked();
+        s.pressed = control()->isDown();
+        return s;
+    }
+
+    QStringList actionNames() const override
+    {
+        QStringList names = TAccessible::actionNames();
+        if (control()->isEnabled())
+            names.prepend(toggleAction());
+        return names;
+    }
+
+    void doAction(const QString& name) override
+    {
+        // A click, as with the mouse or Space: the tick changes and Qt tells listeners so.
+        if (name == toggleAction())
+            control()->click();
+        else
+            TAccessible::doAction(name);
+    }
+
+protected:
+    QString derivedName() const override { return control()->text(); }
+};
 
 }  // namespace
 
-void MakeAccessible(TSpinEdit* control)
+void installAccessibility()
 {
-    static const bool installed = (QAccessible::installFactory(&SpinEditFactory), true);
-    Q_UNUSED(installed);
-    new SpinFieldNamer(control);
-    // Tell a listening screen reader when the value changes, whatever changed it.
-    QObject::connect(control->Editor(), &QLineEdit::textChanged, control, [control] {
-        if (!QAccessible::isActive())
-            return;
-        QAccessibleValueChangeEvent event(control, control->Value());
-        QAccessible::updateAccessibility(&event);
-    });
-}
-
-void MakeAccessible(TPanel*)
-{
-    static const bool installed = (QAccessible::installFactory(&PanelFactory), true);
-    Q_UNUSED(installed);
-}
-
-void MakeAccessible(TLabel*)
-{
-    static const bool installed = (QAccessible::installFactory(&LabelFactory), true);
-    Q_UNUSED(installed);
+    installAccessible<FormAccessible>();
+    installAccessible<PanelAccessible>();
+    installAccessible<LabelAccessible>();
+    installAccessible<SpinEditAccessible>();
+    installAccessible<SpinFieldAccessible>();
+    installAccessible<CheckBoxAccessible>();
 }

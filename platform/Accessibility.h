@@ -1,74 +1,117 @@
 #pragma once
 // What a screen reader learns of our own controls, which Qt's widget accessibility knows only as
-// anonymous widgets: the spin editor is a spin box named by its hint, with its value; a panel is
-// a pane named by the title it carries; a label is static text. Each control calls MakeAccessible
-// from its constructor, and the first call for a kind installs that kind's factory with Qt.
+// anonymous widgets: the window is a frame, the spin editor a spin box with its value, a panel a
+// pane named by the title it carries, a label static text related to the control it captions.
 //
-// TClickableAccessible is the common ground of every control with an OnClick (also the
-// decorations'): it offers the press action while a handler is wired, and the press goes through
+// The controls know nothing of this: the window installs the descriptions with Qt before its
+// first control exists (installAccessibility), and Qt asks for one the first time a screen reader
+// looks at a control. Each description is a class with a Control type; installAccessible<>
+// turns it into a factory of Qt's that answers for that class alone.
+//
+// TAccessibleWidget is the common ground of every description here (and the decorations'): the
+// name set on a control wins over the derived one, the hint is the description, a label whose
+// FocusControl is the control labels it, and a child with nothing to say or do, such as a panel
+// that only lays out buttons, is passed over: its children take its place in the tree.
+// TClickableAccessible adds the press action of a control with an OnClick; the press goes through
 // the same dispatch as a mouse click, so an error in the handler is reported the same way.
 #include "Application.h"
 #include "Controls.h"
 
+#include <QAccessible>
 #include <QAccessibleWidget>
 
-class TLabel;
-class TPanel;
-class TSpinEdit;
-
-void MakeAccessible(TSpinEdit* control);
-void MakeAccessible(TPanel* control);
-void MakeAccessible(TLabel* control);
+// Installs the platform controls' descriptions with Qt; later calls do nothing.
+void installAccessibility();
 
 // The hint a control shows, its own or its parent's: the only text some controls have.
-QString AccessibleHint(const QWidget* control);
+QString accessibleHint(const QWidget* control);
 
-template <class Control>
-class TClickableAccessible : public QAccessibleWidget {
+class TAccessibleWidget : public QAccessibleWidget {
 public:
-    TClickableAccessible(Control* control, QAccessible::Role role) : QAccessibleWidget(control, role) {}
+    TAccessibleWidget(QWidget* control, QAccessible::Role role) : QAccessibleWidget(control, role) {}
+
+    QString text(QAccessible::Text t) const override;
+    QList<QPair<QAccessibleInterface*, QAccessible::Relation>>
+    relations(QAccessible::Relation match = QAccessible::AllRelations) const override;
+
+    QAccessibleInterface* parent() const override;
+    int childCount() const override;
+    QAccessibleInterface* child(int index) const override;
+    int indexOfChild(const QAccessibleInterface* child) const override;
+
+    // Nothing to say and nothing to do: no name, no description, no action. Such a control is
+    // left out of the tree when every interface around it is one of ours, since only ours can
+    // report the parent and children that leaving it out gives.
+    bool passedOver() const;
+
+protected:
+    // The name when none was set on the control.
+    virtual QString derivedName() const { return {}; }
+    // A child widget that is a drawn part of this control, not a control of its own.
+    virtual bool isPart(const QWidget*) const { return false; }
+
+private:
+    QList<QAccessibleInterface*> children() const;
+};
+
+template <class ControlType>
+class TAccessible : public TAccessibleWidget {
+public:
+    using Control = ControlType;
+    TAccessible(Control* control, QAccessible::Role role) : TAccessibleWidget(control, role) {}
 
     Control* control() const { return static_cast<Control*>(widget()); }
+};
 
-    QString text(QAccessible::Text t) const override
-    {
-        // A name or description that someone set on purpose wins over the derived ones.
-        if (t == QAccessible::Name) {
-            const QString set = widget()->accessibleName();
-            return set.isEmpty() ? Name() : set;
-        }
-        if (t == QAccessible::Description) {
-            const QString set = widget()->accessibleDescription();
-            if (!set.isEmpty())
-                return set;
-            // The hint says what the control does; once it is the name it need not be said twice.
-            const QString hint = AccessibleHint(widget());
-            return hint == text(QAccessible::Name) ? QString() : hint;
-        }
-        return QAccessibleWidget::text(t);
-    }
+template <class Control>
+class TClickableAccessible : public TAccessible<Control> {
+public:
+    using TAccessible<Control>::TAccessible;
+    using TAccessible<Control>::control;
 
     QStringList actionNames() const override
     {
-        QStringList names = QAccessibleWidget::actionNames();
+        QStringList names = TAccessible<Control>::actionNames();
         if (control()->OnClick)
-            names.prepend(pressAction());
+            names.prepend(QAccessibleActionInterface::pressAction());
         return names;
     }
 
     void doAction(const QString& name) override
     {
-        if (name == pressAction()) {
+        if (name == QAccessibleActionInterface::pressAction()) {
             // A copy: the handler may replace OnClick or close the window the control lives in.
             const TNotifyEvent handler = control()->OnClick;
             if (handler)
                 DispatchClick(handler, control());
             return;
         }
-        QAccessibleWidget::doAction(name);
+        TAccessible<Control>::doAction(name);
     }
-
-protected:
-    // The name when none was set explicitly.
-    virtual QString Name() const = 0;
 };
+
+// Qt asks every factory with each class name of an object's class chain, most derived first;
+// answering only to the description's own class name leaves every other widget to Qt. While a
+// widget is being destroyed its chain already reads QWidget, so it is never matched then. A
+// description with a static describes(control) answers only for the controls it accepts.
+template <class Interface>
+QAccessibleInterface* accessibleFactory(const QString& key, QObject* object)
+{
+    using Control = typename Interface::Control;
+    if (key != QLatin1String(Control::staticMetaObject.className()))
+        return nullptr;
+    auto* control = qobject_cast<Control*>(object);
+    if (!control)
+        return nullptr;
+    if constexpr (requires { Interface::describes(control); })
+        if (!Interface::describes(control))
+            return nullptr;
+    return new Interface(control);
+}
+
+template <class Interface>
+void installAccessible()
+{
+    static const bool installed = (QAccessible::installFactory(&accessibleFactory<Interface>), true);
+    Q_UNUSED(installed);
+}

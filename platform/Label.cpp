@@ -1,6 +1,5 @@
 #include "Label.h"
 
-#include "Accessibility.h"
 #include "Application.h"
 
 #include <QFontMetrics>
@@ -11,7 +10,6 @@ TLabel::TLabel(QWidget* parent) : QWidget(parent)
 {
     MarkLightweight(this);
     setFocusPolicy(Qt::NoFocus);
-    MakeAccessible(this);
 }
 
 void TLabel::SetCaption(const QString& newCaption)

@@ -1,6 +1,5 @@
 #include "Panel.h"
 
-#include "Accessibility.h"
 #include "Application.h"
 
 #include <QMouseEvent>
@@ -36,7 +35,6 @@ TPanel::TPanel(QWidget* parent) : QWidget(parent)
 {
     // Every pixel is painted below, so Qt need not clear the ground first.
     setAttribute(Qt::WA_OpaquePaintEvent);
-    MakeAccessible(this);
 }
 
 void TPanel::SetBorderStyle(TBorderStyle style)

@@ -1,7 +1,5 @@
 #include "SpinEdit.h"
 
-#include "Accessibility.h"
-
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QKeyEvent>
@@ -227,7 +225,6 @@ TSpinEdit::TSpinEdit(QWidget* parent) : QWidget(parent)
     editor->setText(QString::number(Clamp(0)));
     SetColor(color);
     LayOut();
-    MakeAccessible(this);
 }
 
 int TSpinEdit::Clamp(int value) const

@@ -1,5 +1,6 @@
 #include "Unit1.h"
 
+#include "DecorationAccessibility.h"
 #include "Publisher.h"
 #include "Shell.h"
 #include "Ticket.h"
@@ -120,6 +121,10 @@ void ApplyKindSettings(QWidget* control, const TControlRow& row)
 
 TForm1::TForm1(QWidget* Owner) : TForm(Owner)
 {
+    // Before the window and its controls say anything (a caption, a value) to a listening screen
+    // reader, Qt must know how to describe them.
+    installDecorationAccessibility();
+
     const TFormSettings& settings = Form1Settings();
     setObjectName(QString::fromLatin1(settings.Name));
     SetCaption(settings.Caption);
