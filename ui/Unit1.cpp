@@ -184,6 +184,11 @@ TForm1::TForm1(QWidget* Owner) : TForm(Owner)
         AlignControls(container);
     }
     BuildTabChain(this);
+
+    // What a screen reader says of the text area and which caption goes with which editor.
+    RichEdit1->setAccessibleName(QStringLiteral("Tickets"));
+    Label2->SetFocusControl(SpinEdit1);
+    Label1->SetFocusControl(SpinEdit2);
 }
 
 void TForm1::Panel1Click(TObject*)
