@@ -2,7 +2,8 @@
 # Installs the Debian packages that building, running and testing TREMALUX need,
 # but only those that are missing, so a second run costs a few dpkg queries.
 #   scripts/deps.sh build   compiler, CMake, Qt 6 and the fonts the window maps to
-#   scripts/deps.sh test    the above plus test, benchmark, fuzzing and X server tools
+#   scripts/deps.sh test    the above plus test, benchmark, fuzzing and X server tools, and the
+#                           accessibility bus with pyatspi for the screen-reader test
 set -euo pipefail
 
 build_pkgs=(
@@ -16,6 +17,7 @@ test_pkgs=(
   clang libclang-rt-14-dev
   xvfb xauth openbox xdotool xclip x11-utils imagemagick libx11-dev
   dpkg-dev file desktop-file-utils librsvg2-bin
+  at-spi2-core python3-pyatspi dbus-x11 dbus-daemon dbus-bin
 )
 
 want=("${build_pkgs[@]}")

@@ -1,0 +1,86 @@
+# The window as a screen reader meets it: the program on its own session bus with the desktop's
+# accessibility bus (at-spi-bus-launcher, at-spi2-registryd), read and driven over AT-SPI by
+# atspi_client.py with Debian's pyatspi: roles, names, descriptions, relations and states, CHOOSE
+# pressed through its action and the ticket read through the text interface, "order" toggled
+# through its action, minimize and restore, and EXIT through its action ending with code 0.
+# Run by harness.sh, which provides the X server, openbox and the helpers.
+
+# Debian's python3, whatever python3 comes first on the PATH: pyatspi is one of its modules.
+readonly ATSPI_PYTHON=/usr/bin/python3 ATSPI_LIBEXEC=/usr/libexec
+ATSPI_CLIENT="$(dirname "$E2E_SCRIPT")/atspi_client.py"
+for tool in "$ATSPI_PYTHON" "$ATSPI_LIBEXEC/at-spi-bus-launcher" "$ATSPI_LIBEXEC/at-spi2-registryd"; do
+  [ -x "$tool" ] || e2e_fail "$tool is missing (scripts/deps.sh test installs it)"
+done
+"$ATSPI_PYTHON" -c 'import pyatspi' 2>/dev/null || e2e_fail "pyatspi is missing (python3-pyatspi)"
+
+# track_children PID: tracks each child of PID, so the clean-up ends it before PID itself; leaves
+# their ids in CHILDREN.
+track_children() {
+  local child state
+  CHILDREN=()
+  while read -r child state; do
+    e2e_track "$child"
+    CHILDREN+=("$child")
+  done < <(child_states "$1")
+}
+
+# A private session bus, the only one the program, the launcher and the client see.
+dbus-daemon --session --nofork --print-address=3 3>"$E2E_WORK/session-bus" >"$E2E_WORK/dbus.log" 2>&1 &
+e2e_track $!
+bus_written() { grep -qs '^unix:' "$E2E_WORK/session-bus"; }
+wait_until "$E2E_TIMEOUT" bus_written || e2e_fail "the session bus did not report its address"
+DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$E2E_WORK/session-bus")
+export DBUS_SESSION_BUS_ADDRESS
+
+session_call() { dbus-send --session --print-reply "$@" 2>/dev/null; }
+
+# The launcher starts the accessibility bus, names it on the session bus as org.a11y.Bus and on
+# the X root window; the registry is started on that bus when first asked for.
+"$ATSPI_LIBEXEC/at-spi-bus-launcher" --launch-immediately >"$E2E_WORK/bus-launcher.log" 2>&1 &
+launcher_pid=$!
+e2e_track "$launcher_pid"
+a11y_address() {
+  A11Y_BUS=$(session_call --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress |
+    sed -n 's/^ *string "\(.*\)"$/\1/p')
+  [ -n "$A11Y_BUS" ]
+}
+wait_until "$E2E_TIMEOUT" a11y_address || e2e_fail "no accessibility bus from at-spi-bus-launcher"
+registry_up() {
+  dbus-send --bus="$A11Y_BUS" --print-reply --dest=org.a11y.atspi.Registry /org/a11y/atspi/accessible/root \
+    org.freedesktop.DBus.Peer.Ping >/dev/null 2>&1
+}
+wait_until "$E2E_TIMEOUT" registry_up || e2e_fail "at-spi2-registryd did not come up"
+# The accessibility bus daemon is the launcher's child, the registry that bus's child.
+track_children "$launcher_pid"
+for a11y_daemon in "${CHILDREN[@]}"; do
+  track_children "$a11y_daemon"
+done
+
+# What a desktop's "assistive technologies" switch does: tell toolkits a screen reader listens.
+session_call --dest=org.a11y.Bus /org/a11y/bus org.freedesktop.DBus.Properties.Set \
+  string:org.a11y.Status string:IsEnabled variant:boolean:true >/dev/null ||
+  e2e_fail "could not switch accessibility on"
+echo "ok: session bus, accessibility bus and registry up, accessibility switched on"
+
+app_start DBUS_SESSION_BUS_ADDRESS="$DBUS_SESSION_BUS_ADDRESS"
+
+client_rc=0
+"$ATSPI_PYTHON" "$ATSPI_CLIENT" check "$APP_PID" "$APP_WIN" >"$E2E_WORK/atspi.out" 2>"$E2E_WORK/atspi.err" ||
+  client_rc=$?
+cat "$E2E_WORK/atspi.out"
+[ "$client_rc" -eq 0 ] || e2e_fail "the AT-SPI client failed ($client_rc): $(cat "$E2E_WORK/atspi.err")"
+
+# The tickets it read through the text interface, checked like every ticket of these tests.
+tickets=0
+while IFS= read -r reported; do
+  [[ $reported =~ ^TICKET\ ([a-z]+)\ \|(.*)\|$ ]] || continue
+  problem=$(ticket_problem "${BASH_REMATCH[2]}" 6 49 "${BASH_REMATCH[1]}")
+  [ -z "$problem" ] || e2e_fail "ticket read over AT-SPI: $problem"
+  tickets=$((tickets + 1))
+done <"$E2E_WORK/atspi.out"
+[ "$tickets" -eq 2 ] || e2e_fail "the client read $tickets tickets, not 2"
+echo "ok: both tickets read over AT-SPI are well formed, the first ascending"
+
+app_wait_exit
+[ "$APP_RC" -eq 0 ] || e2e_fail "EXIT pressed over AT-SPI ended the program with $APP_RC, not 0"
+echo "ok: EXIT pressed over AT-SPI ended the program with code 0"

@@ -1,0 +1,232 @@
+#!/usr/bin/python3
+"""The running program as a screen reader meets it over AT-SPI (pyatspi, Debian's python3).
+
+    atspi_client.py walk PID        prints the accessible tree of process PID
+    atspi_client.py check PID WIN   checks the tree and drives the window, WIN being its X id
+
+check prints the tree first, then one "ok: ..." line a point; each ticket that CHOOSE added is
+printed as "TICKET ordered |<line>|" (or unordered), for the caller to check with its ticket checker.
+A failure prints "FAIL: ..." and exits 1. Every wait polls its condition up to E2E_TIMEOUT
+seconds, never a fixed pause. The last step presses EXIT, so the program ends on success.
+"""
+import os
+import subprocess
+import sys
+import time
+
+import pyatspi
+
+TIMEOUT = float(os.environ.get("E2E_TIMEOUT", "30"))
+
+
+class Failure(Exception):
+    pass
+
+
+def wait_for(what, condition):
+    """The first true value of condition(), polled up to TIMEOUT seconds."""
+    end = time.monotonic() + TIMEOUT
+    while True:
+        try:
+            value = condition()
+        except Exception:  # the bus or the object may not be there yet
+            value = None
+        if value:
+            return value
+        if time.monotonic() > end:
+            raise Failure(f"no {what} within {TIMEOUT:.0f} s")
+        time.sleep(0.2)
+
+
+def application(pid):
+    desktop = pyatspi.Registry.getDesktop(0)
+    for app in desktop:
+        if app is not None and app.get_process_id() == pid and app.childCount > 0:
+            return app
+    return None
+
+
+def states(node):
+    return {pyatspi.stateToString(s) for s in node.getState().getStates()}
+
+
+def relations(node):
+    """{relation name: [target, ...]} with names such as "labelled by"."""
+    found = {}
+    for relation in node.getRelationSet():
+        name = pyatspi.relationToString(relation.getRelationType()).replace("_", " ")
+        found.setdefault(name, []).extend(relation.getTarget(i) for i in range(relation.getNTargets()))
+    return found
+
+
+def actions(node):
+    try:
+        action = node.queryAction()
+    except NotImplementedError:
+        return []
+    return [action.getName(i) for i in range(action.nActions)]
+
+
+def do_action(node, name):
+    action = node.queryAction()
+    names = [action.getName(i) for i in range(action.nActions)]
+    if name not in names:
+        raise Failure(f"{describe(node)} has no action {name!r}, only {names}")
+    action.doAction(names.index(name))
+
+
+def describe(node):
+    return f"{node.getRoleName()} {node.name!r}"
+
+
+def line(node, depth):
+    text = f"{'  ' * depth}{describe(node)}"
+    if node.description:
+        text += f" description={node.description!r}"
+    text += f" [{', '.join(sorted(states(node)))}]"
+    for name, targets in sorted(relations(node).items()):
+        text += f" {name}: {', '.join(describe(t) for t in targets)}"
+    names = actions(node)
+    if names:
+        text += f" actions: {', '.join(names)}"
+    return text
+
+
+def walk(node, depth=0, out=None):
+    """Every node below node, depth first, as (node, depth); checks that parent and child agree."""
+    out = [] if out is None else out
+    out.append((node, depth))
+    if depth > 32:
+        raise Failure("the accessible tree does not end")
+    for index in range(node.childCount):
+        child = node.getChildAtIndex(index)
+        if child is None:
+            raise Failure(f"{describe(node)} lists no child at {index}")
+        if child.parent != node or child.getIndexInParent() != index:
+            raise Failure(f"{describe(child)} does not name {describe(node)} as its parent at {index}")
+        walk(child, depth + 1, out)
+    return out
+
+
+def print_tree(app):
+    nodes = walk(app)
+    for node, depth in nodes:
+        print(line(node, depth))
+    sys.stdout.flush()
+    return [node for node, _ in nodes]
+
+
+def only(nodes, role, name):
+    found = [n for n in nodes if n.getRoleName() == role and n.name == name]
+    if len(found) != 1:
+        raise Failure(f"{len(found)} nodes are {role} {name!r}, not one")
+    return found[0]
+
+
+def expect(condition, message):
+    if not condition:
+        raise Failure(message)
+    print(f"ok: {message}")
+
+
+def text_of(node):
+    text = node.queryText()
+    return text.getText(0, text.characterCount).replace("\u2029", "\n")
+
+
+def lines_of(node):
+    text = text_of(node)
+    return text.split("\n") if text else []
+
+
+def check(pid, window):
+    app = wait_for("application of process %d on the accessibility bus" % pid, lambda: application(pid))
+    nodes = print_tree(app)
+
+    frame = app.getChildAtIndex(0)
+    expect(app.childCount == 1 and frame.getRoleName() in ("frame", "window") and frame.name == "TREMALUX",
+           f"the one top-level is a frame named TREMALUX ({describe(frame)})")
+    expect({"showing", "visible", "active"} <= states(frame), "the frame is showing, visible and active")
+
+    # Layout containers with nothing to say stay out of the way: no unnamed image, and the
+    # commands sit beside the text area rather than in a panel of their own.
+    tickets = only(nodes, "text", "Tickets")
+    commands = [only(nodes, "push button", name) for name in ("CHOOSE", "CLEAR", "WEB", "CREDITS", "EXIT")]
+    expect(all(c.parent == tickets.parent for c in commands),
+           "the five commands share the text area's panel, with no unnamed panel between")
+    expect(not [n for n in nodes if n.getRoleName() == "image" and not n.name], "no unnamed image")
+
+    expect({"read only", "multi line", "focusable"} <= states(tickets) and "editable" not in states(tickets),
+           "the text area \"Tickets\" is read-only, multi-line and focusable")
+
+    order = only(nodes, "check box", "order")
+    expect(order.description == "Natural order", "the check box \"order\" is described by its hint")
+    expect("checked" in states(order), "the check box starts ticked")
+
+    for caption, hint, value in (("Maximum number ", "Maximum number to choose", 49),
+                                 ("Numbers to choose", "Numbers to choose", 6)):
+        spin = only(nodes, "spin button", hint)
+        label = only(nodes, "label", caption)
+        expect(int(spin.queryValue().currentValue) == value, f"{describe(spin)} holds {value}")
+        expect(relations(spin).get("labelled by") == [label] and relations(label).get("label for") == [spin],
+               f"{describe(label)} is the label for {describe(spin)}, and it is labelled by it")
+        fields = [spin.getChildAtIndex(i) for i in range(spin.childCount)]
+        expect(len(fields) == 1 and fields[0].getRoleName() == "text",
+               f"{describe(spin)} has its text field as its one child (the arrows are its actions)")
+        field = fields[0]
+        expect(field.name == hint and "editable" not in states(field) and "read only" in states(field),
+               f"its field is named {hint!r} and not editable, since typing is refused")
+        expect(text_of(field) == str(value), f"its field's text reads {value}")
+
+    # CHOOSE through its press action; the ticket is read back through the text interface.
+    expect(text_of(tickets) == "", "the text area starts empty")
+    do_action(commands[0], "Press")
+    first = wait_for("ticket after CHOOSE", lambda: lines_of(tickets))
+    expect(len(first) == 1, f"a press on CHOOSE adds one line: {first!r}")
+    print(f"TICKET ordered |{first[0]}|")
+
+    # "order" through its toggle action; the next ticket is drawn unordered.
+    do_action(order, "Toggle")
+    wait_for("unticked check box", lambda: "checked" not in states(order))
+    print("ok: the toggle action unticks \"order\"")
+    do_action(commands[0], "Press")
+    lines = wait_for("second ticket", lambda: len(lines_of(tickets)) >= 2 and lines_of(tickets))
+    expect(len(lines) == 2 and lines[:1] == first, f"a second press adds a second line: {lines!r}")
+    print(f"TICKET unordered |{lines[1]}|")
+    do_action(order, "Toggle")
+    wait_for("ticked check box", lambda: "checked" in states(order))
+    print("ok: the toggle action ticks \"order\" again")
+
+    # Minimized, the frame is no longer reported as shown; the bridge has no iconified state.
+    red = only(nodes, "push button", "MINIMIZE")
+    do_action(red, "Press")
+    wait_for("frame reported as not showing while minimized",
+             lambda: not ({"showing", "visible"} & states(frame)))
+    print(f"ok: minimized, the frame is not showing or visible [{', '.join(sorted(states(frame)))}]")
+    subprocess.run(["xdotool", "windowactivate", str(window)], check=False,
+                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    wait_for("frame shown again after the restore", lambda: {"showing", "visible"} <= states(frame))
+    print("ok: restored, the frame is showing and visible again")
+
+    do_action(commands[4], "Press")
+    print("ok: EXIT pressed through its action")
+
+
+def main(argv):
+    try:
+        if len(argv) == 3 and argv[1] == "walk":
+            pid = int(argv[2])
+            print_tree(wait_for("application of process %d" % pid, lambda: application(pid)))
+        elif len(argv) == 4 and argv[1] == "check":
+            check(int(argv[2]), int(argv[3]))
+        else:
+            print(__doc__, file=sys.stderr)
+            return 2
+    except Failure as failure:
+        print(f"FAIL: {failure}", file=sys.stderr)
+        return 1
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv))
