@@ -6,7 +6,6 @@
 #include "Panel.h"
 #include "SpinEdit.h"
 
-#include <QEvent>
 #include <QFontMetrics>
 #include <QLineEdit>
 
@@ -120,12 +119,14 @@ int TAccessibleWidget::indexOfChild(const QAccessibleInterface* child) const
 
 namespace {
 
-// The window is a frame (Qt's default for a plain widget is a filler, which a screen reader
-// does not announce as a window). Qt's accessibility has no state for "minimized", so while it is
-// minimized it is at least not reported as shown.
+// The window is a frame (Qt's default for a plain widget is a filler, which a screen reader does
+// not announce as a window). Qt's accessibility has no state for "minimized", so while it is
+// minimized it is at least not reported as shown. No notice goes out when that changes: Qt's
+// AT-SPI bridge passes on state changes of the tick, activity and enabling only, so a screen
+// reader learns it when it asks.
 class FormAccessible : public TAccessible<TForm> {
 public:
-    explicit FormAccessible(TForm* form) : TAccessible(form, QAccessible::Window) { new StateWatcher(form); }
+    explicit FormAccessible(TForm* form) : TAccessible(form, QAccessible::Window) {}
 
     QAccessible::State state() const override
     {
@@ -136,25 +137,6 @@ public:
 
 protected:
     QString derivedName() const override { return control()->windowTitle(); }
-
-private:
-    // Tells listeners when the window is minimized or comes back.
-    class StateWatcher : public QObject {
-    public:
-        explicit StateWatcher(QWidget* form) : QObject(form) { form->installEventFilter(this); }
-
-    protected:
-        bool eventFilter(QObject* watched, QEvent* event) override
-        {
-            if (event->type() == QEvent::WindowStateChange && QAccessible::isActive()) {
-                QAccessible::State changed;
-                changed.offscreen = true;
-                QAccessibleStateChangeEvent notice(watched, changed);
-                QAccessible::updateAccessibility(&notice);
-            }
-            return false;
-        }
-    };
 };
 
 // A panel is a pane. One that carries a single label, as the banner carries its title, is named

@@ -1,6 +1,7 @@
 // What a screen reader finds in the real window, read through Qt's accessibility interfaces: the
 // role and name of every control a person uses, the spin editors' values, the tick, the lines of
-// the text area, and the press action that runs a command the way a click does.
+// the text area, the captions related to their editors, the window's state while minimized, and
+// the press action that runs a command the way a click does.
 #include "DesktopFixture.h"
 
 #include "Publisher.h"
@@ -148,14 +149,17 @@ private slots:
         QTest::addColumn<QString>("control");
         QTest::addColumn<QString>("name");
         QTest::addColumn<int>("value");
-        QTest::newRow("highest number") << u"SpinEdit1"_s << u"Maximum number to choose"_s << 49;
-        QTest::newRow("numbers per ticket") << u"SpinEdit2"_s << u"Numbers to choose"_s << 6;
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("highest number")
+            << u"SpinEdit1"_s << u"Maximum number to choose"_s << 49 << u"Label2"_s;
+        QTest::newRow("numbers per ticket") << u"SpinEdit2"_s << u"Numbers to choose"_s << 6 << u"Label1"_s;
     }
     void spinEditorsAreSpinBoxesNamedByTheirHintsWithTheirValues()
     {
         QFETCH(QString, control);
         QFETCH(QString, name);
         QFETCH(int, value);
+        QFETCH(QString, caption);
         QAccessibleInterface* spin = Interface(control);
         QVERIFY(spin);
         QCOMPARE(spin->role(), QAccessible::SpinBox);
@@ -174,6 +178,33 @@ private slots:
         QAccessibleInterface* fieldInterface = QAccessible::queryAccessibleInterface(field);
         QCOMPARE(fieldInterface->text(QAccessible::Name), name);
         QCOMPARE(fieldInterface->parent(), spin);
+        // Typing is refused, so the field is read-only text, read through its text interface.
+        QCOMPARE(fieldInterface->role(), QAccessible::EditableText);
+        QVERIFY(!fieldInterface->state().editable);
+        QVERIFY(fieldInterface->state().readOnly);
+        QVERIFY(fieldInterface->state().focusable);
+        QVERIFY(fieldInterface->textInterface());
+        QCOMPARE(fieldInterface->textInterface()->text(0, 2), QString::number(value));
+        QVERIFY(!fieldInterface->editableTextInterface());
+        // The arrows are drawn parts of the editor, reached through its actions: the field is its
+        // one child.
+        QCOMPARE(spin->childCount(), 1);
+        QCOMPARE(spin->child(0), fieldInterface);
+
+        // The caption under the editor labels it, and the editor is labelled by it.
+        QAccessibleInterface* label = Interface(caption);
+        const auto labelledBy = spin->relations(QAccessible::Label);
+        QCOMPARE(labelledBy.size(), 1);
+        QCOMPARE(labelledBy.front().first, label);
+        const auto labelFor = label->relations(QAccessible::Labelled);
+        QCOMPARE(labelFor.size(), 1);
+        QCOMPARE(labelFor.front().first, spin);
+    }
+
+    void captionsWithoutAControlLabelNothing()
+    {
+        QVERIFY(Interface(u"Label3"_s)->relations(QAccessible::Labelled).isEmpty());
+        QVERIFY(Interface(u"Panel1"_s)->relations(QAccessible::Label).isEmpty());
     }
 
     void spinValueFollowsEveryWayOfChangingIt_data()
@@ -222,11 +253,24 @@ private slots:
         QVERIFY(box);
         QCOMPARE(box->role(), QAccessible::CheckBox);
         QCOMPARE(box->text(QAccessible::Name), u"order"_s);
+        QCOMPARE(box->text(QAccessible::Description), u"Natural order"_s);
         QVERIFY(box->state().checkable);
         QVERIFY(box->state().checked);
+        QVERIFY(box->state().focusable);
         QTest::mouseClick(Form1->CheckBox1, Qt::LeftButton);
         QVERIFY(!Form1->CheckBox1->Checked());
         QVERIFY(!box->state().checked);
+    }
+
+    void checkBoxToggleActionTicksAndUnticks()
+    {
+        QAccessibleActionInterface* actions = Interface(u"CheckBox1"_s)->actionInterface();
+        QVERIFY(actions);
+        QVERIFY(actions->actionNames().contains(QAccessibleActionInterface::toggleAction()));
+        actions->doAction(QAccessibleActionInterface::toggleAction());
+        QVERIFY(!Form1->CheckBox1->Checked());
+        actions->doAction(QAccessibleActionInterface::toggleAction());
+        QVERIFY(Form1->CheckBox1->Checked());
     }
 
     void textAreaShowsItsLines()
@@ -234,6 +278,7 @@ private slots:
         QAccessibleInterface* area = Interface(u"RichEdit1"_s);
         QVERIFY(area);
         QCOMPARE(area->role(), QAccessible::EditableText);
+        QCOMPARE(area->text(QAccessible::Name), u"Tickets"_s);
         QVERIFY(area->state().readOnly);
         QAccessibleTextInterface* text = area->textInterface();
         QVERIFY(text);
@@ -298,6 +343,44 @@ private slots:
             ->actionInterface()
             ->doAction(QAccessibleActionInterface::pressAction());
         QTRY_VERIFY(Form1->isMinimized());
+    }
+
+    void panelsAndPicturesWithNothingToSayArePassedOver()
+    {
+        // The button column's panel has no name and no action: its buttons are the main panel's
+        // children, as far as a screen reader is concerned, and the main area's bare gradient is
+        // not there at all.
+        QAccessibleInterface* main = Interface(u"Panel2"_s);
+        for (const QString& button : {u"ShadowButton1"_s, u"ShadowButton2"_s, u"ShadowButton3"_s,
+                                      u"ShadowButton4"_s, u"ShadowButton5"_s}) {
+            QAccessibleInterface* child = Interface(button);
+            QCOMPARE(child->parent(), main);
+            const int index = main->indexOfChild(child);
+            QVERIFY2(index >= 0, qPrintable(button));
+            QCOMPARE(main->child(index), child);
+        }
+        QCOMPARE(main->indexOfChild(Interface(u"Panel3"_s)), -1);
+        QCOMPARE(main->indexOfChild(Interface(u"Background2"_s)), -1);
+        // The main panel stays: the text area among its children is Qt's own, which knows its
+        // parent only as its parent widget.
+        QCOMPARE(QAccessible::queryAccessibleInterface(Form1)->indexOfChild(main), 1);
+        QCOMPARE(Interface(u"RichEdit1"_s)->parent(), main);
+    }
+
+    void windowIsAFrameNotShownWhileMinimized()
+    {
+        QAccessibleInterface* window = QAccessible::queryAccessibleInterface(Form1);
+        QCOMPARE(window->role(), QAccessible::Window);
+        QCOMPARE(window->text(QAccessible::Name), u"TREMALUX"_s);
+        QVERIFY(!window->state().offscreen);
+
+        Application->Minimize();
+        QTRY_VERIFY(Form1->isMinimized());
+        QVERIFY(window->state().offscreen);
+        QCOMPARE(window->text(QAccessible::Name), u"TREMALUX"_s);
+        Form1->showNormal();
+        QTRY_VERIFY(!Form1->isMinimized());
+        QVERIFY(!window->state().offscreen);
     }
 
     void everyControlAPersonUsesIsReachableFromTheWindow()
