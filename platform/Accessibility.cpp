@@ -8,6 +8,7 @@
 
 #include <QFontMetrics>
 #include <QLineEdit>
+#include <algorithm>
 
 QString accessibleHint(const QWidget* control)
 {
@@ -37,6 +38,11 @@ QString TAccessibleWidget::text(QAccessible::Text t) const
         // The hint says what the control does; once it is the name it need not be said twice.
         const QString hint = accessibleHint(widget());
         return hint == text(QAccessible::Name) ? QString() : hint;
+    }
+    if (t == QAccessible::Value) {
+        const QString value = derivedValue();
+        if (!value.isNull())
+            return value;
     }
     return QAccessibleWidget::text(t);
 }
@@ -191,18 +197,8 @@ public:
 
     void* interface_cast(QAccessible::InterfaceType t) override
     {
-        if (t == QAccessible::ValueInterface)
-            return static_cast<QAccessibleValueInterface*>(this);
-        return TAccessible::interface_cast(t);
-    }
-
-    QString text(QAccessible::Text t) const override
-    {
-        // The text as it stands, which is what a sighted user sees, even before the focus leaves
-        // and clamps it.
-        if (t == QAccessible::Value)
-            return control()->Text();
-        return TAccessible::text(t);
+        return t == QAccessible::ValueInterface ? static_cast<QAccessibleValueInterface*>(this)
+                                                : TAccessible::interface_cast(t);
     }
 
     QVariant currentValue() const override { return control()->Value(); }
@@ -235,6 +231,9 @@ public:
 
 protected:
     QString derivedName() const override { return accessibleHint(control()); }
+    // The text as it stands, which is what a sighted user sees, even before the focus leaves and
+    // clamps it.
+    QString derivedValue() const override { return control()->Text(); }
     bool isPart(const QWidget* kid) const override { return kid != control()->Editor(); }
 };
 
@@ -261,17 +260,10 @@ public:
 
     void* interface_cast(QAccessible::InterfaceType t) override
     {
-        if (t == QAccessible::TextInterface)
-            return static_cast<QAccessibleTextInterface*>(this);
-        return TAccessible::interface_cast(t);
+        return t == QAccessible::TextInterface ? static_cast<QAccessibleTextInterface*>(this)
+                                               : TAccessible::interface_cast(t);
     }
-
-    QString text(QAccessible::Text t) const override
-    {
-        if (t == QAccessible::Value)
-            return control()->text();
-        return TAccessible::text(t);
-    }
+    using TAccessible::text;
 
     QAccessible::State state() const override
     {
@@ -335,6 +327,7 @@ public:
 
 protected:
     QString derivedName() const override { return accessibleHint(spin()); }
+    QString derivedValue() const override { return control()->text(); }
 };
 
 // Qt's own check box would take its description from a tooltip; ours says it with its hint

@@ -45,8 +45,9 @@ public:
     bool passedOver() const;
 
 protected:
-    // The name when none was set on the control.
+    // The name when none was set on the control, and the value of a control that holds one.
     virtual QString derivedName() const { return {}; }
+    virtual QString derivedValue() const { return {}; }
     // A child widget that is a drawn part of this control, not a control of its own.
     virtual bool isPart(const QWidget*) const { return false; }
 
