@@ -16,9 +16,9 @@ done
 # track_children PID: tracks each child of PID, so the clean-up ends it before PID itself; leaves
 # their ids in CHILDREN.
 track_children() {
-  local child state
+  local child
   CHILDREN=()
-  while read -r child state; do
+  while read -r child _; do
     e2e_track "$child"
     CHILDREN+=("$child")
   done < <(child_states "$1")
