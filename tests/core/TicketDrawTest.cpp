@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <limits>
 #include <numeric>
+#include <ostream>
 #include <set>
 #include <string>
 #include <vector>
@@ -48,6 +49,11 @@ struct Size {
     int maximum;
     int count;
 };
+
+void PrintTo(const Size& s, std::ostream* os)
+{
+    *os << "maximum " << s.maximum << ", count " << s.count;
+}
 
 class DrawTicketSizes : public DrawTicketTest, public ::testing::WithParamInterface<Size> {};
 
@@ -184,6 +190,11 @@ struct OutOfLimits {
     int count;
     int expectedCount;
 };
+
+void PrintTo(const OutOfLimits& c, std::ostream* os)
+{
+    *os << c.name << " (maximum " << c.maximum << ", count " << c.count << ")";
+}
 
 class DrawTicketOutOfLimits : public DrawTicketTest, public ::testing::WithParamInterface<OutOfLimits> {};
 
