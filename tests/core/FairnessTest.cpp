@@ -15,6 +15,7 @@
 #include <cmath>
 #include <map>
 #include <numeric>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -56,6 +57,11 @@ struct FairCase {
     int count;
     int tickets;
 };
+
+void PrintTo(const FairCase& c, std::ostream* os)
+{
+    *os << "maximum " << c.maximum << ", count " << c.count << ", " << c.tickets << " tickets";
+}
 
 class NumberFairness : public ::testing::TestWithParam<FairCase> {};
 

@@ -5,6 +5,8 @@
 #include <array>
 #include <chrono>
 #include <cstdint>
+#include <ostream>
+#include <string>
 #include <vector>
 
 using namespace std::chrono;
@@ -86,7 +88,8 @@ TEST_P(UniformBelow, StaysBelowTheRange)
 }
 
 INSTANTIATE_TEST_SUITE_P(Ranges, UniformBelow,
-                         ::testing::Values(1u, 2u, 3u, 7u, 50u, 100u, 0x80000001u, 0xC0000000u, 0xFFFFFFFFu));
+                         ::testing::Values(1u, 2u, 3u, 7u, 50u, 100u, 0x80000001u, 0xC0000000u, 0xFFFFFFFFu),
+                         [](const auto& info) { return std::to_string(info.param); });
 
 TEST(RandomSource, RangeOfOneOrZeroAlwaysGivesZero)
 {
@@ -123,6 +126,11 @@ struct TimeOfDayCase {
     sys_time<milliseconds> when;
     std::uint32_t expected;
 };
+
+void PrintTo(const TimeOfDayCase& c, std::ostream* os)
+{
+    *os << c.name << " (" << c.when.time_since_epoch().count() << " ms since 1970)";
+}
 
 class TimeOfDay : public ::testing::TestWithParam<TimeOfDayCase> {};
 

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <limits>
 #include <numeric>
+#include <ostream>
 #include <set>
 #include <string>
 #include <vector>
@@ -24,17 +25,8 @@ std::vector<int> oneToN(int n)
 // as asked for; returns the numbers in the order drawn.
 std::vector<int> checkedNumbers(const std::string& ticket, int maximum, int expectedCount)
 {
-    const ParsedTicket parsed = parseTicket(ticket);
-    EXPECT_EQ(parsed.problem, "") << '|' << ticket << '|';
-    EXPECT_EQ(ticket.size(), expectedCount > 0 ? 3u * expectedCount - 1 : 0u) << '|' << ticket << '|';
-    EXPECT_EQ(int(parsed.numbers.size()), expectedCount) << '|' << ticket << '|';
-    const std::set<int> distinct(parsed.numbers.begin(), parsed.numbers.end());
-    EXPECT_EQ(distinct.size(), parsed.numbers.size()) << "repeat in |" << ticket << '|';
-    for (int number : parsed.numbers) {
-        EXPECT_GE(number, 1) << '|' << ticket << '|';
-        EXPECT_LE(number, maximum) << '|' << ticket << '|';
-    }
-    return parsed.numbers;
+    EXPECT_EQ(ticketProblem(ticket, {maximum, expectedCount}), "") << '|' << ticket << '|';
+    return parseTicket(ticket).numbers;
 }
 
 }  // namespace
@@ -48,6 +40,11 @@ struct Size {
     int maximum;
     int count;
 };
+
+void PrintTo(const Size& s, std::ostream* os)
+{
+    *os << "maximum " << s.maximum << ", count " << s.count;
+}
 
 class DrawTicketSizes : public DrawTicketTest, public ::testing::WithParamInterface<Size> {};
 
@@ -184,6 +181,11 @@ struct OutOfLimits {
     int count;
     int expectedCount;
 };
+
+void PrintTo(const OutOfLimits& c, std::ostream* os)
+{
+    *os << c.name << " (maximum " << c.maximum << ", count " << c.count << ")";
+}
 
 class DrawTicketOutOfLimits : public DrawTicketTest, public ::testing::WithParamInterface<OutOfLimits> {};
 

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <ostream>
 #include <string>
 
 struct SortCase {
@@ -14,6 +15,11 @@ struct SortCase {
     int count;
     std::string expected;
 };
+
+void PrintTo(const SortCase& c, std::ostream* os)
+{
+    *os << c.name << ": " << ::testing::PrintToString(c.ticket) << ", count " << c.count;
+}
 
 class SortTicketCases : public ::testing::TestWithParam<SortCase> {};
 

@@ -1,5 +1,6 @@
 // The gradient background: its picture at the rows that matter, the cache, and its clicks.
 #include "Fixtures.h"
+#include "StripeRows.h"
 
 #include <QTest>
 
@@ -24,17 +25,7 @@ private:
     }
 
 private slots:
-    void bannerRows_data()
-    {
-        QTest::addColumn<int>("firstRow");
-        QTest::addColumn<int>("lastRow");
-        QTest::addColumn<QColor>("colour");
-        QTest::newRow("navy at rows 0 to 2") << 0 << 2 << QColor(0, 0, 128);
-        QTest::newRow("blue 242 at rows 9 to 11") << 9 << 11 << QColor(0, 0, 242);
-        QTest::newRow("brightest stripe at rows 18 to 20") << 18 << 20 << QColor(0, 230, 242);
-        QTest::newRow("navy again at rows 36 to 38") << 36 << 38 << QColor(0, 0, 128);
-        QTest::newRow("one-row last stripe darker than navy") << 39 << 39 << QColor(0, 0, 90);
-    }
+    void bannerRows_data() { addStripeRowsData(bannerStripeRows()); }
     void bannerRows()
     {
         QFETCH(int, firstRow);
@@ -46,16 +37,7 @@ private slots:
         VerifyRows(Grab(&banner), firstRow, lastRow, colour);
     }
 
-    void mainAreaRows_data()
-    {
-        QTest::addColumn<int>("firstRow");
-        QTest::addColumn<int>("lastRow");
-        QTest::addColumn<QColor>("colour");
-        QTest::newRow("grey 128 at the top") << 0 << 2 << QColor(128, 128, 128);
-        QTest::newRow("rising to 249 at rows 57 to 59") << 57 << 59 << QColor(249, 249, 249);
-        QTest::newRow("falling to 186 at rows 117 to 119") << 117 << 119 << QColor(186, 186, 186);
-        QTest::newRow("rising again to 249 at rows 177 to 180") << 177 << 180 << QColor(249, 249, 249);
-    }
+    void mainAreaRows_data() { addStripeRowsData(mainAreaStripeRows()); }
     void mainAreaRows()
     {
         QFETCH(int, firstRow);

@@ -1,5 +1,6 @@
 // The line gradient as plain stripes: where each stripe starts and which colour it gets.
 #include "Gradient.h"
+#include "StripeRows.h"
 
 #include <QImage>
 #include <QPainter>
@@ -12,6 +13,11 @@
 void PrintTo(const QColor& c, std::ostream* os)
 {
     *os << "(" << c.red() << ", " << c.green() << ", " << c.blue() << ")";
+}
+
+void PrintTo(const StripeRows& r, std::ostream* os)
+{
+    *os << r.name;
 }
 
 namespace {
@@ -33,56 +39,31 @@ TColor Grey(int v)
     return TColor(v, v, v);
 }
 
-struct RowColour {
-    const char* name;
-    int firstRow;
-    int lastRow;
-    TColor colour;
-};
-
-void PrintTo(const RowColour& r, std::ostream* os)
-{
-    *os << r.name;
-}
-
-class BannerGradient : public ::testing::TestWithParam<RowColour> {};
+class BannerGradient : public ::testing::TestWithParam<StripeRows> {};
 
 TEST_P(BannerGradient, RowsHaveTheirColour)
 {
     const auto stripes = LineGradientStripes(40, 3, BannerKeys, 4);
-    const RowColour& expected = GetParam();
+    const StripeRows& expected = GetParam();
     for (int row = expected.firstRow; row <= expected.lastRow; ++row)
         EXPECT_EQ(ColorAtRow(stripes, row), expected.colour) << "row " << row;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Background1, BannerGradient,
-    ::testing::Values(RowColour{"navy_at_rows_0_to_2", 0, 2, TColor(0, 0, 128)},
-                      RowColour{"blue_242_at_rows_9_to_11", 9, 11, TColor(0, 0, 242)},
-                      RowColour{"brightest_at_rows_18_to_20", 18, 20, TColor(0, 230, 242)},
-                      RowColour{"navy_again_at_rows_36_to_38", 36, 38, TColor(0, 0, 128)},
-                      RowColour{"one_row_last_stripe_darker_than_navy", 39, 39, TColor(0, 0, 90)},
-                      // 76.5 is an exact half: it goes to the even 76, not up to 77.
-                      RowColour{"exact_half_rounds_to_even", 12, 14, TColor(0, 76, 242)}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Background1, BannerGradient, ::testing::ValuesIn(bannerStripeRows()),
+                         [](const auto& info) { return std::string(info.param.name); });
 
-class MainAreaGradient : public ::testing::TestWithParam<RowColour> {};
+class MainAreaGradient : public ::testing::TestWithParam<StripeRows> {};
 
 TEST_P(MainAreaGradient, RowsHaveTheirGrey)
 {
     const auto stripes = LineGradientStripes(181, 3, MainAreaKeys, 3);
-    const RowColour& expected = GetParam();
+    const StripeRows& expected = GetParam();
     for (int row = expected.firstRow; row <= expected.lastRow; ++row)
         EXPECT_EQ(ColorAtRow(stripes, row), expected.colour) << "row " << row;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Background2, MainAreaGradient,
-    ::testing::Values(RowColour{"grey_128_at_the_top", 0, 2, Grey(128)},
-                      RowColour{"rising_to_249_at_rows_57_to_59", 57, 59, Grey(249)},
-                      RowColour{"falling_to_186_at_rows_117_to_119", 117, 119, Grey(186)},
-                      RowColour{"rising_again_to_249_at_rows_177_to_180", 177, 180, Grey(249)}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Background2, MainAreaGradient, ::testing::ValuesIn(mainAreaStripeRows()),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(LineGradient, StripesCoverEveryRowOnceAndTheEdgeCutsTheLast)
 {

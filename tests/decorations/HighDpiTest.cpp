@@ -1,6 +1,7 @@
 // At a device pixel ratio of 2 (run with QT_SCALE_FACTOR=2): the stripes keep their logical rows,
 // while ellipse edges and captions are drawn at the device's own resolution, not blown up.
 #include "Fixtures.h"
+#include "StripeRows.h"
 
 #include <QTest>
 
@@ -32,15 +33,7 @@ private slots:
         QCOMPARE(probe.devicePixelRatioF(), 2.0);
     }
 
-    void bannerStripesKeepTheirLogicalRows_data()
-    {
-        QTest::addColumn<int>("firstRow");
-        QTest::addColumn<int>("lastRow");
-        QTest::addColumn<QColor>("colour");
-        QTest::newRow("navy at rows 0 to 2") << 0 << 2 << QColor(0, 0, 128);
-        QTest::newRow("brightest stripe at rows 18 to 20") << 18 << 20 << QColor(0, 230, 242);
-        QTest::newRow("one-row last stripe") << 39 << 39 << QColor(0, 0, 90);
-    }
+    void bannerStripesKeepTheirLogicalRows_data() { addStripeRowsData(bannerStripeRows()); }
     void bannerStripesKeepTheirLogicalRows()
     {
         QFETCH(int, firstRow);

@@ -2,13 +2,12 @@
 // role and name of every control a person uses, the spin editors' values, the tick, the lines of
 // the text area, the captions related to their editors, the window's state while minimized, and
 // the press action that runs a command the way a click does.
-#include "DesktopFixture.h"
-
-#include "Publisher.h"
+#include "Latin1.h"
+#include "TicketLine.h"
+#include "WindowFixture.h"
 
 #include <QAccessible>
 #include <QLineEdit>
-#include <QRegularExpression>
 #include <QtTest>
 
 using namespace Qt::StringLiterals;
@@ -17,13 +16,8 @@ namespace {
 
 QAccessibleInterface* Interface(const QString& name)
 {
-    QWidget* control = DesktopFixture::Control(name);
+    QWidget* control = WindowFixture::control(name);
     return control ? QAccessible::queryAccessibleInterface(control) : nullptr;
-}
-
-QString Host()
-{
-    return QString::fromLatin1(PublisherHost.c_str());
 }
 
 // The whole text behind a text interface, with Qt's paragraph separators as line breaks.
@@ -53,13 +47,13 @@ void Collect(QAccessibleInterface* root, QStringList& found, int depth = 0)
 
 class AccessibilityTest : public QObject {
     Q_OBJECT
-    std::unique_ptr<DesktopFixture> f;
+    std::unique_ptr<WindowFixture> f;
 
 private slots:
     void init()
     {
-        f = std::make_unique<DesktopFixture>();
-        QVERIFY(f->Show());
+        f = std::make_unique<WindowFixture>();
+        QVERIFY(f->show());
     }
     void cleanup() { f.reset(); }
 
@@ -75,7 +69,7 @@ private slots:
         QTest::newRow("EXIT, whose hint says the same, has no description")
             << u"ShadowButton4"_s << u"EXIT"_s << QString();
         QTest::newRow("link button by its host")
-            << u"Color95Button1"_s << Host().toLower() << u"LINK TO "_s + Host().toUpper();
+            << u"Color95Button1"_s << publisherHost().toLower() << u"LINK TO "_s + publisherHost().toUpper();
         QTest::newRow("red button, without a caption, by its hint")
             << u"Color95Button2"_s << u"MINIMIZE"_s << QString();
     }
@@ -174,7 +168,7 @@ private slots:
         QVERIFY(spin->state().focusable);
 
         // The keyboard focus lands in the field inside; it is announced by the same name.
-        auto* field = static_cast<TSpinEdit*>(DesktopFixture::Control(control))->Editor();
+        auto* field = static_cast<TSpinEdit*>(WindowFixture::control(control))->Editor();
         QAccessibleInterface* fieldInterface = QAccessible::queryAccessibleInterface(field);
         QCOMPARE(fieldInterface->text(QAccessible::Name), name);
         QCOMPARE(fieldInterface->parent(), spin);
@@ -297,16 +291,12 @@ private slots:
         choose->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
         choose->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
         QCOMPARE(Form1->RichEdit1->Lines.Count(), 2);
-        // Six fields of two characters, in ascending order since "order" is ticked.
-        static const QRegularExpression ticket(u"^[ 1-4][0-9](-[ 1-4][0-9]){5}$"_s);
+        // Six distinct numbers from 1 to 49, in ascending order since "order" is ticked.
         const QStringList lines = AllText(text).split(u'\n');
         QCOMPARE(lines.size(), 2);
         for (const QString& line : lines) {
-            QVERIFY2(ticket.match(line).hasMatch(), qPrintable(line));
-            QList<int> numbers;
-            for (const QString& field : line.split(u'-'))
-                numbers.append(field.trimmed().toInt());
-            QVERIFY2(std::is_sorted(numbers.begin(), numbers.end()), qPrintable(line));
+            const QString problem = ticketProblem(line, {49, 6, true});
+            QVERIFY2(problem.isEmpty(), qPrintable(u"'%1': %2"_s.arg(line, problem)));
         }
         QVERIFY(f->reports.empty());
     }
@@ -318,7 +308,7 @@ private slots:
         Form1->RichEdit1->SetCapacity(5);
         Interface(u"ShadowButton1"_s)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
         QCOMPARE(f->reports.size(), size_t(1));
-        QCOMPARE(f->reports.front(), u"RichEdit line insertion error."_s);
+        QCOMPARE(f->reports.front().text, u"RichEdit line insertion error."_s);
         QCOMPARE(Form1->RichEdit1->Lines.Count(), 0);
     }
 
@@ -332,8 +322,8 @@ private slots:
     {
         QFETCH(QString, control);
         Interface(control)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-        QCOMPARE(f->opened.size(), size_t(1));
-        QCOMPARE(QString::fromStdString(f->opened.front()), u"http://"_s + Host() + u"/index.htm"_s);
+        QCOMPARE(f->shellCalls.size(), size_t(1));
+        QCOMPARE(fromLatin1(f->shellCalls.front().file), u"http://"_s + publisherHost() + u"/index.htm"_s);
     }
 
     void pressOnTheRedButtonMinimizes()
@@ -399,7 +389,7 @@ private slots:
             u"%1:WEB"_s.arg(int(QAccessible::Button)),
             u"%1:CREDITS"_s.arg(int(QAccessible::Button)),
             u"%1:EXIT"_s.arg(int(QAccessible::Button)),
-            u"%1:%2"_s.arg(int(QAccessible::Button)).arg(Host().toLower()),
+            u"%1:%2"_s.arg(int(QAccessible::Button)).arg(publisherHost().toLower()),
             u"%1:MINIMIZE"_s.arg(int(QAccessible::Button)),
             u"%1:Maximum number to choose"_s.arg(int(QAccessible::SpinBox)),
             u"%1:Numbers to choose"_s.arg(int(QAccessible::SpinBox)),

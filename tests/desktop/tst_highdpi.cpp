@@ -1,7 +1,8 @@
 // The real window on a screen of device pixel ratio 2 (run with QT_SCALE_FACTOR=2): twice as many
 // device pixels each way, text, ellipses and edges drawn at the device's own resolution rather
 // than a 96-dpi picture blown up, and the gradients' stripes still in their logical rows.
-#include "DesktopFixture.h"
+#include "StripeRows.h"
+#include "WindowFixture.h"
 
 #include <QImage>
 #include <QPainter>
@@ -17,7 +18,7 @@ constexpr int Ratio = 2;
 // A logical rectangle of a control, in the window's logical coordinates.
 QRect InWindow(const QString& control, const QRect& local)
 {
-    QWidget* w = DesktopFixture::Control(control);
+    QWidget* w = WindowFixture::control(control);
     return QRect(w->mapTo(Form1, local.topLeft()), local.size());
 }
 
@@ -78,13 +79,13 @@ QString Describe(QRgb rgb)
 
 class HighDpiTest : public QObject {
     Q_OBJECT
-    std::unique_ptr<DesktopFixture> f;
+    std::unique_ptr<WindowFixture> f;
 
 private slots:
     void init()
     {
-        f = std::make_unique<DesktopFixture>();
-        QVERIFY(f->Show());
+        f = std::make_unique<WindowFixture>();
+        QVERIFY(f->show());
         QCOMPARE(Form1->devicePixelRatioF(), qreal(Ratio));
         // A line in the text area, so that its text is drawn too.
         Form1->RichEdit1->Lines.Add(" 5-17-23-31-40-45");
@@ -168,7 +169,7 @@ private slots:
         QFETCH(int, ring);
         QFETCH(QColor, topLeft);
         QFETCH(QColor, bottomRight);
-        QWidget* w = DesktopFixture::Control(panel);
+        QWidget* w = WindowFixture::control(panel);
         const QRect logical(w->mapTo(Form1, QPoint(0, 0)), w->size());
         const QImage image = GrabWindow();
         // Device coordinates of the ring's four sides, both device pixels of the logical one,
@@ -208,21 +209,12 @@ private slots:
         QTest::addColumn<QColor>("colour");
         const QList<int> banner{0, 30, 480, 511};
         const QList<int> main{0, 2, 431};
-        QTest::newRow("banner navy at rows 0 to 2")
-            << u"Background1"_s << 0 << 2 << banner << QColor(0, 0, 128);
-        QTest::newRow("banner blue at rows 9 to 11")
-            << u"Background1"_s << 9 << 11 << banner << QColor(0, 0, 242);
-        QTest::newRow("banner brightest at rows 18 to 20")
-            << u"Background1"_s << 18 << 20 << banner << QColor(0, 230, 242);
-        QTest::newRow("banner navy again at rows 36 to 38")
-            << u"Background1"_s << 36 << 38 << banner << QColor(0, 0, 128);
-        QTest::newRow("banner one-row last stripe")
-            << u"Background1"_s << 39 << 39 << banner << QColor(0, 0, 90);
-        QTest::newRow("main grey at the top") << u"Background2"_s << 0 << 2 << main << QColor(128, 128, 128);
-        QTest::newRow("main brightest at rows 57 to 59")
-            << u"Background2"_s << 57 << 59 << main << QColor(249, 249, 249);
-        QTest::newRow("main falling to rows 117 to 119")
-            << u"Background2"_s << 117 << 119 << main << QColor(186, 186, 186);
+        for (const StripeRows& r : bannerStripeRows())
+            QTest::newRow(qPrintable(u"banner "_s + r.tag()))
+                << u"Background1"_s << r.firstRow << r.lastRow << banner << r.colour;
+        for (const StripeRows& r : mainAreaStripeRows())
+            QTest::newRow(qPrintable(u"main "_s + r.tag()))
+                << u"Background2"_s << r.firstRow << r.lastRow << main << r.colour;
     }
     void gradientStripesKeepTheirLogicalRows()
     {
@@ -232,7 +224,7 @@ private slots:
         QFETCH(QList<int>, columns);
         QFETCH(QColor, colour);
         const QImage image = GrabWindow();
-        const QPoint origin = DesktopFixture::Control(background)->mapTo(Form1, QPoint(0, 0)) * Ratio;
+        const QPoint origin = WindowFixture::control(background)->mapTo(Form1, QPoint(0, 0)) * Ratio;
         // Every device row of the stripe: Background1's rows 18 to 20 are device rows 36 to 41.
         for (int y = firstRow * Ratio; y <= lastRow * Ratio + Ratio - 1; ++y)
             for (int column : columns)
@@ -247,7 +239,7 @@ private slots:
         const int x = origin.x() + columns.front() * Ratio;
         if (firstRow > 0)
             QVERIFY(image.pixel(x, origin.y() + firstRow * Ratio - 1) != colour.rgb());
-        if (lastRow < DesktopFixture::Control(background)->height() - 1)
+        if (lastRow < WindowFixture::control(background)->height() - 1)
             QVERIFY(image.pixel(x, origin.y() + (lastRow + 1) * Ratio) != colour.rgb());
     }
 };

@@ -236,13 +236,7 @@ ticket_problem() {
 
 # is_ascending LINE: the fields of a well-formed ticket line are in ascending order.
 is_ascending() {
-  local line=$1 i n field prev=0
-  for ((i = 0; i < (${#line} + 1) / 3; i++)); do
-    field=${line:3*i:2}
-    n=$((10#${field// /}))
-    ((n > prev)) || return 1
-    prev=$n
-  done
+  [ -z "$(ticket_problem "$1" $(((${#1} + 1) / 3)) 99 ordered)" ]
 }
 
 # child_states PID: "CHILD-PID STATE" for each child of PID, read from /proc (procps, and so ps,

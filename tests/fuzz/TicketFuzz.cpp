@@ -6,8 +6,9 @@
 // Input layout: 4 bytes maximum, 4 bytes count, 4 bytes clock reading (little-endian, as
 // signed 32-bit values), the rest is the text handed to SortTicket.
 
-#include "RandomSource.h"
+#include "FixedClock.h"
 #include "Ticket.h"
+#include "TicketFormat.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -15,15 +16,10 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
-
-std::uint32_t clockReading = 0;
-std::uint32_t fuzzedClock()
-{
-    return clockReading;
-}
 
 [[noreturn]] void broken(const char* rule, const std::string& text)
 {
@@ -46,43 +42,15 @@ std::int32_t takeInt(const std::uint8_t*& data, std::size_t& size)
     return result;
 }
 
-bool isDigit(char c)
-{
-    return c >= '0' && c <= '9';
-}
-
-// A well-formed field: " 1" to " 9" or "10" to "99".
-int fieldNumber(const std::string& text, std::size_t at)
-{
-    const char tens = text[at], ones = text[at + 1];
-    if (!isDigit(ones))
-        return -1;
-    if (tens == ' ')
-        return ones == '0' ? -1 : ones - '0';
-    if (tens >= '1' && tens <= '9')
-        return (tens - '0') * 10 + (ones - '0');
-    return -1;
-}
-
-// A drawn ticket: expected fields, every one well-formed, distinct and from 1 to maximum.
+// A drawn ticket: the numbers that can exist of those asked for, in the ticket format, distinct
+// and from 1 to the maximum.
 void checkDrawn(const std::string& ticket, int maximum, int count)
 {
     const int effectiveMaximum = std::min(maximum, 99);
     const int expected = std::max(0, std::min(count, effectiveMaximum));
-    if (ticket.size() != (expected > 0 ? 3u * expected - 1 : 0u))
-        broken("drawn length", ticket);
-    bool seen[100] = {};
-    for (int i = 0; i < expected; ++i) {
-        const std::size_t at = 3u * i;
-        if (i > 0 && ticket[at - 1] != '-')
-            broken("separator of a drawn ticket", ticket);
-        const int number = fieldNumber(ticket, at);
-        if (number < 1 || number > effectiveMaximum)
-            broken("field of a drawn ticket", ticket);
-        if (seen[number])
-            broken("repeated number", ticket);
-        seen[number] = true;
-    }
+    const std::string problem = ticketProblem(ticket, {effectiveMaximum, expected});
+    if (!problem.empty())
+        broken(problem.c_str(), ticket);
 }
 
 // Any text: same length, same characters outside the first whole fields, the same fields in
@@ -105,7 +73,7 @@ void checkSorted(const std::string& input, const std::string& sorted, int count)
     for (std::size_t i = 0; i < fields; ++i) {
         before.push_back(input.substr(3 * i, 2));
         after.push_back(sorted.substr(3 * i, 2));
-        const int number = fieldNumber(sorted, 3 * i);
+        const int number = fieldNumber(std::string_view(sorted).substr(3 * i, 2));
         allNumbers &= number >= 1;
         ascending &= number >= previous;
         previous = number;
@@ -122,12 +90,11 @@ void checkSorted(const std::string& input, const std::string& sorted, int count)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    static const bool clockSet = (setSeedClock(&fuzzedClock), true);
-    (void)clockSet;
+    static FixedClock clock;
 
     const int maximum = takeInt(data, size);
     const int count = takeInt(data, size);
-    clockReading = std::uint32_t(takeInt(data, size));
+    clock.set(std::uint32_t(takeInt(data, size)));
 
     // The draw only ever sees window-sized numbers in practice, but must survive any pair.
     const std::string drawn = DrawTicket(maximum, count);

@@ -3,16 +3,16 @@
 // crash, every line must keep the ticket format, no earlier line may change, resident memory
 // must follow the text and nothing else, and a full text area must be reported by the error
 // report without losing a line.
-#include "Unit1.h"
+#include "TicketLine.h"
+#include "WindowFixture.h"
 
-#include "Application.h"
 #include "RichEdit.h"
 
 #include <QApplication>
 #include <QTest>
 
 #include <fstream>
-#include <set>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -30,40 +30,8 @@
 
 namespace {
 
-struct Settings {
-    int maximum;
-    int count;
-    bool ordered;
-};
-
-constexpr Settings StartValues{49, 6, true};
-constexpr Settings Widest{99, 99, false};
-
-// Empty when the line is a well-formed ticket for these settings, else what is wrong with it.
-QString ticketFault(const QString& line, const Settings& s)
-{
-    if (line.size() != 3 * s.count - 1)
-        return QStringLiteral("length %1, expected %2").arg(line.size()).arg(3 * s.count - 1);
-    std::set<int> seen;
-    int previous = 0;
-    for (int i = 0; i < s.count; ++i) {
-        const QChar hi = line[3 * i];
-        const QChar lo = line[3 * i + 1];
-        if (i + 1 < s.count && line[3 * i + 2] != QLatin1Char('-'))
-            return QStringLiteral("no '-' after field %1").arg(i + 1);
-        if (!lo.isDigit() || !(hi == QLatin1Char(' ') || (hi.isDigit() && hi != QLatin1Char('0'))))
-            return QStringLiteral("field %1 is '%2%3'").arg(i + 1).arg(hi).arg(lo);
-        const int value = (hi == QLatin1Char(' ') ? 0 : hi.digitValue() * 10) + lo.digitValue();
-        if (value < 1 || value > s.maximum)
-            return QStringLiteral("field %1 holds %2, outside 1..%3").arg(i + 1).arg(value).arg(s.maximum);
-        if (!seen.insert(value).second)
-            return QStringLiteral("%1 occurs twice").arg(value);
-        if (s.ordered && value < previous)
-            return QStringLiteral("%1 after %2 in an ordered ticket").arg(value).arg(previous);
-        previous = value;
-    }
-    return {};
-}
+constexpr TicketRules StartValues{49, 6, true};
+constexpr TicketRules Widest{99, 99, false};
 
 long residentKb()
 {
@@ -80,21 +48,16 @@ long residentKb()
     return -1;
 }
 
-struct Report {
-    QString title;
-    QString text;
-};
-
 }  // namespace
 
 class SoakTest : public QObject {
     Q_OBJECT
 
+    std::unique_ptr<WindowFixture> f;
     std::vector<QString> expected;  // every line the area should hold, in order
-    std::vector<Report> reports;
-    Settings current = StartValues;
+    TicketRules current = StartValues;
 
-    void apply(const Settings& s)
+    void apply(const TicketRules& s)
     {
         Form1->SpinEdit1->SetValue(s.maximum);
         Form1->SpinEdit2->SetValue(s.count);
@@ -115,7 +78,7 @@ class SoakTest : public QObject {
         TStrings& lines = Form1->RichEdit1->Lines;
         QCOMPARE(size_t(lines.Count()), expected.size() + 1);
         const QString line = lines[lines.Count() - 1];
-        const QString fault = ticketFault(line, current);
+        const QString fault = ticketProblem(line, current);
         QVERIFY2(fault.isEmpty(),
                  qPrintable(QStringLiteral("line %1 '%2': %3").arg(lines.Count()).arg(line, fault)));
         expected.push_back(line);
@@ -178,20 +141,14 @@ class SoakTest : public QObject {
 private slots:
     void initTestCase()
     {
-        Application->Initialize();
-        Application->SetTitle(QStringLiteral("TREMALUX"));
-        Application->CreateForm(Form1);
-        Application->SetErrorReporter([this](const QString& title, const QString& text) {
-            reports.push_back({title, text});
-        });
-        Form1->show();
-        QVERIFY(QTest::qWaitForWindowExposed(Form1));
+        f = std::make_unique<WindowFixture>();
+        QVERIFY(f->show());
         apply(StartValues);
     }
 
     void init()
     {
-        reports.clear();
+        f->reports.clear();
         Form1->RichEdit1->SetCapacity(TRichEdit::DefaultCapacity);
         clear();
     }
@@ -229,7 +186,7 @@ private slots:
             QCoreApplication::processEvents();
             clearedKb.push_back(residentKb());
         }
-        QVERIFY(reports.empty());
+        QVERIFY(f->reports.empty());
 
         const double bytesPerCharacter = double(fullKb[0] - baseKb) * 1024 / double(roundCharacters);
         qInfo("resident: %ld kB after warm-up; with %lld characters of text %ld/%ld/%ld/%ld kB, "
@@ -280,41 +237,34 @@ private slots:
 
         choose();
         choose();
-        QVERIFY(reports.empty());
+        QVERIFY(f->reports.empty());
         const std::vector<QString> before = expected;
         for (int refused = 1; refused <= 5; ++refused) {
             click(Form1->ShadowButton1);
-            QCOMPARE(int(reports.size()), refused);
-            QCOMPARE(reports.back().title, QStringLiteral("TREMALUX"));
-            QCOMPARE(reports.back().text, QStringLiteral("RichEdit line insertion error."));
+            QCOMPARE(int(f->reports.size()), refused);
+            QCOMPARE(f->reports.back().title, QStringLiteral("TREMALUX"));
+            QCOMPARE(f->reports.back().text, QStringLiteral("RichEdit line insertion error."));
             verifyAllLines();
         }
         QCOMPARE(expected, before);
 
         // CREDITS after a full area: it empties the area first, so its four lines fit again.
-        reports.clear();
+        f->reports.clear();
         credits();
-        QVERIFY(reports.empty());
+        QVERIFY(f->reports.empty());
         verifyAllLines();
 
         clear();
         presses(2);
-        QVERIFY(reports.empty());
+        QVERIFY(f->reports.empty());
         verifyAllLines();
     }
 
     void cleanupTestCase()
     {
-        delete Form1;
-        Form1 = nullptr;
+        f.reset();
     }
 };
 
-int main(int argc, char** argv)
-{
-    TApplication application(argc, argv);
-    SoakTest test;
-    return QTest::qExec(&test, argc, argv);
-}
-
+QTEST_MAIN(SoakTest)
 #include "tst_soak.moc"

@@ -1,13 +1,14 @@
 // The window's commands, driven by clicks on their buttons, grouped by command: CHOOSE, CLEAR,
 // CREDITS, WEB, EXIT, MINIMIZE, and a text area that is full.
+#include "FixedClock.h"
+#include "Latin1.h"
+#include "TicketLine.h"
 #include "WindowFixture.h"
 
 #include "Publisher.h"
-#include "RandomSource.h"
 #include "Ticket.h"
 
 #include <QLineEdit>
-#include <QRegularExpression>
 #include <QTimer>
 #include <QtTest>
 #include <algorithm>
@@ -17,52 +18,11 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QString Latin1(const std::string& s)
-{
-    return QString::fromLatin1(s.data(), qsizetype(s.size()));
-}
-
 const QStringList& CreditLines()
 {
-    static const QStringList lines{Latin1(PublisherHost).toUpper(), Latin1(PublisherMail), QString(),
-                                   Latin1(PublisherNotice)};
+    static const QStringList lines{fromLatin1(PublisherHost).toUpper(), fromLatin1(PublisherMail), QString(),
+                                   fromLatin1(PublisherNotice)};
     return lines;
-}
-
-// Pins the clock that each draw reseeds from, so a test knows the ticket a press must give.
-class PinnedClock {
-public:
-    explicit PinnedClock(std::uint32_t reading)
-    {
-        Set(reading);
-        previous = setSeedClock(&Read);
-    }
-    ~PinnedClock() { setSeedClock(previous); }
-    static void Set(std::uint32_t reading) { value = reading; }
-
-private:
-    static std::uint32_t Read() { return value; }
-    static inline std::uint32_t value = 0;
-    SeedClock previous;
-};
-
-// The numbers of a ticket line, after checking that it is in the ticket format: two-character
-// fields (a number below 10 with one leading blank) joined by "-".
-QList<int> TicketNumbers(const QString& line)
-{
-    QList<int> numbers;
-    static const QRegularExpression field(u"^( [1-9]|[1-9][0-9])$"_s);
-    if ((line.size() + 1) % 3 != 0)
-        return {};
-    for (int i = 0; i < line.size(); i += 3) {
-        if (i + 2 < line.size() && line[i + 2] != u'-')
-            return {};
-        const QString text = line.mid(i, 2);
-        if (!field.match(text).hasMatch())
-            return {};
-        numbers.append(text.trimmed().toInt());
-    }
-    return numbers;
 }
 
 // A clock reading whose draw of count numbers from 1 to maximum is not ascending already, so
@@ -70,7 +30,7 @@ QList<int> TicketNumbers(const QString& line)
 std::uint32_t UnsortedSeed(int maximum, int count)
 {
     for (std::uint32_t seed = 1; seed < 10000; ++seed) {
-        PinnedClock clock(seed);
+        FixedClock clock(seed);
         const std::string drawn = DrawTicket(maximum, count);
         if (drawn != SortTicket(drawn, count))
             return seed;
@@ -84,14 +44,14 @@ class CommandsTest : public QObject {
     Q_OBJECT
     std::unique_ptr<WindowFixture> f;
 
-    void Press(const char* control) { f->ClickAt(WindowFixture::ProbePoint(QString::fromLatin1(control))); }
+    void Press(const char* control) { f->clickAt(WindowFixture::probePoint(QString::fromLatin1(control))); }
     void Choose() { Press("ShadowButton1"); }
 
 private slots:
     void init()
     {
         f = std::make_unique<WindowFixture>();
-        QVERIFY(f->Show());
+        QVERIFY(f->show());
     }
     void cleanup() { f.reset(); }
 
@@ -100,10 +60,10 @@ private slots:
     void chooseWithTheStartValuesAppendsOneSortedTicketOfSix()
     {
         Choose();
-        const QStringList lines = WindowFixture::Lines();
+        const QStringList lines = WindowFixture::lines();
         QCOMPARE(lines.size(), 1);
         QCOMPARE(lines[0].size(), 17);
-        const QList<int> numbers = TicketNumbers(lines[0]);
+        const QList<int> numbers = ticketNumbers(lines[0]);
         QCOMPARE(numbers.size(), 6);
         QVERIFY2(std::is_sorted(numbers.begin(), numbers.end()), qPrintable(lines[0]));
         QCOMPARE(int(std::set<int>(numbers.begin(), numbers.end()).size()), 6);
@@ -132,7 +92,7 @@ private slots:
         QFETCH(int, length);
         const std::uint32_t seed = UnsortedSeed(maximum, std::min(count, maximum));
         QVERIFY(seed != 0);
-        PinnedClock clock(seed);
+        FixedClock clock(seed);
         Form1->SpinEdit1->SetValue(maximum);
         Form1->SpinEdit2->SetValue(count);
         Form1->CheckBox1->SetChecked(ticked);
@@ -140,11 +100,11 @@ private slots:
         Choose();
         const std::string drawn = DrawTicket(maximum, count);
         const std::string expected = ticked ? SortTicket(drawn, count) : drawn;
-        QCOMPARE(WindowFixture::Lines(), QStringList{Latin1(expected)});
+        QCOMPARE(WindowFixture::lines(), QStringList{fromLatin1(expected)});
 
-        const QString line = WindowFixture::Lines().first();
+        const QString line = WindowFixture::lines().first();
         QCOMPARE(line.size(), length);
-        const QList<int> numbers = TicketNumbers(line);
+        const QList<int> numbers = ticketNumbers(line);
         const std::set<int> distinct(numbers.begin(), numbers.end());
         QCOMPARE(int(distinct.size()), std::min(count, maximum));
         QVERIFY(*distinct.begin() >= 1 && *distinct.rbegin() <= maximum);
@@ -161,24 +121,24 @@ private slots:
         Form1->CheckBox1->SetChecked(false);
         Form1->SpinEdit2->SetValue(9);
         Choose();
-        const QStringList lines = WindowFixture::Lines();
+        const QStringList lines = WindowFixture::lines();
         QCOMPARE(lines.size(), 3);
-        QCOMPARE(TicketNumbers(lines[0]).size(), 6);
-        const QList<int> second = TicketNumbers(lines[1]);
+        QCOMPARE(ticketNumbers(lines[0]).size(), 6);
+        const QList<int> second = ticketNumbers(lines[1]);
         QCOMPARE(second.size(), 3);
         QVERIFY(*std::max_element(second.begin(), second.end()) <= 10);
-        QCOMPARE(TicketNumbers(lines[2]).size(), 9);
+        QCOMPARE(ticketNumbers(lines[2]).size(), 9);
     }
 
     void threePressesGiveThreeLinesNewestLastEarlierUnchanged()
     {
-        PinnedClock clock(0);
+        FixedClock clock(0);
         QStringList expected;
         for (std::uint32_t seed : {11u, 22u, 33u}) {
-            PinnedClock::Set(seed);
-            expected.append(Latin1(SortTicket(DrawTicket(49, 6), 6)));
+            clock.set(seed);
+            expected.append(fromLatin1(SortTicket(DrawTicket(49, 6), 6)));
             Choose();
-            QCOMPARE(WindowFixture::Lines(), expected);
+            QCOMPARE(WindowFixture::lines(), expected);
         }
         QVERIFY(expected[0] != expected[1] && expected[1] != expected[2]);
     }
@@ -192,7 +152,7 @@ private slots:
         QTest::keyClick(field, Qt::Key_Delete);
         QCOMPARE(Form1->SpinEdit1->Text(), u"4"_s);
         Choose();
-        QCOMPARE(WindowFixture::Lines(), QStringList{u" 1- 2- 3- 4"_s});
+        QCOMPARE(WindowFixture::lines(), QStringList{u" 1- 2- 3- 4"_s});
     }
 
     // ---- CLEAR
@@ -228,25 +188,25 @@ private slots:
         Choose();
         Choose();
         Press("ShadowButton5");
-        QCOMPARE(WindowFixture::Lines(), CreditLines());
-        QCOMPARE(CreditLines()[0], Latin1(PublisherHost).toUpper());
+        QCOMPARE(WindowFixture::lines(), CreditLines());
+        QCOMPARE(CreditLines()[0], fromLatin1(PublisherHost).toUpper());
     }
 
     void creditsTwiceShowsItsFourLinesOnce()
     {
         Press("ShadowButton5");
         Press("ShadowButton5");
-        QCOMPARE(WindowFixture::Lines(), CreditLines());
+        QCOMPARE(WindowFixture::lines(), CreditLines());
     }
 
     void chooseAfterCreditsAppendsTheFifthLine()
     {
         Press("ShadowButton5");
         Choose();
-        const QStringList lines = WindowFixture::Lines();
+        const QStringList lines = WindowFixture::lines();
         QCOMPARE(lines.size(), 5);
         QCOMPARE(lines.mid(0, 4), CreditLines());
-        QCOMPARE(TicketNumbers(lines[4]).size(), 6);
+        QCOMPARE(ticketNumbers(lines[4]).size(), 6);
     }
 
     // ---- WEB
@@ -254,7 +214,7 @@ private slots:
     void webFromBothButtonsPassesTheHomePageAndShowMaximized()
     {
         Choose();
-        const QStringList before = WindowFixture::Lines();
+        const QStringList before = WindowFixture::lines();
         Press("ShadowButton3");
         Press("Color95Button1");
         QCOMPARE(int(f->shellCalls.size()), 2);
@@ -267,7 +227,7 @@ private slots:
             QVERIFY(call.directoryIsNull);
             QCOMPARE(call.showCommand, 3);
         }
-        QCOMPARE(WindowFixture::Lines(), before);
+        QCOMPARE(WindowFixture::lines(), before);
         QVERIFY(Form1->isVisible() && !Form1->isMinimized());
         QVERIFY(f->reports.empty());
     }
@@ -308,8 +268,8 @@ private slots:
     {
         QFETCH(QString, name);
         Choose();
-        const QStringList lines = WindowFixture::Lines();
-        f->ClickAt(WindowFixture::ProbePoint(name));
+        const QStringList lines = WindowFixture::lines();
+        f->clickAt(WindowFixture::probePoint(name));
         QVERIFY(Form1->isMinimized());
 
         // Again while minimized: the window stays minimized, its state untouched, nothing reported.
@@ -323,7 +283,7 @@ private slots:
         QVERIFY(!Form1->isMinimized());
         QCOMPARE(Form1->geometry(), QRect(164, 149, 522, 241));
         QVERIFY(Form1->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
-        QCOMPARE(WindowFixture::Lines(), lines);
+        QCOMPARE(WindowFixture::lines(), lines);
         QVERIFY(f->reports.empty());
     }
 
@@ -333,19 +293,19 @@ private slots:
     {
         Choose();
         Choose();
-        const QStringList before = WindowFixture::Lines();
+        const QStringList before = WindowFixture::lines();
         // Room for a few more characters, not for another ticket line.
         Form1->RichEdit1->SetCapacity(Form1->RichEdit1->toPlainText().size() + 5);
         Choose();
         QCOMPARE(int(f->reports.size()), 1);
         QCOMPARE(f->reports[0].title, u"TREMALUX"_s);
         QCOMPARE(f->reports[0].text, u"RichEdit line insertion error."_s);
-        QCOMPARE(WindowFixture::Lines(), before);
+        QCOMPARE(WindowFixture::lines(), before);
 
         // The program goes on: after CLEAR there is room again.
         Press("ShadowButton2");
         Choose();
-        QCOMPARE(WindowFixture::Lines().size(), 1);
+        QCOMPARE(WindowFixture::lines().size(), 1);
         QCOMPARE(int(f->reports.size()), 1);
     }
 
@@ -367,7 +327,7 @@ private slots:
         Form1->RichEdit1->SetCapacity(capacity - 1);
 
         Press("ShadowButton5");
-        QCOMPARE(WindowFixture::Lines(), CreditLines().mid(0, fitting));
+        QCOMPARE(WindowFixture::lines(), CreditLines().mid(0, fitting));
         QCOMPARE(int(f->reports.size()), 1);
         QCOMPARE(f->reports[0].title, u"TREMALUX"_s);
         QCOMPARE(f->reports[0].text, u"RichEdit line insertion error."_s);

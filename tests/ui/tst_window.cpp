@@ -2,7 +2,6 @@
 // hint and cursor, the stacking, the tab order, and every click reaching its handler.
 #include "WindowFixture.h"
 
-#include "Publisher.h"
 #include "tremalux.xpm"
 
 #include <QFontMetrics>
@@ -14,11 +13,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-QString Host()
-{
-    return QString::fromLatin1(PublisherHost.c_str());
-}
 
 // The cursor that shows over a widget: its own, or the nearest parent's that has one.
 Qt::CursorShape EffectiveCursor(const QWidget* widget)
@@ -34,7 +28,7 @@ QString FocusedControl()
 {
     QWidget* focus = QApplication::focusWidget();
     for (QWidget* w = focus; w; w = w->parentWidget())
-        if (AllControls().contains(w->objectName()))
+        if (layoutControls().contains(w->objectName()))
             return w->objectName();
     return focus ? u"<%1>"_s.arg(QString::fromLatin1(focus->metaObject()->className())) : u"<none>"_s;
 }
@@ -49,7 +43,7 @@ private slots:
     void init()
     {
         f = std::make_unique<WindowFixture>();
-        QVERIFY(f->Show());
+        QVERIFY(f->show());
     }
     void cleanup() { f.reset(); }
 
@@ -89,10 +83,17 @@ private slots:
                                                          {Form1->Color95Button1, "Color95Button1"},
                                                          {Form1->Color95Button2, "Color95Button2"},
                                                          {Form1->CheckBox1, "CheckBox1"}};
+        QStringList referenced;
         for (const auto& [control, name] : references) {
             QVERIFY2(control, qPrintable(name));
             QCOMPARE(control->objectName(), name);
+            referenced.append(name);
         }
+        // Every control of the layout has its reference, and no reference is left over.
+        QStringList laidOut = layoutControls();
+        referenced.sort();
+        laidOut.sort();
+        QCOMPARE(referenced, laidOut);
         QCOMPARE(Form1->findChildren<TPanel*>().size(), 3);
         QCOMPARE(Form1->findChildren<TShadowButton*>().size(), 5);
     }
@@ -128,9 +129,9 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QString, parent);
         QFETCH(QRect, bounds);
-        QWidget* control = WindowFixture::Control(name);
+        QWidget* control = WindowFixture::control(name);
         QVERIFY(control);
-        QCOMPARE(control->parentWidget(), WindowFixture::Control(parent));
+        QCOMPARE(control->parentWidget(), WindowFixture::control(parent));
         QCOMPARE(BoundsRect(control), bounds);
     }
 
@@ -152,9 +153,9 @@ private slots:
         QFETCH(QString, parent);
         QFETCH(QPoint, topLeft);
         QFETCH(QString, caption);
-        auto* label = qobject_cast<TLabel*>(WindowFixture::Control(name));
+        auto* label = qobject_cast<TLabel*>(WindowFixture::control(name));
         QVERIFY(label);
-        QCOMPARE(label->parentWidget(), WindowFixture::Control(parent));
+        QCOMPARE(label->parentWidget(), WindowFixture::control(parent));
         QCOMPARE(label->Caption(), caption);
         const QFontMetrics metrics(label->font());
         QCOMPARE(BoundsRect(label),
@@ -188,7 +189,7 @@ private slots:
         QFETCH(int, pixels);
         QFETCH(bool, bold);
         QFETCH(QColor, textColor);
-        QWidget* control = WindowFixture::Control(name);
+        QWidget* control = WindowFixture::control(name);
         QCOMPARE(control->font().family(), MapFontFamily(family));
         QCOMPARE(control->font().pixelSize(), pixels);
         QCOMPARE(control->font().bold(), bold);
@@ -205,7 +206,7 @@ private slots:
         QCOMPARE(Form1->ShadowButton3->Caption(), u"WEB"_s);
         QCOMPARE(Form1->ShadowButton4->Caption(), u"EXIT"_s);
         QCOMPARE(Form1->ShadowButton5->Caption(), u"CREDITS"_s);
-        QCOMPARE(Form1->Color95Button1->Caption(), Host().toLower());
+        QCOMPARE(Form1->Color95Button1->Caption(), publisherHost().toLower());
         QCOMPARE(Form1->Color95Button2->Caption(), QString());
         QCOMPARE(Form1->CheckBox1->text(), u"order"_s);
         QVERIFY(Form1->CheckBox1->Checked());
@@ -226,7 +227,7 @@ private slots:
     {
         QFETCH(QString, name);
         QFETCH(QColor, color);
-        auto* spin = qobject_cast<TSpinEdit*>(WindowFixture::Control(name));
+        auto* spin = qobject_cast<TSpinEdit*>(WindowFixture::control(name));
         QCOMPARE(spin->MinValue(), 3);
         QCOMPARE(spin->MaxValue(), 99);
         QCOMPARE(spin->Increment(), 1);
@@ -258,7 +259,7 @@ private slots:
         QFETCH(int, width);
         QFETCH(int, inner);
         QFETCH(QColor, color);
-        auto* panel = qobject_cast<TPanel*>(WindowFixture::Control(name));
+        auto* panel = qobject_cast<TPanel*>(WindowFixture::control(name));
         QCOMPARE(int(panel->BorderStyle()), border);
         QCOMPARE(int(panel->BevelOuter()), outer);
         QCOMPARE(panel->BorderWidth(), width);
@@ -281,7 +282,7 @@ private slots:
         QFETCH(QString, name);
         QFETCH(int, colorCount);
         QFETCH(QList<QColor>, colors);
-        auto* background = qobject_cast<TBackground*>(WindowFixture::Control(name));
+        auto* background = qobject_cast<TBackground*>(WindowFixture::control(name));
         QCOMPARE(background->BackObj.BackStyle(), bgGradient);
         QCOMPARE(background->BackObj.Color(), clBlack);
         const TGradient& g = background->BackObj.Gradient;
@@ -322,8 +323,8 @@ private slots:
     {
         // The later sibling lies in front, windowed controls in front of light-weight ones: the
         // title over the banner's gradient, the editors and buttons over the main gradient.
-        for (const QString& name : AllControls())
-            QCOMPARE(WindowFixture::ControlAt(WindowFixture::ProbePoint(name))->objectName(), name);
+        for (const QString& name : layoutControls())
+            QCOMPARE(WindowFixture::controlAt(WindowFixture::probePoint(name))->objectName(), name);
     }
 
     void checkBoxLiesInFrontOfTheButtonColumn()
@@ -331,7 +332,7 @@ private slots:
         // Its place overlaps Panel3's lower end; created later, it lies in front.
         QVERIFY(BoundsRect(Form1->Panel3).intersects(BoundsRect(Form1->CheckBox1)));
         const QPoint overlap = Form1->Panel2->mapTo(Form1, QPoint(2 + 470, 2 + 170));
-        QCOMPARE(WindowFixture::ControlAt(overlap), Form1->CheckBox1);
+        QCOMPARE(WindowFixture::controlAt(overlap), Form1->CheckBox1);
     }
 
     void controlHasItsHint_data()
@@ -347,7 +348,7 @@ private slots:
         QTest::newRow("main gradient") << u"Background2"_s << none << false;
         QTest::newRow("maximum caption") << u"Label2"_s << none << false;
         QTest::newRow("count caption") << u"Label1"_s << none << false;
-        QTest::newRow("link button") << u"Color95Button1"_s << "LINK TO " + Host().toUpper() << true;
+        QTest::newRow("link button") << u"Color95Button1"_s << "LINK TO " + publisherHost().toUpper() << true;
         QTest::newRow("small red button") << u"Color95Button2"_s << u"MINIMIZE"_s << true;
         QTest::newRow("maximum editor") << u"SpinEdit1"_s << u"Maximum number to choose"_s << true;
         QTest::newRow("count editor") << u"SpinEdit2"_s << u"Numbers to choose"_s << true;
@@ -365,14 +366,14 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QString, hint);
         QFETCH(bool, shown);
-        QWidget* control = WindowFixture::Control(name);
+        QWidget* control = WindowFixture::control(name);
         QCOMPARE(EffectiveHint(control), hint);
         QCOMPARE(EffectiveShowHint(control), shown);
 
         // Resting the pointer there arms the hint after 500 ms exactly where it shows. The pointer
         // comes from outside the window first, so the move is a move onto the control.
-        f->MoveTo(QPoint(-10, -10));
-        f->MoveTo(WindowFixture::ProbePoint(name));
+        f->moveTo(QPoint(-10, -10));
+        f->moveTo(WindowFixture::probePoint(name));
         QCOMPARE(Application->PendingHintDelay(), shown ? Application->HintPause : -1);
         if (shown) {
             QTRY_COMPARE_WITH_TIMEOUT(Application->ShownHint(), hint, 5000);
@@ -408,7 +409,7 @@ private slots:
     {
         QFETCH(QString, name);
         QFETCH(int, shape);
-        QWidget* under = Form1->childAt(WindowFixture::ProbePoint(name));
+        QWidget* under = Form1->childAt(WindowFixture::probePoint(name));
         QVERIFY(under);
         QCOMPARE(int(EffectiveCursor(under)), shape);
     }
@@ -430,10 +431,10 @@ private slots:
 
     void onlyTheFourEditingControlsTakeTheFocus()
     {
-        for (const QString& name : AllControls()) {
+        for (const QString& name : layoutControls()) {
             const bool stop =
                 name == u"RichEdit1" || name == u"SpinEdit1" || name == u"SpinEdit2" || name == u"CheckBox1";
-            QWidget* control = WindowFixture::Control(name);
+            QWidget* control = WindowFixture::control(name);
             QWidget* taker = control->focusProxy() ? control->focusProxy() : control;
             QCOMPARE(bool(taker->focusPolicy() & Qt::TabFocus), stop);
         }
@@ -464,7 +465,7 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QString, command);
         Form1->RichEdit1->Lines.Add("earlier line");
-        f->ClickAt(WindowFixture::ProbePoint(name));
+        f->clickAt(WindowFixture::probePoint(name));
 
         // What each command leaves behind, so that the click shows which handler it reached.
         const int lines = Form1->RichEdit1->Lines.Count();
@@ -478,7 +479,7 @@ private slots:
         QCOMPARE(lines, expectedLines);
         if (expectedLines >= 1)
             QCOMPARE(Form1->RichEdit1->Lines[0],
-                     command == u"CREDITS" ? Host().toUpper() : u"earlier line"_s);
+                     command == u"CREDITS" ? publisherHost().toUpper() : u"earlier line"_s);
         QVERIFY(f->reports.empty());
     }
 

@@ -1,6 +1,7 @@
 #pragma once
 // Pins the clock that DrawTicket reseeds from, so a test chooses the seed of every draw.
-// The system clock comes back when the object goes.
+// The reading is shared by every FixedClock alive; the clock that was there before comes back
+// when the object goes.
 
 #include "RandomSource.h"
 

@@ -1,0 +1,68 @@
+#pragma once
+// The window as start-up makes it (an application object, then CreateForm into Form1), on the
+// offscreen platform, with the error report and the shell captured: no message box waits for a
+// click and no browser starts, and a test can read what each was given. clickAt and moveTo go
+// through the window, so Qt finds the control under the pointer itself and the stacking of the
+// controls takes part.
+#include "Shell.h"
+#include "Unit1.h"
+
+#include <QPoint>
+#include <QString>
+#include <QStringList>
+#include <memory>
+#include <string>
+#include <vector>
+
+class QWindow;
+
+struct ShellCall {
+    HWND hwnd;
+    bool operationIsNull;
+    std::string file;
+    bool parametersAreNull;
+    bool directoryIsNull;
+    int showCommand;
+};
+
+struct ErrorReport {
+    QString title;
+    QString text;
+};
+
+class WindowFixture {
+public:
+    WindowFixture();
+    ~WindowFixture();
+    WindowFixture(const WindowFixture&) = delete;
+    WindowFixture& operator=(const WindowFixture&) = delete;
+
+    // Shows the window and waits until it is on the screen and active.
+    bool show() const;
+
+    QWindow* window() const;
+
+    // A left click at a point of the window, in window coordinates, and a move of the pointer there.
+    void clickAt(QPoint point) const;
+    void moveTo(QPoint point) const;
+
+    // The control of the layout that the widget at a window point belongs to (Form1 where none is).
+    static QWidget* controlAt(QPoint point);
+    // The control of that name, or Form1 for "Form1".
+    static QWidget* control(const QString& name);
+    // A point of the window where the control can be reached by the pointer: its centre, or for
+    // the controls mostly covered by others a spot that they alone occupy.
+    static QPoint probePoint(const QString& name);
+    // The lines of the text area.
+    static QStringList lines();
+
+    std::unique_ptr<TApplication> app;
+    std::vector<ErrorReport> reports;
+    std::vector<ShellCall> shellCalls;
+};
+
+// The publisher's host name, the one the window was built with.
+QString publisherHost();
+
+// The names of the window's controls, read from its stored layout, in the order it creates them.
+const QStringList& layoutControls();
