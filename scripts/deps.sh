@@ -16,6 +16,7 @@ test_pkgs=(
   clang libclang-rt-14-dev
   xvfb xauth openbox xdotool xclip x11-utils imagemagick libx11-dev
   dpkg-dev file desktop-file-utils librsvg2-bin
+  strace dbus-x11
 )
 
 want=("${build_pkgs[@]}")
