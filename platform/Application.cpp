@@ -3,102 +3,17 @@
 #include "Exception.h"
 #include "Form.h"
 #include "HintController.h"
+#include "Startup.h"
 
 #include <QApplication>
-#include <QByteArray>
-#include <QList>
 #include <QMessageBox>
 #include <QSocketNotifier>
-#include <cerrno>
-#include <csignal>
 #include <cstdio>
-#include <fcntl.h>
 #include <unistd.h>
 
 TApplication* Application = nullptr;
 
 namespace {
-
-// While the QApplication is being made, the platform plugin's complaints are held back: when the
-// display cannot be reached, Qt logs several lines and then aborts with a core dump. We replace
-// all of that with one line and exit code 1. When the plugin loads, the held lines go out as usual.
-struct HeldMessage {
-    QtMsgType type;
-    int line;
-    QString text;
-    QByteArray file, function, category;
-};
-QtMessageHandler previousHandler = nullptr;
-QList<HeldMessage>* heldMessages = nullptr;
-
-// The one line for a platform that could not start. Most often no display can be reached (the
-// X plugin says so before Qt gives up); anything else, such as a platform plugin that is not
-// there, is told in the plugin's own first words, or Qt's, rather than blamed on the display.
-QString StartupFailureLine(const QString& fatalText)
-{
-    QString cause;
-    if (heldMessages) {
-        for (const HeldMessage& m : *heldMessages) {
-            if (m.text.contains(QLatin1String("display"), Qt::CaseInsensitive))
-                return QStringLiteral(
-                    "tremalux: cannot open the display; set DISPLAY to a running X server\n");
-            if (cause.isEmpty())
-                cause = m.text;
-        }
-    }
-    if (cause.isEmpty())
-        cause = fatalText;
-    cause = cause.section(QLatin1Char('\n'), 0, 0).trimmed();
-    return QStringLiteral("tremalux: cannot start: %1\n").arg(cause);
-}
-
-void StartupMessageHandler(QtMsgType type, const QMessageLogContext& context, const QString& text)
-{
-    if (type == QtFatalMsg) {
-        std::fputs(qPrintable(StartupFailureLine(text)), stderr);
-        std::fflush(stderr);
-        _exit(1);
-    }
-    const QByteArray category = context.category ? QByteArray(context.category) : QByteArray();
-    if (heldMessages && category.startsWith("qt.qpa")) {
-        heldMessages->append(
-            {type, context.line, text, QByteArray(context.file), QByteArray(context.function), category});
-        return;
-    }
-    if (previousHandler)
-        previousHandler(type, context, text);
-    else
-        std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, text)));
-}
-
-void ReleaseHeldMessages()
-{
-    QList<HeldMessage> held = std::move(*heldMessages);
-    delete heldMessages;
-    heldMessages = nullptr;
-    qInstallMessageHandler(previousHandler);
-    for (HeldMessage& m : held) {
-        QMessageLogContext context(m.file.isEmpty() ? nullptr : m.file.constData(), m.line,
-                                   m.function.isEmpty() ? nullptr : m.function.constData(),
-                                   m.category.constData());
-        if (previousHandler)
-            previousHandler(m.type, context, m.text);
-        else
-            std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(m.type, context, m.text)));
-    }
-}
-
-// A Wayland client can neither place its own window nor keep it on top, so on a Wayland desktop
-// we ask for X11 (XWayland) unless the user chose a platform.
-void PreferX11OnWayland()
-{
-    if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        return;
-    const bool wayland = !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")
-                         || qgetenv("XDG_SESSION_TYPE").compare("wayland", Qt::CaseInsensitive) == 0;
-    if (wayland)
-        qputenv("QT_QPA_PLATFORM", "xcb");
-}
 
 void RunCaught(const TNotifyEvent& handler, TObject* Sender, TApplication* app) noexcept
 {
@@ -119,73 +34,23 @@ void RunCaught(const TNotifyEvent& handler, TObject* Sender, TApplication* app) 
     }
 }
 
-// The end of the session reaches a program without a session manager as SIGTERM (log-off) or
-// SIGHUP (its terminal or session went away). Either ends the message loop as closing the window
-// does, so the program leaves through its normal path with exit code 0 instead of being killed
-// mid-way. The handler only writes a byte to a pipe; the loop reads it and quits.
-int sessionEndPipe[2] = {-1, -1};
-
-extern "C" void OnSessionEndSignal(int)
-{
-    const int saved = errno;
-    const char byte = 1;
-    [[maybe_unused]] const ssize_t written = write(sessionEndPipe[1], &byte, 1);
-    errno = saved;
-}
-
-class SessionEndWatch {
-public:
-    SessionEndWatch()
-    {
-        sigaction(SIGTERM, nullptr, &previousTerm);
-        sigaction(SIGHUP, nullptr, &previousHup);
-        if (sessionEndPipe[0] < 0 && pipe2(sessionEndPipe, O_CLOEXEC | O_NONBLOCK) != 0)
-            return;
-        notifier = std::make_unique<QSocketNotifier>(sessionEndPipe[0], QSocketNotifier::Read);
-        QObject::connect(notifier.get(), &QSocketNotifier::activated, [] {
-            char bytes[16];
-            while (read(sessionEndPipe[0], bytes, sizeof bytes) > 0) {}
-            QCoreApplication::quit();
-        });
-        Watch(SIGTERM, previousTerm);
-        Watch(SIGHUP, previousHup);
-    }
-    ~SessionEndWatch()
-    {
-        sigaction(SIGTERM, &previousTerm, nullptr);
-        sigaction(SIGHUP, &previousHup, nullptr);
-    }
-    SessionEndWatch(const SessionEndWatch&) = delete;
-    SessionEndWatch& operator=(const SessionEndWatch&) = delete;
-
-private:
-    // A signal that the starter chose to ignore (nohup does so with SIGHUP) stays ignored.
-    static void Watch(int signal, const struct sigaction& previous)
-    {
-        if (previous.sa_handler == SIG_IGN)
-            return;
-        struct sigaction action = {};
-        action.sa_handler = OnSessionEndSignal;
-        sigemptyset(&action.sa_mask);
-        action.sa_flags = SA_RESTART;
-        sigaction(signal, &action, nullptr);
-    }
-
-    std::unique_ptr<QSocketNotifier> notifier;
-    struct sigaction previousTerm = {};
-    struct sigaction previousHup = {};
-};
-
 }  // namespace
 
 TApplication::TApplication(int& argc, char** argv)
 {
     if (!QApplication::instance()) {
-        PreferX11OnWayland();
-        heldMessages = new QList<HeldMessage>;
-        previousHandler = qInstallMessageHandler(StartupMessageHandler);
-        ownApp = std::make_unique<QApplication>(argc, argv);
-        ReleaseHeldMessages();
+        beginProcess();
+        // Only the program's name goes on from the command line, with the arguments the program
+        // chooses itself: no option of Qt's may move, resize or restyle the fixed window.
+        qtArguments.append(argc > 0 && argv[0] ? QByteArray(argv[0]) : QByteArrayLiteral("tremalux"));
+        qtArguments += platformArguments();
+        for (QByteArray& argument : qtArguments)
+            qtArgv.push_back(argument.data());
+        qtArgv.push_back(nullptr);
+        qtArgc = int(qtArguments.size());
+        holdStartupMessages();
+        ownApp = std::make_unique<QApplication>(qtArgc, qtArgv.data());
+        releaseStartupMessages();
     }
     Application = this;
     hints = std::make_unique<HintController>(HintPause, HintShortPause, HintHidePause);
@@ -229,7 +94,17 @@ int TApplication::Run()
     if (!mainForm)
         return 0;
     mainForm->show();
-    const SessionEndWatch sessionEnd;
+    // SIGTERM and SIGHUP end the loop as closing the window does, also those that came during the
+    // start-up: their bytes wait in the pipe.
+    std::unique_ptr<QSocketNotifier> sessionEnd;
+    if (const int fd = sessionEndSignalFd(); fd >= 0) {
+        sessionEnd = std::make_unique<QSocketNotifier>(fd, QSocketNotifier::Read);
+        connect(sessionEnd.get(), &QSocketNotifier::activated, this, [fd] {
+            char bytes[64];
+            while (read(fd, bytes, sizeof bytes) > 0) {}
+            QCoreApplication::quit();
+        });
+    }
     QApplication::exec();
     return 0;
 }

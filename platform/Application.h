@@ -6,6 +6,7 @@
 #include "Controls.h"
 #include "Form.h"
 
+#include <QByteArrayList>
 #include <QList>
 #include <QObject>
 #include <QPointer>
@@ -13,6 +14,7 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <vector>
 
 class QApplication;
 class HintController;
@@ -20,9 +22,10 @@ class HintController;
 class TApplication : public QObject {
     Q_OBJECT
 public:
-    // Creates the QApplication unless one exists already (tests make their own). Before that it
-    // asks for X11 on a Wayland desktop when the user chose no platform, and turns the toolkit's
-    // abort on an unreachable display into a one-line message and exit code 1.
+    // Creates the QApplication unless one exists already (tests make their own), with the
+    // process's start-up of Startup.h: it takes only the program's name from argv (asking for X11
+    // on a Wayland desktop when the user chose no platform), and turns the toolkit's abort on a
+    // platform that cannot start into a one-line message and exit code 1.
     TApplication(int& argc, char** argv);
     ~TApplication() override;
 
@@ -72,6 +75,10 @@ public:
 private:
     void RegisterForm(TForm* form);
 
+    // What the QApplication is made with: it keeps referring to them, so they outlive it.
+    int qtArgc = 0;
+    QByteArrayList qtArguments;
+    std::vector<char*> qtArgv;
     std::unique_ptr<QApplication> ownApp;
     QList<QPointer<TForm>> forms;
     QPointer<TForm> mainForm;

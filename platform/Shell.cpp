@@ -1,6 +1,8 @@
 #include "Shell.h"
 
 #ifndef Q_OS_WIN
+#include "Startup.h"
+
 #include <QProcess>
 #include <QString>
 #include <QStringList>
@@ -28,7 +30,13 @@ HINSTANCE ShellExecuteA(HWND hwnd, const char* lpOperation, const char* lpFile, 
     // The address is one argument of xdg-open, never part of a command line: no shell parses it.
     // startDetached forks twice, so the opener is nobody's child here and leaves no zombie.
     // A desktop without xdg-open opens nothing, as a shell without a handler would.
-    const bool started = QProcess::startDetached(QStringLiteral("xdg-open"), {QString::fromLatin1(lpFile)});
+    QProcess opener;
+    opener.setProgram(QStringLiteral("xdg-open"));
+    opener.setArguments({QString::fromLatin1(lpFile)});
+    // The opener, and the browser it starts, get the environment the program was started with,
+    // not what the start-up set in the program's own (the session bus address, for one).
+    opener.setProcessEnvironment(startupEnvironment());
+    const bool started = opener.startDetached();
     // The shell's own convention: above 32 is success, 2 is "file not found".
     return started ? 42 : 2;
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The shell's "open this address with the user's default program". On Windows it is the system's
 // ShellExecuteA; elsewhere the address goes to the desktop's handler for it (xdg-open) in a process
-// of its own, started without any shell command line, not waited for and leaving no zombie.
+// of its own, started without any shell command line, with the environment the program was
+// started with, not waited for and leaving no zombie.
 #include <QtGlobal>
 #include <functional>
 

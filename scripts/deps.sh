@@ -17,7 +17,7 @@ test_pkgs=(
   clang libclang-rt-14-dev
   xvfb xauth openbox xdotool xclip x11-utils imagemagick libx11-dev
   dpkg-dev file desktop-file-utils librsvg2-bin
-  at-spi2-core python3-pyatspi dbus-x11 dbus-daemon dbus-bin
+  at-spi2-core python3-pyatspi dbus-x11 dbus-daemon dbus-bin strace
 )
 
 want=("${build_pkgs[@]}")

@@ -24,14 +24,16 @@ nodisplay=$(free_display) || { echo "FAIL: no free display number found" >&2; ex
 # ignoring case) and the environment it starts the program in: the caller's, without
 # XDG_RUNTIME_DIR as in a bare remote shell (where Qt has one more warning it could print), and
 # the changes listed. A platform plugin that is missing is not a missing display, and the line
-# must not blame the display for it. The name runs to the first "|", the environment from the
-# last, so the expression between them may hold "|" of its own.
+# must not blame the display for it; a platform that starts without a screen fails the same way.
+# The name runs to the first "|", the environment from the last, so the expression between them
+# may hold "|" of its own.
 display_line='display|X server|X11'
 cases=(
   "no DISPLAY and no WAYLAND_DISPLAY|$display_line|-u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM="
   "DISPLAY naming a display without a server|$display_line|-u WAYLAND_DISPLAY QT_QPA_PLATFORM= DISPLAY=:$nodisplay"
   "a Wayland session with neither compositor nor X server|$display_line|-u DISPLAY QT_QPA_PLATFORM= XDG_SESSION_TYPE=wayland WAYLAND_DISPLAY=tremalux-none-$$"
   "a platform plugin that is not installed|^tremalux: cannot start: .*platform plugin \"tremalux-none\"|QT_QPA_PLATFORM=tremalux-none"
+  "a framebuffer platform whose device is not there|^tremalux: cannot start: no screen available$|QT_QPA_PLATFORM=linuxfb:fb=/dev/tremalux-none"
 )
 
 failed=0

@@ -4,6 +4,7 @@
 #include "Exception.h"
 #include "Form.h"
 #include "Panel.h"
+#include "Startup.h"
 
 #include <QMessageBox>
 #include <QTimer>
@@ -11,6 +12,7 @@
 #include <csignal>
 #include <memory>
 #include <stdexcept>
+#include <unistd.h>
 
 namespace {
 int argcForApp = 1;
@@ -258,26 +260,42 @@ void ApplicationTest::runShowsTheMainFormAndEndsWhenItCloses()
 void ApplicationTest::sessionEndSignalEndsTheLoopWithExitCode0_data()
 {
     QTest::addColumn<int>("signal");
-    QTest::newRow("SIGTERM, as at log-off") << int(SIGTERM);
-    QTest::newRow("SIGHUP, as when the session goes") << int(SIGHUP);
+    QTest::addColumn<bool>("beforeTheLoop");
+    QTest::newRow("SIGTERM, as at log-off") << int(SIGTERM) << false;
+    QTest::newRow("SIGHUP, as when the session goes") << int(SIGHUP) << false;
+    QTest::newRow("SIGTERM during the start-up, before the loop runs") << int(SIGTERM) << true;
+    QTest::newRow("SIGHUP during the start-up, before the loop runs") << int(SIGHUP) << true;
 }
 
 void ApplicationTest::sessionEndSignalEndsTheLoopWithExitCode0()
 {
     QFETCH(int, signal);
+    QFETCH(bool, beforeTheLoop);
     TForm* form = nullptr;
     app->CreateForm(form);
     form->SetPlacement(164, 149, 522, 241);
-    QTimer::singleShot(0, this, [&] { raise(signal); });
-    struct sigaction before = {};
-    sigaction(signal, nullptr, &before);
+    // Two at once each time: the second finds the handler as the first did.
+    const auto twice = [signal] {
+        raise(signal);
+        raise(signal);
+    };
+    QVERIFY(sessionEndSignalFd() >= 0);
+    if (beforeTheLoop)
+        twice();
+    else
+        QTimer::singleShot(0, this, twice);
     const GuardedRun run = RunGuarded();
     QCOMPARE(run.exitCode, 0);
     QVERIFY2(!run.timedOut, "the signal should end the loop");
-    // Outside the loop the disposition the signal had before is back.
+    // The handler stays after the loop, until the process ends: with the default disposition
+    // back, this would end the test with 128 + signal.
     struct sigaction after = {};
     sigaction(signal, nullptr, &after);
-    QVERIFY(after.sa_handler == before.sa_handler);
+    QVERIFY(after.sa_handler != SIG_DFL && after.sa_handler != SIG_IGN);
+    raise(signal);
+    // What that signal left in the pipe would end the next test's loop at once.
+    char bytes[64];
+    while (read(sessionEndSignalFd(), bytes, sizeof bytes) > 0) {}
 }
 
 void ApplicationTest::minimizeMinimizesOnce()

@@ -1,0 +1,45 @@
+#pragma once
+// The process around the application object: what a program on the platform sets up as the first
+// thing in main, before Qt starts, and keeps until the process ends.
+//
+// - SIGTERM (log-off) and SIGHUP (the terminal or session went away) are caught from the start
+//   on: however many arrive and whenever they come, the program leaves through its normal path
+//   with exit code 0. The handler only writes a byte to a pipe; the message loop reads it.
+// - A reader that went away does not kill the program: SIGPIPE is ignored (the programs it
+//   starts get the default disposition back).
+// - The environment the program was started with is kept, and the programs it starts get exactly
+//   that, whatever the start-up changed in its own environment.
+// - Where the session has no D-Bus session bus, none is started (libdbus would otherwise launch
+//   one through dbus-launch, which writes into $HOME and leaves daemons behind).
+// - Start-up failures of the platform are one line on standard error and exit code 1.
+#include <QByteArrayList>
+#include <QProcessEnvironment>
+
+// Everything above that can be done before Qt starts. Call it first in main; calling it again does
+// nothing. The application object calls it too, for programs that do not.
+void beginProcess();
+
+// The read end of the pipe that the session-end signals write to: readable once SIGTERM or SIGHUP
+// has arrived. Installs the handler first when beginProcess has not run; -1 when no pipe could be
+// made.
+int sessionEndSignalFd();
+
+// The environment as the program found it when beginProcess ran.
+QProcessEnvironment startupEnvironment();
+
+// The arguments after the program's name that the QApplication is made with. Qt's own command-line
+// options are not taken from the user (the window is fixed: no argument may move it, resize it or
+// change its look); the only ones passed are those the program chooses itself. A Wayland client can
+// neither place its window nor keep it on top, so on a Wayland desktop, when the user chose no
+// platform, that is X11 (Xwayland). It is an argument, not QT_QPA_PLATFORM, so that the programs
+// started from the window do not inherit the choice.
+QByteArrayList platformArguments();
+
+// While the QApplication is being made, and until it is known to have a screen, the messages Qt
+// logs are held back. Where the platform cannot start, Qt logs several lines and then aborts with a
+// core dump, or starts with no screen and aborts at the first window; instead the program ends with
+// one line and exit code 1. When the platform starts, the held lines go out as usual.
+void holdStartupMessages();
+// Ends the program with the one line when the platform started without a screen; otherwise lets
+// the held messages out and logs as usual from then on.
+void releaseStartupMessages();

@@ -1,0 +1,62 @@
+# What the program WEB starts receives: the environment the program itself was started with,
+# exactly, whatever the start-up chose for itself (the X11 platform on a Wayland desktop, the
+# session bus it keeps off where there is none), and the default disposition of SIGPIPE, which the
+# program itself ignores. Run by harness.sh, which provides the X server, openbox and the helpers.
+
+readonly WEB="474 135"
+
+# A stand-in for the desktop's handler of web addresses, first on PATH: it copies the environment
+# it was started with (as the kernel holds it, before any shell adds to it) and its signal
+# dispositions, and opens nothing.
+mkdir -p "$E2E_WORK/bin"
+cat >"$E2E_WORK/bin/xdg-open" <<EOF
+#!/bin/sh
+tr '\\0' '\\n' </proc/\$\$/environ | sort >'$E2E_WORK/child-env.tmp'
+grep '^Sig' /proc/\$\$/status >'$E2E_WORK/child-signals'
+mv '$E2E_WORK/child-env.tmp' '$E2E_WORK/child-env'
+EOF
+chmod +x "$E2E_WORK/bin/xdg-open"
+
+child_recorded() { [ -s "$E2E_WORK/child-env" ]; }
+
+# The bit of a signal in the masks of /proc/PID/status.
+readonly SIGPIPE_BIT=$((1 << (13 - 1)))
+mask_has() { (((16#$1 & $2) != 0)); }
+starter_ignores_pipe=false
+mask_has "$(awk '/^SigIgn:/ { print $2 }' /proc/$$/status)" $SIGPIPE_BIT && starter_ignores_pipe=true
+
+# Each case: a name, then the environment the program starts in, in full (no variable of the
+# harness's comes in, QT_QPA_PLATFORM included, so the program chooses its platform itself).
+base="PATH=$E2E_WORK/bin:$PATH DISPLAY=$DISPLAY HOME=$HOME XDG_RUNTIME_DIR=$XDG_RUNTIME_DIR"
+cases=(
+  "an X11 session|$base XDG_SESSION_TYPE=x11"
+  "a Wayland session|$base XDG_SESSION_TYPE=wayland WAYLAND_DISPLAY=tremalux-e2e-none"
+)
+for row in "${cases[@]}"; do
+  name=${row%%|*}
+  read -ra start_env <<<"${row#*|}"
+  rm -f "$E2E_WORK/child-env" "$E2E_WORK/child-signals"
+  app_start -i "${start_env[@]}"
+  activate "$APP_WIN"
+  click $WEB
+  wait_until "$E2E_TIMEOUT" child_recorded || e2e_fail "$name: WEB started no xdg-open"
+
+  printf '%s\n' "${start_env[@]}" | sort >"$E2E_WORK/start-env"
+  diff -u "$E2E_WORK/start-env" "$E2E_WORK/child-env" >"$E2E_WORK/env.diff" ||
+    e2e_fail "$name: xdg-open got another environment than the program's (- start, + child):
+$(cat "$E2E_WORK/env.diff")"
+  echo "ok: $name: xdg-open gets the program's own environment, $(wc -l <"$E2E_WORK/child-env") variables, nothing added"
+
+  # The program ignores SIGPIPE; its child must not, unless the program's starter did.
+  ignored=$(awk '/^SigIgn:/ { print $2 }' "$E2E_WORK/child-signals")
+  mask_has "$(awk '/^SigIgn:/ { print $2 }' "/proc/$APP_PID/status")" $SIGPIPE_BIT ||
+    e2e_fail "$name: the program does not ignore SIGPIPE"
+  if [ "$starter_ignores_pipe" = false ]; then
+    ! mask_has "$ignored" $SIGPIPE_BIT || e2e_fail "$name: xdg-open starts with SIGPIPE ignored (SigIgn $ignored)"
+    echo "ok: $name: the program ignores SIGPIPE, xdg-open has the default"
+  fi
+
+  kill -TERM "$APP_PID"
+  app_wait_exit
+  [ "$APP_RC" -eq 0 ] || e2e_fail "$name: SIGTERM ended the program with exit code $APP_RC"
+done

@@ -1,0 +1,94 @@
+# The session D-Bus: where the session has none, the program starts none (libdbus would launch
+# one with dbus-launch, which writes into $HOME and leaves dbus-launch and dbus-daemon running
+# after the program ended); where one exists, by its address in DBUS_SESSION_BUS_ADDRESS or by its
+# socket at $XDG_RUNTIME_DIR/bus, the program is on it, as screen readers need. Each start has a
+# HOME of its own, empty, and no XDG_* folder variables, so that anything written goes there.
+# Run by harness.sh, which provides the X server, openbox and the helpers.
+
+readonly EXIT="474 195"
+
+command -v dbus-launch >/dev/null ||
+  e2e_fail "dbus-launch (package dbus-x11) is needed: without it no start could launch a bus"
+
+# The dbus-launch and dbus-daemon processes started with the given HOME (zombies have no
+# environment left and are no longer running).
+dbus_processes_of() {
+  local stat pid comm
+  for stat in /proc/[0-9]*/comm; do
+    pid=${stat#/proc/}
+    pid=${pid%/comm}
+    comm=$(cat "$stat" 2>/dev/null) || continue
+    case $comm in dbus-launch | dbus-daemon) ;; *) continue ;; esac
+    tr '\0' '\n' <"/proc/$pid/environ" 2>/dev/null | grep -qxF "HOME=$1" && echo "$pid $comm"
+  done
+}
+
+# private_bus ADDRESS: starts a session bus of the test's own listening at ADDRESS.
+private_bus() {
+  dbus-daemon --session --nofork --nopidfile --address="$1" >"$E2E_WORK/bus-$run.log" 2>&1 &
+  e2e_track $!
+  bus_answers() { dbus-send --bus="$1" --print-reply --dest=org.freedesktop.DBus / org.freedesktop.DBus.GetId >/dev/null 2>&1; }
+  wait_until "$E2E_TIMEOUT" bus_answers "$1" || e2e_fail "the test's own bus at $1 does not answer"
+}
+
+# on_bus ADDRESS PID: one of the bus's connections belongs to process PID.
+on_bus() {
+  local name pid
+  for name in $(dbus-send --bus="$1" --print-reply --dest=org.freedesktop.DBus / org.freedesktop.DBus.ListNames |
+    sed -n 's/^ *string "\(:[^"]*\)"$/\1/p'); do
+    pid=$(dbus-send --bus="$1" --print-reply --dest=org.freedesktop.DBus / \
+      org.freedesktop.DBus.GetConnectionUnixProcessID "string:$name" 2>/dev/null | awk '/uint32/ { print $2 }')
+    [ "$pid" = "$2" ] && return 0
+  done
+  return 1
+}
+
+# Each case: a name, where the bus is ("none", "variable" or "socket"), and what the program's
+# DBUS_SESSION_BUS_ADDRESS holds ("unset", "empty", or "bus" for the test's bus).
+cases=(
+  "no bus at all|none|unset"
+  "an empty DBUS_SESSION_BUS_ADDRESS, no socket|none|empty"
+  "a bus named by DBUS_SESSION_BUS_ADDRESS|variable|bus"
+  "a bus at \$XDG_RUNTIME_DIR/bus only|socket|unset"
+)
+for row in "${cases[@]}"; do
+  IFS='|' read -r name where variable <<<"$row"
+  run=$((APP_RUNS + 1))
+  home="$E2E_WORK/home-$run"
+  runtime="$E2E_WORK/runtime-$run"
+  mkdir -p "$home"
+  mkdir -m 700 "$runtime"
+  address=
+  case $where in
+    variable) address="unix:path=$E2E_WORK/bus-$run" ;;
+    socket) address="unix:path=$runtime/bus" ;;
+  esac
+  [ -n "$address" ] && private_bus "$address"
+  start_env=(-u DBUS_SESSION_BUS_ADDRESS -u XDG_CONFIG_HOME -u XDG_CACHE_HOME -u XDG_DATA_HOME
+    HOME="$home" XDG_RUNTIME_DIR="$runtime")
+  case $variable in
+    empty) start_env+=(DBUS_SESSION_BUS_ADDRESS=) ;;
+    bus) start_env+=(DBUS_SESSION_BUS_ADDRESS="$address") ;;
+  esac
+
+  app_start "${start_env[@]}"
+  if [ "$where" = none ]; then
+    activate "$APP_WIN"
+    click $EXIT
+    app_wait_exit
+    [ "$APP_RC" -eq 0 ] || e2e_fail "$name: EXIT ended the program with exit code $APP_RC"
+    written=$(cd "$home" && find . -mindepth 1)
+    [ -z "$written" ] || e2e_fail "$name: the program wrote into its HOME: $(tr '\n' ' ' <<<"$written")"
+    left=$(dbus_processes_of "$home")
+    [ -z "$left" ] || e2e_fail "$name: left running after EXIT: $(tr '\n' ';' <<<"$left")"
+    echo "ok: $name: after EXIT the HOME is empty and no dbus-launch or dbus-daemon of the program's runs"
+  else
+    wait_until "$E2E_TIMEOUT" on_bus "$address" "$APP_PID" ||
+      e2e_fail "$name: the program is not on the session bus at $address"
+    activate "$APP_WIN"
+    click $EXIT
+    app_wait_exit
+    [ "$APP_RC" -eq 0 ] || e2e_fail "$name: EXIT ended the program with exit code $APP_RC"
+    echo "ok: $name: the program is on that bus"
+  fi
+done
