@@ -4,7 +4,7 @@
 # lays the program out the way a desktop expects it:
 #   bin/tremalux
 #   share/applications/tremalux.desktop
-#   share/icons/hicolor/32x32/apps/tremalux.png     (made from the window's XPM icon)
+#   share/icons/hicolor/<N>x<N>/apps/tremalux.png   (N = 16, 24, 32, 48, 64: see resources/)
 #   share/icons/hicolor/scalable/apps/tremalux.svg
 # and `cpack -G DEB` wraps the same tree, under /usr, into tremalux_<version>_<arch>.deb.
 #
@@ -15,29 +15,13 @@ set(CMAKE_SKIP_INSTALL_ALL_DEPENDENCY ON)
 include(GNUInstallDirs)
 
 set(TREMALUX_RESOURCES "${PROJECT_SOURCE_DIR}/resources")
-set(TREMALUX_ICON_XPM "${TREMALUX_RESOURCES}/tremalux.xpm")
-set(TREMALUX_ICON_PNG "${PROJECT_BINARY_DIR}/resources/tremalux.png")
-
-# The XPM is the window's own icon and the one drawing of it; the theme's PNG is converted from
-# it at build time by a tool on Qt's own image readers, so no image package is needed to build.
-add_executable(tremalux_xpm_to_png "${CMAKE_CURRENT_LIST_DIR}/XpmToPng.cpp")
-target_link_libraries(tremalux_xpm_to_png PRIVATE Qt6::Gui)
-add_custom_command(
-  OUTPUT "${TREMALUX_ICON_PNG}"
-  COMMAND "${CMAKE_COMMAND}" -E make_directory "${PROJECT_BINARY_DIR}/resources"
-  COMMAND tremalux_xpm_to_png "${TREMALUX_ICON_XPM}" "${TREMALUX_ICON_PNG}"
-  DEPENDS tremalux_xpm_to_png "${TREMALUX_ICON_XPM}"
-  COMMENT "Converting the application icon to PNG"
-  VERBATIM)
-add_custom_target(tremalux_icon_png ALL DEPENDS "${TREMALUX_ICON_PNG}")
-# Building just the program must leave an installable tree behind.
-add_dependencies(tremalux tremalux_icon_png)
-
 install(TARGETS tremalux RUNTIME DESTINATION "${CMAKE_INSTALL_BINDIR}")
 install(FILES "${TREMALUX_RESOURCES}/tremalux.desktop"
         DESTINATION "${CMAKE_INSTALL_DATADIR}/applications")
-install(FILES "${TREMALUX_ICON_PNG}"
-        DESTINATION "${CMAKE_INSTALL_DATADIR}/icons/hicolor/32x32/apps")
+foreach(size IN LISTS TREMALUX_ICON_SIZES)
+  install(FILES "${TREMALUX_ICON_PNG_${size}}" RENAME tremalux.png
+          DESTINATION "${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps")
+endforeach()
 install(FILES "${TREMALUX_RESOURCES}/tremalux.svg"
         DESTINATION "${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps")
 

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building, running and testing TREMALUX need,
 # but only those that are missing, so a second run costs a few dpkg queries.
-#   scripts/deps.sh build   compiler, CMake, Qt 6 and the fonts the window maps to
+#   scripts/deps.sh build   compiler, CMake, Qt 6, the fonts the window maps to and rsvg-convert
+#                           (it draws the icon at each size)
 #   scripts/deps.sh test    the above plus test, benchmark, fuzzing and X server tools
 set -euo pipefail
 
@@ -10,12 +11,13 @@ build_pkgs=(
   qt6-base-dev qt6-qpa-plugins libgl-dev libxcb1-dev
   fonts-dejavu-core fonts-liberation fonts-comic-neue
   xdg-utils
+  librsvg2-bin
 )
 test_pkgs=(
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
   xvfb xauth openbox xdotool xclip x11-utils imagemagick libx11-dev
-  dpkg-dev file desktop-file-utils librsvg2-bin
+  dpkg-dev file desktop-file-utils
 )
 
 want=("${build_pkgs[@]}")

@@ -7,16 +7,22 @@ fail() {
   exit 1
 }
 
+# The sizes of the icon in the hicolor theme, and so of the window's icon.
+icon_sizes="16 24 32 48 64"
+
 # Exactly these files, as regular files: a symlink into the source tree or a stray library or
 # test binary would go unnoticed on the build machine and break on the user's.
 check_layout() {
   local prefix=$1
   local expected actual
-  expected=$(printf '%s\n' \
-    bin/tremalux \
-    share/applications/tremalux.desktop \
-    share/icons/hicolor/32x32/apps/tremalux.png \
-    share/icons/hicolor/scalable/apps/tremalux.svg | sort)
+  local size
+  expected=$({
+    printf '%s\n' \
+      bin/tremalux \
+      share/applications/tremalux.desktop \
+      share/icons/hicolor/scalable/apps/tremalux.svg
+    for size in $icon_sizes; do echo "share/icons/hicolor/${size}x$size/apps/tremalux.png"; done
+  } | sort)
   actual=$(cd "$prefix" && find . ! -type d | sed 's|^\./||' | sort)
   if [ "$actual" != "$expected" ]; then
     diff <(echo "$expected") <(echo "$actual") >&2 || true
@@ -124,6 +130,29 @@ check_icons() {
       || fail "the 32x32 icon is not transparent at its corner $corner: $(pixel_at "$png" $corner)"
   done
   echo "ok: 32x32 icon is the window's XPM, transparent outside the disc"
+
+  # The other sizes are the scalable drawing: each must be the same picture at its own size. The
+  # probes are points of the 32x32 icon, scaled.
+  local size probe x y want got
+  for size in $icon_sizes; do
+    [ "$size" -eq 32 ] && continue
+    png=$hicolor/${size}x$size/apps/tremalux.png
+    file -b "$png" | grep -q "^PNG image data, $size x $size," \
+      || fail "$png is not a ${size}x$size PNG: $(file -b "$png")"
+    while read -r probe x y want; do
+      x=$((x * size / 32)) y=$((y * size / 32))
+      got=$(pixel_at "$png" "$x" "$y")
+      [ "$got" = "$want" ] || fail "the ${size}x$size icon at $x,$y ($probe) is $got, expected $want"
+    done <<'EOF'
+corner 0 0 srgba(0,0,0,0)
+corner 31 31 srgba(0,0,0,0)
+disc-below-the-bar 16 24 srgba(255,0,0,1)
+bar 16 9 srgba(255,255,0,1)
+left-of-the-bar 4 9 srgba(255,0,0,1)
+right-of-the-bar 27 9 srgba(255,0,0,1)
+EOF
+  done
+  echo "ok: the icon at $icon_sizes pixels: the XPM at 32, the scalable drawing at the others"
 
   grep -q '<svg' "$svg" || fail "$svg holds no SVG drawing"
   if command -v rsvg-convert >/dev/null 2>&1; then

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the Debian package with CPack, checks its control fields and dependencies, unpacks it
 # into a scratch root, and starts the unpacked program, the way its desktop entry does, under a
-# private X server with a real window manager until its window is on the screen at its size.
+# private X server with a real window manager until its window is on the screen at its size, and
+# reads the window's icon and icon name there.
 #
 #   deb-test.sh CPACK CPACK-CONFIG BUILD-DIR SOURCE-DIR
 set -euo pipefail
@@ -157,5 +158,17 @@ height=$(awk '/^ *Height:/ { print $2 }' <<<"$info")
 [ "$width" = 522 ] && [ "$height" = 241 ] || fail "the window is ${width}x${height}, expected 522x241"
 grep -q 'Map State: IsViewable' <<<"$info" || fail "the window is not viewable: $info"
 echo "ok: the installed program shows its 522x241 window TREMALUX ($window on $DISPLAY)"
+
+# What a taskbar or window switcher reads: the icon's name, in the old property and in the
+# desktop's, and the icon at each size the window offers it in.
+for property in WM_ICON_NAME _NET_WM_ICON_NAME; do
+  value=$(xprop -id "$window" "$property")
+  [[ $value == *' = "TREMALUX"' ]] || fail "the window's $property is not \"TREMALUX\": $value"
+done
+offered=$(xprop -id "$window" _NET_WM_ICON | sed -n 's/.*Icon (\([0-9]*\) x \([0-9]*\)):.*/\1x\2/p' \
+  | sort -n | tr '\n' ' ')
+wanted=$(for size in $icon_sizes; do printf '%sx%s ' "$size" "$size"; done)
+[ "$offered" = "$wanted" ] || fail "the window offers its icon at '$offered', expected '$wanted'"
+echo "ok: the window's icon is named TREMALUX and offered at $wanted"
 
 echo "PASS: package $(basename "$deb")"
