@@ -16,6 +16,14 @@ include(GNUInstallDirs)
 
 set(TREMALUX_RESOURCES "${PROJECT_SOURCE_DIR}/resources")
 install(TARGETS tremalux RUNTIME DESTINATION "${CMAKE_INSTALL_BINDIR}")
+# A stripped install (CPack's, or `cmake --install --strip`) also drops the sections that only
+# name the compilers and tools that made the file, as Debian's own packaging does.
+install(CODE "
+  if(CMAKE_INSTALL_DO_STRIP)
+    execute_process(COMMAND \"${CMAKE_STRIP}\" --remove-section=.comment --remove-section=.note
+                            \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/tremalux\"
+                    COMMAND_ERROR_IS_FATAL ANY)
+  endif()")
 install(FILES "${TREMALUX_RESOURCES}/tremalux.desktop"
         DESTINATION "${CMAKE_INSTALL_DATADIR}/applications")
 foreach(size IN LISTS TREMALUX_ICON_SIZES)

@@ -10,6 +10,34 @@ fail() {
 # The sizes of the icon in the hicolor theme, and so of the window's icon.
 icon_sizes="16 24 32 48 64"
 
+# Built as Debian builds its own packages: a position-independent program whose relocations are
+# read-only and bound at start-up, with the stack protector and fortify's checked libc calls.
+check_hardened() {
+  local program=$1 header dynamic segments symbols
+  header=$(readelf -hW "$program") && dynamic=$(readelf -dW "$program") \
+    && segments=$(readelf -lW "$program") && symbols=$(readelf --dyn-syms -W "$program") \
+    || fail "readelf cannot read $program"
+  grep -qE 'Type: +DYN ' <<<"$header" && grep -qE 'FLAGS_1\).*PIE' <<<"$dynamic" \
+    || fail "$program is not a position-independent executable"
+  grep -q GNU_RELRO <<<"$segments" || fail "$program has no read-only relocations (relro)"
+  grep -qE '\(FLAGS\).*BIND_NOW' <<<"$dynamic" || fail "$program does not bind its symbols at start-up (now)"
+  grep -qw '__stack_chk_fail' <<<"$symbols" || fail "$program is built without the stack protector"
+  grep -qE ' __[a-z_]+_chk(@|$)' <<<"$symbols" || fail "$program calls no fortified libc function"
+  echo "ok: hardened: PIE, relro, bindnow, stack protector, fortify"
+}
+
+# Stripped of its symbols and of the sections that only name the tools that made it.
+check_stripped() {
+  local program=$1 sections section
+  # One section name a line, from readelf's table ("  [ 3] .note.gnu.build-id NOTE ...").
+  sections=$(readelf -SW "$program" | sed -n 's/^ *\[ *[0-9]*\] \([^ ]*\).*/\1/p') \
+    && [ -n "$sections" ] || fail "readelf cannot list the sections of $program"
+  for section in .symtab .debug_info .comment .note; do
+    if grep -qxF "$section" <<<"$sections"; then fail "$program keeps its $section section"; fi
+  done
+  echo "ok: stripped, without .comment and .note"
+}
+
 # Exactly these files, as regular files: a symlink into the source tree or a stray library or
 # test binary would go unnoticed on the build machine and break on the user's.
 check_layout() {

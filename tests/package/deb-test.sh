@@ -96,6 +96,16 @@ for lib in $qt_libs; do
 done
 echo "ok: Depends: $depends"
 
+# --- how it is built ----------------------------------------------------------------------------
+# Only the package that ships is hardened: a build without the hardening flags (the sanitizer
+# build among them) makes a package for tests alone.
+if [ "${TREMALUX_HARDENED:?}" = 1 ]; then
+  check_hardened "$program"
+else
+  echo "note: this build is not hardened (TREMALUX_HARDEN off, or sanitizers): no hardening check"
+fi
+check_stripped "$program"
+
 # --- what it installs ---------------------------------------------------------------------------
 check_layout "$root/usr"
 check_program_links_system_libraries "$program" "$build"
