@@ -7,6 +7,17 @@ fail() {
   exit 1
 }
 
+# Ends the script with its usage unless it was given COUNT arguments.
+#   expect_arguments COUNT "NAMES OF THE ARGUMENTS" "$@"
+expect_arguments() {
+  local count=$1 names=$2
+  shift 2
+  if [ $# -ne "$count" ]; then
+    echo "usage: $0 $names" >&2
+    exit 2
+  fi
+}
+
 # The sizes of the icon in the hicolor theme, and so of the window's icon.
 icon_sizes="16 24 32 48 64"
 

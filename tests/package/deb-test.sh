@@ -8,14 +8,10 @@
 #   deb-test.sh CPACK CPACK-CONFIG BUILD-DIR SOURCE-DIR
 set -euo pipefail
 
-if [ $# -ne 4 ]; then
-  echo "usage: $0 CPACK CPACK-CONFIG BUILD-DIR SOURCE-DIR" >&2
-  exit 2
-fi
-cpack=$1 config=$2 build=$3 source=$4
-here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 # shellcheck source=checks.sh
-source "$here/checks.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/checks.sh"
+expect_arguments 4 "CPACK CPACK-CONFIG BUILD-DIR SOURCE-DIR" "$@"
+cpack=$1 config=$2 build=$3 source=$4
 
 # Seconds allowed for each thing that is waited for; generous, so a loaded machine does not fail.
 wait_limit=60

@@ -7,14 +7,10 @@
 #   install-test.sh CMAKE BUILD-DIR SOURCE-DIR
 set -euo pipefail
 
-if [ $# -ne 3 ]; then
-  echo "usage: $0 CMAKE BUILD-DIR SOURCE-DIR" >&2
-  exit 2
-fi
-cmake=$1 build=$2 source=$3
-here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 # shellcheck source=checks.sh
-source "$here/checks.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/checks.sh"
+expect_arguments 3 "CMAKE BUILD-DIR SOURCE-DIR" "$@"
+cmake=$1 build=$2 source=$3
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/tremalux-install.XXXXXX")
 trap 'rm -rf "$work"' EXIT

@@ -9,14 +9,10 @@
 # never replaces nor removes a package that it did not install itself.
 set -euo pipefail
 
-if [ $# -ne 3 ]; then
-  echo "usage: $0 CPACK CPACK-CONFIG SOURCE-DIR" >&2
-  exit 2
-fi
-cpack=$1 config=$2 source=$3
-here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 # shellcheck source=checks.sh
-source "$here/checks.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/checks.sh"
+expect_arguments 3 "CPACK CPACK-CONFIG SOURCE-DIR" "$@"
+cpack=$1 config=$2 source=$3
 skip=77
 
 if [ "$(id -u)" -ne 0 ]; then
