@@ -1,12 +1,19 @@
 # Install rules and the Debian package.
 #
 # Included last from the top-level CMakeLists.txt, when every target exists. `cmake --install`
-# lays the program out the way a desktop expects it:
+# lays the program out the way a desktop and a distribution expect it:
 #   bin/tremalux
 #   share/applications/tremalux.desktop
-#   share/icons/hicolor/32x32/apps/tremalux.png     (made from the window's XPM icon)
+#   share/icons/hicolor/<N>x<N>/apps/tremalux.png   (N = 16, 24, 32, 48, 64: see resources/)
 #   share/icons/hicolor/scalable/apps/tremalux.svg
+#   share/metainfo/example.tremalux.tremalux.metainfo.xml   (AppStream: the software centres' listing)
+#   share/man/man1/tremalux.1.gz
+#   share/doc/tremalux/copyright                  (machine-readable, the licence from LICENSE)
+#   share/doc/tremalux/changelog.gz               (Debian's format; the package is native)
 # and `cpack -G DEB` wraps the same tree, under /usr, into tremalux_<version>_<arch>.deb.
+#
+# The version and release date (top-level CMakeLists.txt) are written into the manual page, the
+# metainfo release and the changelog here, so none of them can name another release.
 #
 # Installing and packing take the tree as it is built; neither builds every target first, so
 # `cmake --build <build> --target tremalux` is all a package needs, and the package test can
@@ -15,38 +22,103 @@ set(CMAKE_SKIP_INSTALL_ALL_DEPENDENCY ON)
 include(GNUInstallDirs)
 
 set(TREMALUX_RESOURCES "${PROJECT_SOURCE_DIR}/resources")
-set(TREMALUX_ICON_XPM "${TREMALUX_RESOURCES}/tremalux.xpm")
-set(TREMALUX_ICON_PNG "${PROJECT_BINARY_DIR}/resources/tremalux.png")
+set(TREMALUX_GENERATED "${PROJECT_BINARY_DIR}/package")
+set(TREMALUX_METAINFO example.tremalux.tremalux.metainfo.xml)
+set(TREMALUX_MAINTAINER "TREMALUX team <${PublisherMail}>")
+set(TREMALUX_HOMEPAGE "http://${PublisherHost}/index.htm")
 
-# The XPM is the window's own icon and the one drawing of it; the theme's PNG is converted from
-# it at build time by a tool on Qt's own image readers, so no image package is needed to build.
-add_executable(tremalux_xpm_to_png "${CMAKE_CURRENT_LIST_DIR}/XpmToPng.cpp")
-target_link_libraries(tremalux_xpm_to_png PRIVATE Qt6::Gui)
-add_custom_command(
-  OUTPUT "${TREMALUX_ICON_PNG}"
-  COMMAND "${CMAKE_COMMAND}" -E make_directory "${PROJECT_BINARY_DIR}/resources"
-  COMMAND tremalux_xpm_to_png "${TREMALUX_ICON_XPM}" "${TREMALUX_ICON_PNG}"
-  DEPENDS tremalux_xpm_to_png "${TREMALUX_ICON_XPM}"
-  COMMENT "Converting the application icon to PNG"
-  VERBATIM)
-add_custom_target(tremalux_icon_png ALL DEPENDS "${TREMALUX_ICON_PNG}")
+# --- the release date in the forms the files want ------------------------------------------------
+if(NOT TREMALUX_RELEASE_DATE MATCHES "^([0-9][0-9][0-9][0-9])-([0-9][0-9])-([0-9][0-9])$")
+  message(FATAL_ERROR "TREMALUX_RELEASE_DATE '${TREMALUX_RELEASE_DATE}' is not YYYY-MM-DD")
+endif()
+set(year "${CMAKE_MATCH_1}")
+set(month "${CMAKE_MATCH_2}")
+set(day "${CMAKE_MATCH_3}")
+# No leading zero: math() and the changelog's date both want the plain number.
+string(REGEX REPLACE "^0" "" month "${month}")
+string(REGEX REPLACE "^0" "" day "${day}")
+# A Debian changelog dates its entry as RFC 5322 does, weekday first. Sakamoto's rule gives the
+# weekday of a Gregorian date (0 = Sunday) without asking the build machine's `date`.
+set(month_offsets 0 3 2 5 0 3 5 1 4 6 2 4)
+set(weekday_names Sun Mon Tue Wed Thu Fri Sat)
+set(month_names Jan Feb Mar Apr May Jun Jul Aug Sep Oct Nov Dec)
+math(EXPR m "${month} - 1")
+list(GET month_offsets ${m} offset)
+# January and February count with the year before, as if the year began in March.
+set(y ${year})
+if(month LESS 3)
+  math(EXPR y "${year} - 1")
+endif()
+math(EXPR weekday "(${y} + ${y} / 4 - ${y} / 100 + ${y} / 400 + ${offset} + ${day}) % 7")
+list(GET weekday_names ${weekday} weekday_name)
+list(GET month_names ${m} month_name)
+set(TREMALUX_RELEASE_DATE_RFC5322 "${weekday_name}, ${day} ${month_name} ${year} 00:00:00 +0000")
+
+# --- the copyright file, from LICENSE --------------------------------------------------------------
+# LICENSE is the one copy of the licence. Debian's machine-readable format wants its holder on a
+# Copyright line and its text indented by one space, with " ." for an empty line.
+file(READ "${PROJECT_SOURCE_DIR}/LICENSE" licence)
+if(NOT licence MATCHES "\nCopyright \\(c\\) ([^\n]+)\n\n(.+)$")
+  message(FATAL_ERROR "LICENSE has no 'Copyright (c) ...' line followed by the licence text")
+endif()
+set(TREMALUX_COPYRIGHT_HOLDER "${CMAKE_MATCH_1}")
+string(STRIP "${CMAKE_MATCH_2}" licence_text)
+string(REGEX REPLACE "\n\n" "\n.\n" licence_text "${licence_text}")
+string(REGEX REPLACE "\n" "\n " TREMALUX_LICENCE_TEXT " ${licence_text}")
+configure_file("${CMAKE_CURRENT_LIST_DIR}/debian/copyright.in" "${TREMALUX_GENERATED}/copyright" @ONLY)
+
+# --- the files made from templates -----------------------------------------------------------------
+configure_file("${CMAKE_CURRENT_LIST_DIR}/debian/changelog.in" "${TREMALUX_GENERATED}/changelog" @ONLY)
+configure_file("${TREMALUX_RESOURCES}/tremalux.1.in" "${TREMALUX_GENERATED}/tremalux.1" @ONLY)
+configure_file("${TREMALUX_RESOURCES}/${TREMALUX_METAINFO}.in" "${TREMALUX_GENERATED}/${TREMALUX_METAINFO}"
+               @ONLY)
+
+# Debian wants the manual page and the changelog compressed, at gzip's best and without the time
+# stamp, so that two builds of one source give the same package.
+set(compressed)
+foreach(name changelog tremalux.1)
+  set(gz "${TREMALUX_GENERATED}/${name}.gz")
+  add_custom_command(
+    OUTPUT "${gz}"
+    COMMAND gzip -9 --no-name --force --keep "${TREMALUX_GENERATED}/${name}"
+    DEPENDS "${TREMALUX_GENERATED}/${name}"
+    COMMENT "Compressing ${name}"
+    VERBATIM)
+  list(APPEND compressed "${gz}")
+endforeach()
+add_custom_target(tremalux_package_docs ALL DEPENDS ${compressed})
 # Building just the program must leave an installable tree behind.
-add_dependencies(tremalux tremalux_icon_png)
+add_dependencies(tremalux tremalux_package_docs)
 
+# --- install ---------------------------------------------------------------------------------------
 install(TARGETS tremalux RUNTIME DESTINATION "${CMAKE_INSTALL_BINDIR}")
+# A stripped install (CPack's, or `cmake --install --strip`) also drops the sections that only
+# name the compilers and tools that made the file, as Debian's own packaging does.
+install(CODE "
+  if(CMAKE_INSTALL_DO_STRIP)
+    execute_process(COMMAND \"${CMAKE_STRIP}\" --remove-section=.comment --remove-section=.note
+                            \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/tremalux\"
+                    COMMAND_ERROR_IS_FATAL ANY)
+  endif()")
 install(FILES "${TREMALUX_RESOURCES}/tremalux.desktop"
         DESTINATION "${CMAKE_INSTALL_DATADIR}/applications")
-install(FILES "${TREMALUX_ICON_PNG}"
-        DESTINATION "${CMAKE_INSTALL_DATADIR}/icons/hicolor/32x32/apps")
+foreach(size IN LISTS TREMALUX_ICON_SIZES)
+  install(FILES "${TREMALUX_ICON_PNG_${size}}" RENAME tremalux.png
+          DESTINATION "${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps")
+endforeach()
 install(FILES "${TREMALUX_RESOURCES}/tremalux.svg"
         DESTINATION "${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps")
+install(FILES "${TREMALUX_GENERATED}/${TREMALUX_METAINFO}" DESTINATION "${CMAKE_INSTALL_DATADIR}/metainfo")
+install(FILES "${TREMALUX_GENERATED}/tremalux.1.gz" DESTINATION "${CMAKE_INSTALL_MANDIR}/man1")
+install(FILES "${TREMALUX_GENERATED}/copyright" "${TREMALUX_GENERATED}/changelog.gz"
+        DESTINATION "${CMAKE_INSTALL_DATADIR}/doc/tremalux")
 
-# The Debian package.
+# --- the Debian package ----------------------------------------------------------------------------
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME tremalux)
 set(CPACK_PACKAGE_VERSION "${PROJECT_VERSION}")
 set(CPACK_PACKAGE_VENDOR "TREMALUX team")
-set(CPACK_PACKAGE_CONTACT "TREMALUX team <${PublisherMail}>")
+set(CPACK_PACKAGE_CONTACT "${TREMALUX_MAINTAINER}")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "small desktop lottery-number picker")
@@ -59,7 +131,7 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${CPACK_PACKAGE_CONTACT}")
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "http://${PublisherHost}/index.htm")
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${TREMALUX_HOMEPAGE}")
 # dpkg-shlibdeps names the packages of the libraries the program links (the Qt 6 libraries,
 # libc, libstdc++). What it cannot see: Qt loads its X11 platform plugin at run time, the
 # fonts are only asked for by family name, and WEB hands its address to xdg-open.

@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building, running and testing TREMALUX need,
 # but only those that are missing, so a second run costs a few dpkg queries.
-#   scripts/deps.sh build   compiler, CMake, Qt 6 and the fonts the window maps to
-#   scripts/deps.sh test    the above plus test, benchmark, fuzzing and X server tools, and the
-#                           accessibility bus with pyatspi for the screen-reader test
+#   scripts/deps.sh build   compiler, CMake, Qt 6, the fonts the window maps to, rsvg-convert
+#                           (it draws the icon at each size) and dpkg-dev for the package
+#   scripts/deps.sh test    the above plus test, benchmark, fuzzing and X server tools, the
+#                           package linters, and the accessibility bus with pyatspi for the
+#                           screen-reader test
 set -euo pipefail
 
 build_pkgs=(
@@ -11,12 +13,14 @@ build_pkgs=(
   qt6-base-dev qt6-qpa-plugins libgl-dev libxcb1-dev
   fonts-dejavu-core fonts-liberation fonts-comic-neue
   xdg-utils
+  librsvg2-bin dpkg-dev
 )
 test_pkgs=(
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
   xvfb xauth openbox xdotool xclip x11-utils imagemagick libx11-dev
-  dpkg-dev file desktop-file-utils librsvg2-bin
+  file desktop-file-utils
+  lintian appstream man-db bsdextrautils
   at-spi2-core python3-pyatspi dbus-x11 dbus-daemon dbus-bin strace
 )
 

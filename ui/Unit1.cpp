@@ -1,18 +1,15 @@
 #include "Unit1.h"
 
+#include "AppIcon.h"
 #include "DecorationAccessibility.h"
 #include "Publisher.h"
 #include "Shell.h"
 #include "Ticket.h"
 #include "Unit1Layout.h"
+#include "WindowIcon.h"
 
-#include <QApplication>
 #include <QHash>
-#include <QIcon>
-#include <QPixmap>
 #include <stdexcept>
-
-#include "tremalux.xpm"
 
 TForm1* Form1 = nullptr;
 
@@ -132,11 +129,7 @@ TForm1::TForm1(QWidget* Owner) : TForm(Owner)
     SetFormStyle(settings.FormStyle);
     SetPlacement(settings.Left, settings.Top, settings.ClientWidth, settings.ClientHeight);
     ApplyFont(this, settings.Font);
-    const QIcon icon{QPixmap(tremalux_xpm)};
-    setWindowIcon(icon);
-    // The taskbar entry shows the application's icon. The program has this one window, so the
-    // window sets both and start-up keeps to its four steps.
-    QApplication::setWindowIcon(icon);
+    setWindowIconAndName(this, appIcon(), settings.Caption);
 
     QHash<QString, QWidget*> byName{{objectName(), this}};
     QList<QWidget*> containers{this};

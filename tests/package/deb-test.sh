@@ -1,19 +1,17 @@
 #!/usr/bin/env bash
-# Builds the Debian package with CPack, checks its control fields and dependencies, unpacks it
-# into a scratch root, and starts the unpacked program, the way its desktop entry does, under a
-# private X server with a real window manager until its window is on the screen at its size.
+# Builds the Debian package with CPack, checks its control fields and dependencies, lints it,
+# unpacks it into a scratch root and checks what it installs (hardened program, icons, copyright,
+# changelog, manual page, AppStream listing), then starts the unpacked program, the way its desktop
+# entry does, under a private X server with a real window manager until its window is on the
+# screen at its size, and reads the window's icon and icon name there.
 #
 #   deb-test.sh CPACK CPACK-CONFIG BUILD-DIR SOURCE-DIR
 set -euo pipefail
 
-if [ $# -ne 4 ]; then
-  echo "usage: $0 CPACK CPACK-CONFIG BUILD-DIR SOURCE-DIR" >&2
-  exit 2
-fi
-cpack=$1 config=$2 build=$3 source=$4
-here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 # shellcheck source=checks.sh
-source "$here/checks.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/checks.sh"
+expect_arguments 4 "CPACK CPACK-CONFIG BUILD-DIR SOURCE-DIR" "$@"
+cpack=$1 config=$2 build=$3 source=$4
 
 # Seconds allowed for each thing that is waited for; generous, so a loaded machine does not fail.
 wait_limit=60
@@ -40,23 +38,12 @@ wait_until() {
 }
 
 # --- the package ------------------------------------------------------------------------------
-# Its own package directory keeps CPack's staging area out of the build tree, so a parallel test
-# or a second run never meets a half-written one. It packs the tree as built: CPack builds
-# nothing first (see cmake/Packaging.cmake), so nothing here races the other tests reading it.
-"$cpack" --config "$config" -G DEB -B "$work/out" >"$work/cpack.log" 2>&1 \
-  || { cat "$work/cpack.log" >&2; fail "cpack -G DEB failed"; }
-shopt -s nullglob
-debs=("$work/out"/tremalux_*.deb)
-shopt -u nullglob
-[ ${#debs[@]} -eq 1 ] || { cat "$work/cpack.log" >&2; fail "expected one tremalux_*.deb, found ${#debs[@]}"; }
-deb=${debs[0]}
-arch=$(dpkg --print-architecture)
-[[ $(basename "$deb") =~ ^tremalux_[0-9][0-9.]*_${arch}\.deb$ ]] \
-  || fail "package file name $(basename "$deb") is not tremalux_<version>_$arch.deb"
-echo "ok: built $(basename "$deb")"
+build_deb "$cpack" "$config"
 
 field() { dpkg-deb -f "$deb" "$1"; }
 [ "$(field Package)" = tremalux ] || fail "Package is '$(field Package)'"
+[ "$(field Version)" = "$release_version" ] || fail "Version is '$(field Version)', not $release_version"
+[ "$(field Homepage)" = "$homepage" ] || fail "Homepage is '$(field Homepage)', not $homepage"
 [ "$(field Section)" = utils ] || fail "Section is '$(field Section)'"
 [[ $(field Maintainer) =~ ^[^\<]+\ \<[^@\>]+@[^\>]+\>$ ]] || fail "Maintainer '$(field Maintainer)' is not 'Name <address>'"
 [ -n "$(field Description)" ] || fail "no Description"
@@ -95,11 +82,32 @@ for lib in $qt_libs; do
 done
 echo "ok: Depends: $depends"
 
+# --- what a distribution asks of it -------------------------------------------------------------
+# Only of the package that ships: a build without the hardening flags (the sanitizer build among
+# them) makes a package for tests alone, which lint would rightly reject.
+if [ "${TREMALUX_HARDENED:?}" = 1 ]; then
+  # Lint at its strictest: no tag at all, informational and pedantic ones included. A tag that has
+  # to stay would be overridden in the package, with its reason, and so not show here.
+  lintian_out=$(lintian --pedantic --display-info --info --fail-on none "$deb" 2>"$work/lintian.err") \
+    || { cat "$work/lintian.err" >&2; fail "lintian could not check $(basename "$deb")"; }
+  if grep -qE '^[EWIPX]: ' <<<"$lintian_out"; then
+    echo "$lintian_out" >&2
+    fail "lintian --pedantic --display-info reports tags on $(basename "$deb")"
+  fi
+  echo "ok: lintian --pedantic --display-info reports nothing"
+  check_hardened "$program"
+else
+  echo "note: this build is not hardened (TREMALUX_HARDEN off, or sanitizers): no lint, no hardening check"
+fi
+check_stripped "$program"
+
 # --- what it installs ---------------------------------------------------------------------------
 check_layout "$root/usr"
 check_program_links_system_libraries "$program" "$build"
 check_desktop_entry "$root/usr" "$root/usr/share/applications/tremalux.desktop"
 check_icons "$root/usr/share/icons/hicolor" "$source/resources/tremalux.xpm"
+check_documents "$root/usr" "$source"
+check_listing_tree "$root/usr"
 
 # --- the unpacked program on a screen -----------------------------------------------------------
 # Nothing of the caller's session leaks in: a private display, no Wayland, X11 for Qt, and
@@ -157,5 +165,17 @@ height=$(awk '/^ *Height:/ { print $2 }' <<<"$info")
 [ "$width" = 522 ] && [ "$height" = 241 ] || fail "the window is ${width}x${height}, expected 522x241"
 grep -q 'Map State: IsViewable' <<<"$info" || fail "the window is not viewable: $info"
 echo "ok: the installed program shows its 522x241 window TREMALUX ($window on $DISPLAY)"
+
+# What a taskbar or window switcher reads: the icon's name, in the old property and in the
+# desktop's, and the icon at each size the window offers it in.
+for property in WM_ICON_NAME _NET_WM_ICON_NAME; do
+  value=$(xprop -id "$window" "$property")
+  [[ $value == *' = "TREMALUX"' ]] || fail "the window's $property is not \"TREMALUX\": $value"
+done
+offered=$(xprop -id "$window" _NET_WM_ICON | sed -n 's/.*Icon (\([0-9]*\) x \([0-9]*\)):.*/\1x\2/p' \
+  | sort -n | tr '\n' ' ')
+wanted=$(for size in $icon_sizes; do printf '%sx%s ' "$size" "$size"; done)
+[ "$offered" = "$wanted" ] || fail "the window offers its icon at '$offered', expected '$wanted'"
+echo "ok: the window's icon is named TREMALUX and offered at $wanted"
 
 echo "PASS: package $(basename "$deb")"
