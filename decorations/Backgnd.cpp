@@ -27,14 +27,14 @@ void TBackObj::SetColor(const TColor& c)
 
 TBackground::TBackground(QWidget* parent) : QWidget(parent)
 {
-    MarkLightweight(this);
+    markLightweight(this);
     SetAlign(this, alClient);
-    BackObj.changed = [this] { Invalidate(); };
-    BackObj.Gradient.OnChange = [this] { Invalidate(); };
-    MakeAccessible(this);
+    BackObj.changed = [this] { invalidate(); };
+    BackObj.Gradient.OnChange = [this] { invalidate(); };
+    makeAccessible(this);
 }
 
-void TBackground::Invalidate()
+void TBackground::invalidate()
 {
     stripesValid = false;
     pictureValid = false;
@@ -49,10 +49,10 @@ void TBackground::resizeEvent(QResizeEvent* event)
     QWidget::resizeEvent(event);
 }
 
-void TBackground::BuildPicture()
+void TBackground::buildPicture()
 {
     if (!stripesValid) {
-        stripes = BackObj.Gradient.Stripes(height());
+        stripes = BackObj.Gradient.stripes(height());
         stripesValid = true;
     }
     // Drawn in logical coordinates on an image of the device's resolution, so that on a high-DPI
@@ -62,7 +62,7 @@ void TBackground::BuildPicture()
     picture.setDevicePixelRatio(ratio);
     picture.fill(Qt::black);
     QPainter painter(&picture);
-    PaintStripes(painter, rect(), stripes);
+    paintStripes(painter, rect(), stripes);
     pictureValid = true;
 }
 
@@ -78,19 +78,19 @@ void TBackground::paintEvent(QPaintEvent*)
     // The picture is a cache of the settings; a move to a screen of another pixel ratio needs a
     // fresh one as much as a change of setting does.
     if (!pictureValid || picture.devicePixelRatio() != devicePixelRatioF())
-        BuildPicture();
+        buildPicture();
     painter.drawImage(QPoint(0, 0), picture);
 }
 
 void TBackground::mousePressEvent(QMouseEvent* event)
 {
-    clicks.Press(event);
+    clicks.press(event);
     event->accept();
 }
 
 void TBackground::mouseReleaseEvent(QMouseEvent* event)
 {
     event->accept();
-    if (clicks.Release(event, rect()))
-        DispatchClick(OnClick, this);
+    if (clicks.release(event, rect()))
+        dispatchClick(OnClick, this);
 }

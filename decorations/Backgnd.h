@@ -43,8 +43,8 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
-    void Invalidate();
-    void BuildPicture();
+    void invalidate();
+    void buildPicture();
     QImage picture;
     bool pictureValid = false;
     // The stripes depend on the settings and the height only, so a change of width keeps them and

@@ -27,18 +27,18 @@ public:
     void SetColor(const TColor& color);
     void SetOptions(int options);  // a set of TButtonOption95
     void SetCaption(const QString& caption);
-    void SetFontSpec(const TFontSpec& spec);
+    void setFontSpec(const TFontSpec& spec);
 
     TButtonStyle95 Style() const { return style; }
     TColor Color() const { return color; }
     int Options() const { return options; }
     QString Caption() const { return caption; }
-    TButtonState95 State() const;
+    TButtonState95 state() const;
     // The inner area of the current state: (2, 2)-(W - 2, H - 2), (3, 3)-(W - 3, H - 3) pressed.
-    QRect InnerRect() const;
+    QRect innerRect() const;
     // The caption's colour: the font colour, or black or white by the face colour's luminance
     // with boAutoBlackWhiteText.
-    TColor CaptionColor() const;
+    TColor captionColor() const;
 
     TNotifyEvent OnClick;
 
@@ -52,11 +52,11 @@ protected:
     void leaveEvent(QEvent* event) override;
 
 private:
-    void PaintGradientFace(QPainter& painter, bool down) const;
-    void PaintEllipseFace(QPainter& painter, bool down) const;
-    void PaintHoverFill(QPainter& painter) const;
-    void PaintCaption(QPainter& painter) const;
-    void Press();
+    void paintGradientFace(QPainter& painter, bool down) const;
+    void paintEllipseFace(QPainter& painter, bool down) const;
+    void paintHoverFill(QPainter& painter) const;
+    void paintCaption(QPainter& painter) const;
+    void press();
 
     TButtonStyle95 style = bsGradient;
     TColor color = clBtnFace;

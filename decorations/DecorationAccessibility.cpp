@@ -20,7 +20,7 @@ Control* Match(const QString& key, QObject* object, const char* name)
 // A caption names the button; without one the hint is all it has to say what it does.
 QString CaptionOrHint(const QWidget* control, const QString& caption)
 {
-    return caption.isEmpty() ? AccessibleHint(control) : caption;
+    return caption.isEmpty() ? accessibleHint(control) : caption;
 }
 
 class ShadowButtonAccessible : public TClickableAccessible<TShadowButton> {
@@ -32,7 +32,7 @@ public:
     QAccessible::State state() const override
     {
         QAccessible::State s = TClickableAccessible::state();
-        s.pressed = control()->IsPressed();
+        s.pressed = control()->isPressed();
         return s;
     }
 
@@ -56,8 +56,8 @@ public:
     QAccessible::State state() const override
     {
         QAccessible::State s = TClickableAccessible::state();
-        s.pressed = control()->State() == bs95Pressed;
-        s.hotTracked = control()->State() == bs95Hovered;
+        s.pressed = control()->state() == bs95Pressed;
+        s.hotTracked = control()->state() == bs95Hovered;
         return s;
     }
 
@@ -82,7 +82,7 @@ public:
     }
 
 protected:
-    QString Name() const override { return AccessibleHint(control()); }
+    QString Name() const override { return accessibleHint(control()); }
 };
 
 QAccessibleInterface* BackgroundFactory(const QString& key, QObject* object)
@@ -94,19 +94,19 @@ QAccessibleInterface* BackgroundFactory(const QString& key, QObject* object)
 
 }  // namespace
 
-void MakeAccessible(TShadowButton*)
+void makeAccessible(TShadowButton*)
 {
     static const bool installed = (QAccessible::installFactory(&ShadowButtonFactory), true);
     Q_UNUSED(installed);
 }
 
-void MakeAccessible(TColor95Button*)
+void makeAccessible(TColor95Button*)
 {
     static const bool installed = (QAccessible::installFactory(&ColorButtonFactory), true);
     Q_UNUSED(installed);
 }
 
-void MakeAccessible(TBackground*)
+void makeAccessible(TBackground*)
 {
     static const bool installed = (QAccessible::installFactory(&BackgroundFactory), true);
     Q_UNUSED(installed);

@@ -25,7 +25,7 @@ public:
     void SetBorder(bool border);
     void SetBorderColor(const TColor& color);
     void SetDeepth(int deepth);  // 0 to 12; other values are ignored
-    void SetFontSpec(const TFontSpec& spec);
+    void setFontSpec(const TFontSpec& spec);
 
     QString Caption() const { return caption; }
     TColor Color() const { return color; }
@@ -34,7 +34,7 @@ public:
     bool Border() const { return border; }
     TColor BorderColor() const { return borderColor; }
     int Deepth() const { return deepth; }
-    bool IsPressed() const { return pressed; }
+    bool isPressed() const { return pressed; }
 
     TNotifyEvent OnClick;
 
@@ -45,12 +45,12 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
-    TColor GroundColor() const;
-    void PaintShadow(QPainter& painter) const;
-    void PaintFace(QPainter& painter, int offset) const;
-    void PaintCaption(QPainter& painter, int offset) const;
+    TColor groundColor() const;
+    void paintShadow(QPainter& painter) const;
+    void paintFace(QPainter& painter, int offset) const;
+    void paintCaption(QPainter& painter, int offset) const;
     // Records a left press of this button in the application's count of presses.
-    void NotePress();
+    void notePress();
 
     QString caption;
     TColor color = clBtnFace;

@@ -7,9 +7,9 @@
 #include <QEvent>
 #include <QLineEdit>
 
-QString AccessibleHint(const QWidget* control)
+QString accessibleHint(const QWidget* control)
 {
-    return EffectiveHint(control);
+    return effectiveHint(control);
 }
 
 namespace {
@@ -42,7 +42,7 @@ public:
         switch (t) {
         case QAccessible::Name: {
             const QString set = widget()->accessibleName();
-            return set.isEmpty() ? AccessibleHint(widget()) : set;
+            return set.isEmpty() ? accessibleHint(widget()) : set;
         }
         case QAccessible::Value:
             // The text as it stands, which is what a sighted user sees, even before the focus
@@ -100,7 +100,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         if (watched == spin && event->type() == QEvent::DynamicPropertyChange)
-            spin->Editor()->setAccessibleName(AccessibleHint(spin));
+            spin->editor()->setAccessibleName(accessibleHint(spin));
         return false;
     }
 
@@ -121,7 +121,7 @@ protected:
         const QList<TLabel*> labels = control()->findChildren<TLabel*>(Qt::FindDirectChildrenOnly);
         if (labels.size() == 1 && !labels.front()->Caption().isEmpty())
             return labels.front()->Caption();
-        return AccessibleHint(control());
+        return accessibleHint(control());
     }
 };
 
@@ -149,13 +149,13 @@ QAccessibleInterface* LabelFactory(const QString& key, QObject* object)
 
 }  // namespace
 
-void MakeAccessible(TSpinEdit* control)
+void makeAccessible(TSpinEdit* control)
 {
     static const bool installed = (QAccessible::installFactory(&SpinEditFactory), true);
     Q_UNUSED(installed);
     new SpinFieldNamer(control);
     // Tell a listening screen reader when the value changes, whatever changed it.
-    QObject::connect(control->Editor(), &QLineEdit::textChanged, control, [control] {
+    QObject::connect(control->editor(), &QLineEdit::textChanged, control, [control] {
         if (!QAccessible::isActive())
             return;
         QAccessibleValueChangeEvent event(control, control->Value());
@@ -163,13 +163,13 @@ void MakeAccessible(TSpinEdit* control)
     });
 }
 
-void MakeAccessible(TPanel*)
+void makeAccessible(TPanel*)
 {
     static const bool installed = (QAccessible::installFactory(&PanelFactory), true);
     Q_UNUSED(installed);
 }
 
-void MakeAccessible(TLabel*)
+void makeAccessible(TLabel*)
 {
     static const bool installed = (QAccessible::installFactory(&LabelFactory), true);
     Q_UNUSED(installed);

@@ -1,7 +1,7 @@
 #pragma once
 // What a screen reader learns of our own controls, which Qt's widget accessibility knows only as
 // anonymous widgets: the spin editor is a spin box named by its hint, with its value; a panel is
-// a pane named by the title it carries; a label is static text. Each control calls MakeAccessible
+// a pane named by the title it carries; a label is static text. Each control calls makeAccessible
 // from its constructor, and the first call for a kind installs that kind's factory with Qt.
 //
 // TClickableAccessible is the common ground of every control with an OnClick (also the
@@ -16,12 +16,12 @@ class TLabel;
 class TPanel;
 class TSpinEdit;
 
-void MakeAccessible(TSpinEdit* control);
-void MakeAccessible(TPanel* control);
-void MakeAccessible(TLabel* control);
+void makeAccessible(TSpinEdit* control);
+void makeAccessible(TPanel* control);
+void makeAccessible(TLabel* control);
 
 // The hint a control shows, its own or its parent's: the only text some controls have.
-QString AccessibleHint(const QWidget* control);
+QString accessibleHint(const QWidget* control);
 
 template <class Control>
 class TClickableAccessible : public QAccessibleWidget {
@@ -42,7 +42,7 @@ public:
             if (!set.isEmpty())
                 return set;
             // The hint says what the control does; once it is the name it need not be said twice.
-            const QString hint = AccessibleHint(widget());
+            const QString hint = accessibleHint(widget());
             return hint == text(QAccessible::Name) ? QString() : hint;
         }
         return QAccessibleWidget::text(t);
@@ -62,7 +62,7 @@ public:
             // A copy: the handler may replace OnClick or close the window the control lives in.
             const TNotifyEvent handler = control()->OnClick;
             if (handler)
-                DispatchClick(handler, control());
+                dispatchClick(handler, control());
             return;
         }
         QAccessibleWidget::doAction(name);

@@ -109,13 +109,13 @@ void RunCaught(const TNotifyEvent& handler, TObject* Sender, TApplication* app) 
             app->ShowException(error);
         else
             std::fprintf(stderr, "%s\n",
-                         qPrintable(TApplication::ErrorReportText(QString::fromUtf8(error.what()))));
+                         qPrintable(TApplication::errorReportText(QString::fromUtf8(error.what()))));
     } catch (...) {
         const Exception error(QStringLiteral("Unknown error"));
         if (app)
             app->ShowException(error);
         else
-            std::fprintf(stderr, "%s\n", qPrintable(TApplication::ErrorReportText(error.Message())));
+            std::fprintf(stderr, "%s\n", qPrintable(TApplication::errorReportText(error.Message())));
     }
 }
 
@@ -217,7 +217,7 @@ void TApplication::SetTitle(const QString& newTitle)
     title = newTitle;
 }
 
-void TApplication::RegisterForm(TForm* form)
+void TApplication::registerForm(TForm* form)
 {
     forms.append(form);
     if (!mainForm)
@@ -254,7 +254,7 @@ void TApplication::Dispatch(const TNotifyEvent& handler, TObject* Sender) noexce
 void TApplication::ShowException(const std::exception& error) noexcept
 {
     try {
-        const QString text = ErrorReportText(QString::fromUtf8(error.what()));
+        const QString text = errorReportText(QString::fromUtf8(error.what()));
         if (reporter) {
             reporter(Title(), text);
             return;
@@ -268,44 +268,44 @@ void TApplication::ShowException(const std::exception& error) noexcept
     }
 }
 
-QString TApplication::ErrorReportText(const QString& message)
+QString TApplication::errorReportText(const QString& message)
 {
     if (!message.isEmpty() && message.back() > QLatin1Char('.'))
         return message + QLatin1Char('.');
     return message;
 }
 
-void TApplication::SetErrorReporter(ErrorReporter newReporter)
+void TApplication::setErrorReporter(ErrorReporter newReporter)
 {
     reporter = std::move(newReporter);
 }
 
-int TApplication::PendingHintDelay() const
+int TApplication::pendingHintDelay() const
 {
-    return hints ? hints->PendingDelay() : -1;
+    return hints ? hints->pendingDelay() : -1;
 }
 
-int TApplication::PendingHintHideDelay() const
+int TApplication::pendingHintHideDelay() const
 {
-    return hints ? hints->PendingHideDelay() : -1;
+    return hints ? hints->pendingHideDelay() : -1;
 }
 
-QWidget* TApplication::HintControl() const
+QWidget* TApplication::hintControl() const
 {
-    return hints ? hints->ShownControl() : nullptr;
+    return hints ? hints->shownControl() : nullptr;
 }
 
-QString TApplication::ShownHint() const
+QString TApplication::shownHint() const
 {
-    return hints ? hints->ShownText() : QString();
+    return hints ? hints->shownText() : QString();
 }
 
-QWidget* TApplication::HintWindow() const
+QWidget* TApplication::hintWindow() const
 {
-    return hints ? hints->Window() : nullptr;
+    return hints ? hints->window() : nullptr;
 }
 
-void DispatchClick(const TNotifyEvent& handler, TObject* Sender) noexcept
+void dispatchClick(const TNotifyEvent& handler, TObject* Sender) noexcept
 {
     if (!handler)
         return;

@@ -33,9 +33,9 @@ void TCheckBox::SetColor(const TColor& color)
     update();
 }
 
-void TCheckBox::SetFontSpec(const TFontSpec& spec)
+void TCheckBox::setFontSpec(const TFontSpec& spec)
 {
-    ApplyFont(this, spec);
+    applyFont(this, spec);
 }
 
 void TCheckBox::paintEvent(QPaintEvent* event)

@@ -15,7 +15,7 @@ public:
     void SetChecked(bool checked);
     void SetCaption(const QString& caption);
     void SetColor(const TColor& color);
-    void SetFontSpec(const TFontSpec& spec);
+    void setFontSpec(const TFontSpec& spec);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -25,7 +25,7 @@ constexpr const char* ParentShowHintProperty = "tremaluxParentShowHint";
 // children get later serials.
 quint64 nextSerial = 1;
 
-quint64 Serial(QWidget* child)
+quint64 serial(QWidget* child)
 {
     QVariant v = child->property(SerialProperty);
     if (!v.isValid()) {
@@ -36,47 +36,47 @@ quint64 Serial(QWidget* child)
 }
 
 // The child controls of parent (no top-level windows) in creation order.
-QList<QWidget*> ChildControls(QWidget* parent)
+QList<QWidget*> childControls(QWidget* parent)
 {
     QList<QWidget*> result;
     for (QObject* object : parent->children()) {
         auto* child = qobject_cast<QWidget*>(object);
         if (child && !child->isWindow()) {
-            Serial(child);
+            serial(child);
             result.append(child);
         }
     }
     std::stable_sort(result.begin(), result.end(),
-                     [](QWidget* a, QWidget* b) { return Serial(a) < Serial(b); });
+                     [](QWidget* a, QWidget* b) { return serial(a) < serial(b); });
     return result;
 }
 
 // A panel orders the tab traversal of its children but never takes the focus itself.
-bool IsContainer(const QWidget* control)
+bool isContainer(const QWidget* control)
 {
     return qobject_cast<const TPanel*>(control) != nullptr || control->isWindow();
 }
 
-bool IsTabStop(const QWidget* control)
+bool isTabStop(const QWidget* control)
 {
-    return TabOrder(control) >= 0 && !IsContainer(control);
+    return TabOrder(control) >= 0 && !isContainer(control);
 }
 
-void CollectTabStops(QWidget* parent, QList<QWidget*>& stops, QList<QWidget*>& others)
+void collectTabStops(QWidget* parent, QList<QWidget*>& stops, QList<QWidget*>& others)
 {
-    QList<QWidget*> children = ChildControls(parent);
+    QList<QWidget*> children = childControls(parent);
     std::stable_sort(children.begin(), children.end(), [](QWidget* a, QWidget* b) {
         const int ta = TabOrder(a) < 0 ? INT_MAX : TabOrder(a);
         const int tb = TabOrder(b) < 0 ? INT_MAX : TabOrder(b);
         return ta < tb;
     });
     for (QWidget* child : children) {
-        if (IsTabStop(child)) {
+        if (isTabStop(child)) {
             // A tab stop's inner parts (an editor's field, a scroll bar) are its own business.
             stops.append(child);
         } else {
             others.append(child);
-            CollectTabStops(child, stops, others);
+            collectTabStops(child, stops, others);
         }
     }
 }
@@ -90,12 +90,12 @@ QPoint ClientOrigin(const QWidget* control)
     return {0, 0};
 }
 
-QRect AlignRect(const QWidget* control)
+QRect alignRect(const QWidget* control)
 {
     const QPoint origin = ClientOrigin(control);
     QRect client(0, 0, control->width() - 2 * origin.x(), control->height() - 2 * origin.y());
     if (const auto* panel = qobject_cast<const TPanel*>(control)) {
-        const int inset = panel->BevelAndBorder();
+        const int inset = panel->bevelAndBorder();
         client.adjust(inset, inset, -inset, -inset);
     }
     if (client.width() < 0)
@@ -136,8 +136,8 @@ TAlign Align(const QWidget* control)
 
 void AlignControls(QWidget* parent)
 {
-    QRect rest = AlignRect(parent);
-    const QList<QWidget*> children = ChildControls(parent);
+    QRect rest = alignRect(parent);
+    const QList<QWidget*> children = childControls(parent);
     // Top-aligned controls take their height off the top of what is left, then the client-aligned
     // ones share the remainder.
     for (QWidget* child : children) {
@@ -156,7 +156,7 @@ void AlignControls(QWidget* parent)
 void SetTabOrder(QWidget* control, int order)
 {
     control->setProperty(TabOrderProperty, order);
-    control->setFocusPolicy(IsTabStop(control) ? Qt::StrongFocus : Qt::NoFocus);
+    control->setFocusPolicy(isTabStop(control) ? Qt::StrongFocus : Qt::NoFocus);
 }
 
 int TabOrder(const QWidget* control)
@@ -165,11 +165,11 @@ int TabOrder(const QWidget* control)
     return v.isValid() ? v.toInt() : -1;
 }
 
-QList<QWidget*> BuildTabChain(QWidget* window)
+QList<QWidget*> buildTabChain(QWidget* window)
 {
     QList<QWidget*> stops;
     QList<QWidget*> others;
-    CollectTabStops(window, stops, others);
+    collectTabStops(window, stops, others);
     for (QWidget* other : others)
         other->setFocusPolicy(Qt::NoFocus);
     for (QWidget* stop : stops) {
@@ -182,26 +182,26 @@ QList<QWidget*> BuildTabChain(QWidget* window)
     return stops;
 }
 
-void MarkLightweight(QWidget* control)
+void markLightweight(QWidget* control)
 {
     control->setProperty(LightweightProperty, true);
 }
 
-bool IsLightweight(const QWidget* control)
+bool isLightweight(const QWidget* control)
 {
     return control->property(LightweightProperty).toBool();
 }
 
-void ArrangeZOrder(QWidget* parent)
+void arrangeZOrder(QWidget* parent)
 {
-    const QList<QWidget*> children = ChildControls(parent);
+    const QList<QWidget*> children = childControls(parent);
     // Raising in order leaves the last raised in front: first the light-weight group, then the
     // windowed one above it.
     for (QWidget* child : children)
-        if (IsLightweight(child))
+        if (isLightweight(child))
             child->raise();
     for (QWidget* child : children)
-        if (!IsLightweight(child))
+        if (!isLightweight(child))
             child->raise();
 }
 
@@ -230,7 +230,7 @@ void SetHint(QWidget* control, const QString& Hint, bool ShowHint, bool ParentSh
     control->setProperty(ParentShowHintProperty, ParentShowHint);
 }
 
-bool EffectiveShowHint(const QWidget* control)
+bool effectiveShowHint(const QWidget* control)
 {
     // Following the parent is the default; the window itself shows no hint unless told to.
     for (const QWidget* w = control; w; w = w->isWindow() ? nullptr : w->parentWidget()) {
@@ -242,12 +242,12 @@ bool EffectiveShowHint(const QWidget* control)
     return false;
 }
 
-bool HasHintSettings(const QWidget* control)
+bool hasHintSettings(const QWidget* control)
 {
     return control->property(ShowHintProperty).isValid();
 }
 
-QString EffectiveHint(const QWidget* control)
+QString effectiveHint(const QWidget* control)
 {
     for (const QWidget* w = control; w; w = w->isWindow() ? nullptr : w->parentWidget()) {
         const QString hint = w->property(HintProperty).toString();
@@ -257,13 +257,13 @@ QString EffectiveHint(const QWidget* control)
     return {};
 }
 
-void TClickTracker::Press(const QMouseEvent* event)
+void TClickTracker::press(const QMouseEvent* event)
 {
     if (event->button() == Qt::LeftButton)
         pressed = true;
 }
 
-bool TClickTracker::Release(const QMouseEvent* event, const QRect& area)
+bool TClickTracker::release(const QMouseEvent* event, const QRect& area)
 {
     if (event->button() != Qt::LeftButton || !pressed)
         return false;

@@ -20,7 +20,7 @@ enum TCursor { crDefault, crArrow, crHandPoint, crIBeam };
 QPoint ClientOrigin(const QWidget* control);
 // The rectangle that aligned children share, in the control's client coordinates: the client area
 // less a panel's bevels and border ring.
-QRect AlignRect(const QWidget* control);
+QRect alignRect(const QWidget* control);
 
 // Place and read a control in its parent's client coordinates (Left, Top, Width, Height).
 void SetBounds(QWidget* control, int Left, int Top, int Width, int Height);
@@ -29,7 +29,7 @@ QRect BoundsRect(const QWidget* control);
 // Alignment: an aligned control is laid out by its parent whenever the parent is laid out.
 void SetAlign(QWidget* control, TAlign align);
 TAlign Align(const QWidget* control);
-// Lays out the aligned children of parent inside AlignRect(parent), in creation order.
+// Lays out the aligned children of parent inside alignRect(parent), in creation order.
 void AlignControls(QWidget* parent);
 
 // Tab order among siblings; a control without one is no tab stop and never takes the focus.
@@ -37,15 +37,15 @@ void SetTabOrder(QWidget* control, int order);
 int TabOrder(const QWidget* control);  // -1 when it has none
 // Builds Qt's focus chain for the whole window from the tab orders (depth first, parents'
 // order first) and returns the tab stops in that order.
-QList<QWidget*> BuildTabChain(QWidget* window);
+QList<QWidget*> buildTabChain(QWidget* window);
 
 // Light-weight controls (labels, backgrounds, colour buttons) are drawn on their parent's surface;
 // windowed controls (panels, editors, check box, shadow buttons) lie in front of them. Each
-// control class marks itself; ArrangeZOrder stacks a parent's children by that rule, each group in
+// control class marks itself; arrangeZOrder stacks a parent's children by that rule, each group in
 // creation order, later ones in front.
-void MarkLightweight(QWidget* control);
-bool IsLightweight(const QWidget* control);
-void ArrangeZOrder(QWidget* parent);
+void markLightweight(QWidget* control);
+bool isLightweight(const QWidget* control);
+void arrangeZOrder(QWidget* parent);
 
 // crDefault shows the parent's cursor.
 void SetCursor(QWidget* control, TCursor cursor);
@@ -53,10 +53,10 @@ void SetCursor(QWidget* control, TCursor cursor);
 // Hints. A control with ParentShowHint follows its parent's ShowHint; a control without hint text
 // shows the text of the nearest parent that has one.
 void SetHint(QWidget* control, const QString& Hint, bool ShowHint, bool ParentShowHint);
-bool EffectiveShowHint(const QWidget* control);
+bool effectiveShowHint(const QWidget* control);
 // Whether SetHint was called on this control (the hint timing treats such a control as one whole).
-bool HasHintSettings(const QWidget* control);
-QString EffectiveHint(const QWidget* control);
+bool hasHintSettings(const QWidget* control);
+QString effectiveHint(const QWidget* control);
 
 class QMouseEvent;
 
@@ -65,9 +65,9 @@ class QMouseEvent;
 // same widget wherever it happens; a double click's second press is a press like any other.
 class TClickTracker {
 public:
-    void Press(const QMouseEvent* event);
+    void press(const QMouseEvent* event);
     // True when this release completes a click on a control covering area.
-    bool Release(const QMouseEvent* event, const QRect& area);
+    bool release(const QMouseEvent* event, const QRect& area);
 
 private:
     bool pressed = false;

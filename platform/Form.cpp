@@ -17,7 +17,7 @@ namespace {
 // A frameless window leaves the window manager free to offer every function on it, moving and
 // full screen included. Its own Motif hints list the two the window has, minimize and close (a
 // minimized window can always be restored), so the taskbar's menu offers no more.
-void OfferOnlyMinimizeAndClose(QWidget* form)
+void offerOnlyMinimizeAndClose(QWidget* form)
 {
     // Only the X11 platform has a window manager to tell; other platforms (offscreen among them)
     // may still answer for X11 without a connection behind it.
@@ -68,7 +68,7 @@ void TForm::SetFormStyle(TFormStyle style)
     setWindowFlag(Qt::WindowStaysOnTopHint, style == fsStayOnTop);
 }
 
-void TForm::SetPlacement(int Left, int Top, int ClientWidth, int ClientHeight)
+void TForm::setPlacement(int Left, int Top, int ClientWidth, int ClientHeight)
 {
     move(Left, Top);
     setFixedSize(ClientWidth, ClientHeight);
@@ -96,11 +96,11 @@ void TForm::showEvent(QShowEvent* event)
     // Our own show, not the window system's report of a restore: the hints stay on the window
     // while it is minimized and restored, so they are set again only when it is shown anew.
     if (!event->spontaneous() && (windowFlags() & Qt::FramelessWindowHint))
-        OfferOnlyMinimizeAndClose(this);
+        offerOnlyMinimizeAndClose(this);
     if (!activatedOnce) {
         // Focus policies and the chain must be right before the first key or click arrives; the
         // focus widget set here takes the focus when the window is activated.
-        const QList<QWidget*> chain = BuildTabChain(this);
+        const QList<QWidget*> chain = buildTabChain(this);
         if (!chain.isEmpty() && !focusWidget())
             chain.first()->setFocus(Qt::OtherFocusReason);
     }
@@ -110,7 +110,7 @@ bool TForm::event(QEvent* event)
 {
     if (event->type() == QEvent::WindowActivate && !activatedOnce) {
         activatedOnce = true;
-        const QList<QWidget*> chain = BuildTabChain(this);
+        const QList<QWidget*> chain = buildTabChain(this);
         if (!chain.isEmpty())
             chain.first()->setFocus(Qt::ActiveWindowFocusReason);
     }

@@ -18,7 +18,7 @@ public:
     void SetBorderStyle(TBorderStyle style);
     void SetFormStyle(TFormStyle style);
     // The stored place, used as it is, and the client size, never resizable by the user.
-    void SetPlacement(int Left, int Top, int ClientWidth, int ClientHeight);
+    void setPlacement(int Left, int Top, int ClientWidth, int ClientHeight);
 
     // Closing the main form ends the application.
     void Close();

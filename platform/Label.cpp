@@ -9,9 +9,9 @@
 
 TLabel::TLabel(QWidget* parent) : QWidget(parent)
 {
-    MarkLightweight(this);
+    markLightweight(this);
     setFocusPolicy(Qt::NoFocus);
-    MakeAccessible(this);
+    makeAccessible(this);
 }
 
 void TLabel::SetCaption(const QString& newCaption)
@@ -21,9 +21,9 @@ void TLabel::SetCaption(const QString& newCaption)
     update();
 }
 
-void TLabel::SetFontSpec(const TFontSpec& spec)
+void TLabel::setFontSpec(const TFontSpec& spec)
 {
-    ApplyFont(this, spec);
+    applyFont(this, spec);
     AdjustBounds();
     update();
 }
@@ -45,13 +45,13 @@ void TLabel::paintEvent(QPaintEvent*)
 
 void TLabel::mousePressEvent(QMouseEvent* event)
 {
-    clicks.Press(event);
+    clicks.press(event);
     event->accept();
 }
 
 void TLabel::mouseReleaseEvent(QMouseEvent* event)
 {
     event->accept();
-    if (clicks.Release(event, rect()))
-        DispatchClick(OnClick, this);
+    if (clicks.release(event, rect()))
+        dispatchClick(OnClick, this);
 }

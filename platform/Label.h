@@ -13,7 +13,7 @@ public:
 
     void SetCaption(const QString& caption);
     QString Caption() const { return caption; }
-    void SetFontSpec(const TFontSpec& spec);
+    void setFontSpec(const TFontSpec& spec);
     // Resizes to the caption's extent in the current font.
     void AdjustBounds();
 

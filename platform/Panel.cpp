@@ -36,7 +36,7 @@ TPanel::TPanel(QWidget* parent) : QWidget(parent)
 {
     // Every pixel is painted below, so Qt need not clear the ground first.
     setAttribute(Qt::WA_OpaquePaintEvent);
-    MakeAccessible(this);
+    makeAccessible(this);
 }
 
 void TPanel::SetBorderStyle(TBorderStyle style)
@@ -84,7 +84,7 @@ void TPanel::SetColor(const TColor& newColor)
     update();
 }
 
-int TPanel::BevelAndBorder() const
+int TPanel::bevelAndBorder() const
 {
     return (bevelOuter != bvNone ? 1 : 0) + borderWidth + (bevelInner != bvNone ? 1 : 0);
 }
@@ -116,13 +116,13 @@ void TPanel::resizeEvent(QResizeEvent* event)
 
 void TPanel::mousePressEvent(QMouseEvent* event)
 {
-    clicks.Press(event);
+    clicks.press(event);
     event->accept();
 }
 
 void TPanel::mouseReleaseEvent(QMouseEvent* event)
 {
     event->accept();
-    if (clicks.Release(event, rect()))
-        DispatchClick(OnClick, this);
+    if (clicks.release(event, rect()))
+        dispatchClick(OnClick, this);
 }

@@ -25,7 +25,7 @@ public:
     int BorderWidth() const { return borderWidth; }
     TColor Color() const { return color; }
     // Pixels between the client area's edge and the aligned children.
-    int BevelAndBorder() const;
+    int bevelAndBorder() const;
 
     TNotifyEvent OnClick;
 

@@ -36,28 +36,28 @@ public:
     bool EditorEnabled() const { return editorEnabled; }
 
     void SetColor(const TColor& color);
-    void SetFontSpec(const TFontSpec& spec);
+    void setFontSpec(const TFontSpec& spec);
 
     // The editing field inside, for tests and focus.
-    QLineEdit* Editor() const { return editor; }
-    QRect UpButtonRect() const;
-    QRect DownButtonRect() const;
+    QLineEdit* editor() const { return field; }
+    QRect upButtonRect() const;
+    QRect downButtonRect() const;
     // The delay of the held arrow's next repeat, -1 while no arrow is held; lets tests see the
     // configured timing without timing it.
-    int PendingRepeatDelay() const;
+    int pendingRepeatDelay() const;
 
 private:
-    QLineEdit* editor = nullptr;
+    QLineEdit* field = nullptr;
     int minValue = 0;
     int maxValue = 100;
     int increment = 1;
     bool editorEnabled = true;
     friend class SpinField;
     friend class SpinButtons;
-    void Step(int direction);  // +1 up, -1 down: read, add the increment, write back clamped
-    void ClampOnExit();
-    int Clamp(int value) const;
-    void LayOut();
+    void step(int direction);  // +1 up, -1 down: read, add the increment, write back clamped
+    void clampOnExit();
+    int clamp(int value) const;
+    void layOut();
     bool event(QEvent* event) override;
     class SpinButtons* buttons = nullptr;
     TColor color = clWindow;

@@ -17,12 +17,12 @@ TForm1* Form1 = nullptr;
 
 namespace {
 
-QString Latin1(const std::string& text)
+QString latin1(const std::string& text)
 {
     return QString::fromLatin1(text.data(), qsizetype(text.size()));
 }
 
-QWidget* CreateControl(TControlKind kind, QWidget* parent)
+QWidget* createControl(TControlKind kind, QWidget* parent)
 {
     switch (kind) {
     case ckPanel:
@@ -47,20 +47,20 @@ QWidget* CreateControl(TControlKind kind, QWidget* parent)
 
 // Settings that take the same form on every kind that has them.
 template <class Control>
-void ApplyCommon(Control* control, const TControlRow& row)
+void applyCommon(Control* control, const TControlRow& row)
 {
     if constexpr (requires { control->SetCaption(row.Caption); })
         control->SetCaption(row.Caption);
     if constexpr (requires { control->SetColor(row.Color); })
         if (row.Color.isValid())
             control->SetColor(row.Color);
-    if constexpr (requires { control->SetFontSpec(*row.Font); })
+    if constexpr (requires { control->setFontSpec(*row.Font); })
         if (row.Font)
-            control->SetFontSpec(*row.Font);
+            control->setFontSpec(*row.Font);
 }
 
 template <class Control>
-void WireClick(Control* control, const TControlRow& row, TForm1* form)
+void wireClick(Control* control, const TControlRow& row, TForm1* form)
 {
     if (!row.OnClick)
         return;
@@ -72,7 +72,7 @@ void WireClick(Control* control, const TControlRow& row, TForm1* form)
     }
 }
 
-void ApplyKindSettings(QWidget* control, const TControlRow& row)
+void applyKindSettings(QWidget* control, const TControlRow& row)
 {
     if (const auto* s = std::get_if<TPanelSettings>(&row.Settings)) {
         auto* panel = static_cast<TPanel*>(control);
@@ -125,8 +125,8 @@ TForm1::TForm1(QWidget* Owner) : TForm(Owner)
     SetCaption(settings.Caption);
     SetBorderStyle(settings.BorderStyle);
     SetFormStyle(settings.FormStyle);
-    SetPlacement(settings.Left, settings.Top, settings.ClientWidth, settings.ClientHeight);
-    ApplyFont(this, settings.Font);
+    setPlacement(settings.Left, settings.Top, settings.ClientWidth, settings.ClientHeight);
+    applyFont(this, settings.Font);
     const QIcon icon{QPixmap(tremalux_xpm)};
     setWindowIcon(icon);
     // The taskbar entry shows the application's icon. The program has this one window, so the
@@ -140,7 +140,7 @@ TForm1::TForm1(QWidget* Owner) : TForm(Owner)
         if (!parent)
             throw std::logic_error(std::string("layout row ") + row.Name + ": parent " + row.Parent
                                    + " comes later or not at all");
-        QWidget* control = CreateControl(row.Kind, parent);
+        QWidget* control = createControl(row.Kind, parent);
         control->setObjectName(QString::fromLatin1(row.Name));
         byName.insert(control->objectName(), control);
         if (row.Kind == ckPanel)
@@ -148,7 +148,7 @@ TForm1::TForm1(QWidget* Owner) : TForm(Owner)
 
         // The kind's own settings first: a panel's border moves its children's origin, and a
         // spin editor's bounds clamp its value.
-        ApplyKindSettings(control, row);
+        applyKindSettings(control, row);
         SetBounds(control, row.Left, row.Top, row.Width, row.Height);
         SetAlign(control, row.Align);
         if (row.TabOrder >= 0)
@@ -164,8 +164,8 @@ TForm1::TForm1(QWidget* Owner) : TForm(Owner)
                     throw std::logic_error(std::string("layout row ") + row.Name
                                            + ": its kind does not match its reference");
                 this->*reference = typed;
-                ApplyCommon(typed, row);
-                WireClick(typed, row, this);
+                applyCommon(typed, row);
+                wireClick(typed, row, this);
                 // A label keeps its left and top and takes the size of its caption.
                 if constexpr (std::is_same_v<Control, TLabel>)
                     typed->AdjustBounds();
@@ -175,10 +175,10 @@ TForm1::TForm1(QWidget* Owner) : TForm(Owner)
 
     // Stacking and alignment once everything exists, parents before children.
     for (QWidget* container : containers) {
-        ArrangeZOrder(container);
+        arrangeZOrder(container);
         AlignControls(container);
     }
-    BuildTabChain(this);
+    buildTabChain(this);
 }
 
 void TForm1::Panel1Click(TObject*)
@@ -201,7 +201,7 @@ void TForm1::ShadowButton2Click(TObject*)
     RichEdit1->Clear();
 }
 
-std::string TForm1::HomePage()
+std::string TForm1::homePage()
 {
     return "http://" + PublisherHost + "/index.htm";
 }
@@ -210,7 +210,7 @@ void TForm1::ShadowButton3Click(TObject*)
 {
     // What happens to the address afterwards is the shell's and the browser's business; a
     // failure to open it changes nothing here.
-    const std::string address = HomePage();
+    const std::string address = homePage();
     ShellExecuteA(reinterpret_cast<HWND>(Handle()), nullptr, address.c_str(), nullptr, nullptr,
                   SW_SHOWMAXIMIZED);
 }
@@ -223,7 +223,7 @@ void TForm1::ShadowButton4Click(TObject*)
 void TForm1::ShadowButton5Click(TObject*)
 {
     RichEdit1->Clear();
-    RichEdit1->Lines.Add(Latin1(PublisherHost).toUpper());
+    RichEdit1->Lines.Add(latin1(PublisherHost).toUpper());
     RichEdit1->Lines.Add(PublisherMail);
     RichEdit1->Lines.Add(std::string());
     RichEdit1->Lines.Add(PublisherNotice);

@@ -55,7 +55,7 @@ public:
     void ShadowButton5Click(TObject* Sender);
 
     // The address WEB opens: "http://" + PublisherHost + "/index.htm".
-    static std::string HomePage();
+    static std::string homePage();
 };
 
 extern TForm1* Form1;

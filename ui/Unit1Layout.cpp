@@ -28,12 +28,12 @@ const TShadowButtonSettings CommandButton{true, stEllipse, true, clSilver, 5};
 const int ColorButtonOptions = boShowMouseFocus | boDitherPattern | boAutoBlackWhiteText;
 
 // Both editors range over 3..99 on their own; nothing ties the count to the maximum.
-TSpinEditSettings SpinSettings(int value)
+TSpinEditSettings spinSettings(int value)
 {
     return {3, 99, 2, false, 1, value};
 }
 
-QString Host()
+QString host()
 {
     return QString::fromLatin1(PublisherHost.data(), qsizetype(PublisherHost.size()));
 }
@@ -43,7 +43,7 @@ QString Host()
 const TFormSettings& Form1Settings()
 {
     static const TFormSettings settings{
-        "Form1", QStringLiteral("TREMALUX"), bsNone, fsStayOnTop, 164, 149, 522, 241, WindowFont(),
+        "Form1", QStringLiteral("TREMALUX"), bsNone, fsStayOnTop, 164, 149, 522, 241, windowFont(),
     };
     return settings;
 }
@@ -189,7 +189,7 @@ const std::vector<TControlRow>& Form1Layout()
          nullptr,
          {}},
         {"Color95Button1", ckColor95Button, &TForm1::Color95Button1, "Panel2", 138, 120, 177, 35, alNone, -1,
-         crHandPoint, Host().toLower(), clPurple, LinkFont, QStringLiteral("LINK TO ") + Host().toUpper(),
+         crHandPoint, host().toLower(), clPurple, LinkFont, QStringLiteral("LINK TO ") + host().toUpper(),
          true, false, &TForm1::ShadowButton3Click, TColorButtonSettings{bsGradient, ColorButtonOptions}},
         // Its cursor stays the default, so it shows Panel2's arrow, unlike the link button.
         {"Color95Button2",
@@ -229,7 +229,7 @@ const std::vector<TControlRow>& Form1Layout()
          true,
          false,
          nullptr,
-         SpinSettings(49)},
+         spinSettings(49)},
         {"SpinEdit2",
          ckSpinEdit,
          &TForm1::SpinEdit2,
@@ -248,7 +248,7 @@ const std::vector<TControlRow>& Form1Layout()
          true,
          false,
          nullptr,
-         SpinSettings(6)},
+         spinSettings(6)},
         {"RichEdit1",
          ckRichEdit,
          &TForm1::RichEdit1,

@@ -22,7 +22,7 @@ public:
         Application->Initialize();
         Application->SetTitle("TREMALUX");
         Application->CreateForm(Form1);
-        Application->SetErrorReporter(
+        Application->setErrorReporter(
             [this](const QString&, const QString& text) { reports.push_back(text); });
         SetShellExecuteSpy([this](HWND, const char*, const char* file, const char*, const char*, int) {
             opened.push_back(file ? file : "");

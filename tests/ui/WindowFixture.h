@@ -43,7 +43,7 @@ public:
         Application->Initialize();
         Application->SetTitle("TREMALUX");
         Application->CreateForm(Form1);
-        Application->SetErrorReporter([this](const QString& title, const QString& text) {
+        Application->setErrorReporter([this](const QString& title, const QString& text) {
             reports.push_back({title, text});
         });
         SetShellExecuteSpy([this](HWND hwnd, const char* op, const char* file, const char* params,

@@ -189,7 +189,7 @@ private slots:
         QFETCH(bool, bold);
         QFETCH(QColor, textColor);
         QWidget* control = WindowFixture::Control(name);
-        QCOMPARE(control->font().family(), MapFontFamily(family));
+        QCOMPARE(control->font().family(), mapFontFamily(family));
         QCOMPARE(control->font().pixelSize(), pixels);
         QCOMPARE(control->font().bold(), bold);
         if (auto* text = qobject_cast<TRichEdit*>(control))
@@ -231,8 +231,8 @@ private slots:
         QCOMPARE(spin->MaxValue(), 99);
         QCOMPARE(spin->Increment(), 1);
         QVERIFY(!spin->EditorEnabled());
-        QCOMPARE(spin->Editor()->maxLength(), 2);
-        QCOMPARE(spin->Editor()->palette().color(QPalette::Base), color);
+        QCOMPARE(spin->editor()->maxLength(), 2);
+        QCOMPARE(spin->editor()->palette().color(QPalette::Base), color);
     }
 
     void panelsHaveTheirEdgesAndColours_data()
@@ -366,16 +366,16 @@ private slots:
         QFETCH(QString, hint);
         QFETCH(bool, shown);
         QWidget* control = WindowFixture::Control(name);
-        QCOMPARE(EffectiveHint(control), hint);
-        QCOMPARE(EffectiveShowHint(control), shown);
+        QCOMPARE(effectiveHint(control), hint);
+        QCOMPARE(effectiveShowHint(control), shown);
 
         // Resting the pointer there arms the hint after 500 ms exactly where it shows. The pointer
         // comes from outside the window first, so the move is a move onto the control.
         f->MoveTo(QPoint(-10, -10));
         f->MoveTo(WindowFixture::ProbePoint(name));
-        QCOMPARE(Application->PendingHintDelay(), shown ? Application->HintPause : -1);
+        QCOMPARE(Application->pendingHintDelay(), shown ? Application->HintPause : -1);
         if (shown) {
-            QTRY_COMPARE_WITH_TIMEOUT(Application->ShownHint(), hint, 5000);
+            QTRY_COMPARE_WITH_TIMEOUT(Application->shownHint(), hint, 5000);
         }
     }
 
