@@ -3,6 +3,7 @@
 #include "DecorationAccessibility.h"
 #include "Application.h"
 #include "Gradient.h"
+#include "Paint.h"
 
 #include <QEnterEvent>
 #include <QMouseEvent>
@@ -105,14 +106,10 @@ void TColor95Button::paintGradientFace(QPainter& painter, bool down) const
     const TColor dark = shifted(color, -96);
     const TColor topLeft = down ? dark : light;
     const TColor bottomRight = down ? light : dark;
-    const int right = w - 2;
-    const int bottom = h - 2;
-    if (right < 0 || bottom < 0)
+    QRect bevel(QPoint(0, 0), QPoint(w - 2, h - 2));
+    if (bevel.width() <= 0 || bevel.height() <= 0)
         return;
-    painter.fillRect(QRect(0, 0, right + 1, 1), topLeft);
-    painter.fillRect(QRect(0, 0, 1, bottom + 1), topLeft);
-    painter.fillRect(QRect(0, bottom, right + 1, 1), bottomRight);
-    painter.fillRect(QRect(right, 0, 1, bottom + 1), bottomRight);
+    paintBevelRing(painter, bevel, topLeft, bottomRight);
 
     // Inside the bevel: rows 1 to H - 3, columns 1 to W - 3. The segments are (H - 4) div n rows
     // and, like the rows, count from the button's top edge.
@@ -127,19 +124,12 @@ void TColor95Button::paintGradientFace(QPainter& painter, bool down) const
                  lineGradientStripes(area.top(), area.bottom() + 1, (h - 4) / n, FaceLineSize, keys, n));
 }
 
-// The ellipse that covers exactly the pixels of box: the outline of an aliased 1-pixel pen on the
-// half-pixel inset path lands on the box's outermost pixels, and the fill meets it.
-static QRectF ellipsePath(const QRect& box)
-{
-    return QRectF(box.left() + 0.5, box.top() + 0.5, box.width() - 1, box.height() - 1);
-}
-
 void TColor95Button::paintEllipseFace(QPainter& painter, bool down) const
 {
     const QRect box(QPoint(2, 2), QPoint(width() - 3, height() - 3));
     if (box.width() < 2 || box.height() < 2)
         return;
-    const QRectF path = ellipsePath(box);
+    const QRectF path = inscribedPath(box);
     painter.setPen(QPen(color, 1));
     painter.setBrush(color);
     painter.drawEllipse(path);
@@ -172,7 +162,7 @@ void TColor95Button::paintHoverFill(QPainter& painter) const
             return;
         painter.setPen(QPen(highlight, 1));
         painter.setBrush(highlight);
-        painter.drawEllipse(ellipsePath(box));
+        painter.drawEllipse(inscribedPath(box));
         return;
     }
     const QRect inner = innerRect();

@@ -2,6 +2,7 @@
 
 #include "DecorationAccessibility.h"
 #include "Application.h"
+#include "Paint.h"
 #include "Panel.h"
 
 #include <QCoreApplication>
@@ -128,15 +129,13 @@ TColor TShadowButton::groundColor() const
 
 namespace {
 
-// The ellipse or rectangle that covers exactly the pixels of the box: an aliased 1-pixel pen on
-// the half-pixel inset outline lands on the box's outermost pixels, and the fill meets it, so
-// the shape is symmetric and never spills out of its box.
+// The ellipse or rectangle that covers exactly the pixels of the box.
 void drawShape(QPainter& painter, TShadowShape shape, const QRect& box, const TColor& fill,
                const TColor& outline)
 {
     painter.setPen(QPen(outline, 1));
     painter.setBrush(fill);
-    const QRectF path(box.left() + 0.5, box.top() + 0.5, box.width() - 1, box.height() - 1);
+    const QRectF path = inscribedPath(box);
     if (shape == stEllipse)
         painter.drawEllipse(path);
     else

@@ -100,25 +100,6 @@ void PreferX11OnWayland()
         qputenv("QT_QPA_PLATFORM", "xcb");
 }
 
-void RunCaught(const TNotifyEvent& handler, TObject* Sender, TApplication* app) noexcept
-{
-    try {
-        handler(Sender);
-    } catch (const std::exception& error) {
-        if (app)
-            app->ShowException(error);
-        else
-            std::fprintf(stderr, "%s\n",
-                         qPrintable(TApplication::errorReportText(QString::fromUtf8(error.what()))));
-    } catch (...) {
-        const Exception error(QStringLiteral("Unknown error"));
-        if (app)
-            app->ShowException(error);
-        else
-            std::fprintf(stderr, "%s\n", qPrintable(TApplication::errorReportText(error.Message())));
-    }
-}
-
 // The end of the session reaches a program without a session manager as SIGTERM (log-off) or
 // SIGHUP (its terminal or session went away). Either ends the message loop as closing the window
 // does, so the program leaves through its normal path with exit code 0 instead of being killed
@@ -245,12 +226,6 @@ void TApplication::Terminate()
     QCoreApplication::quit();
 }
 
-void TApplication::Dispatch(const TNotifyEvent& handler, TObject* Sender) noexcept
-{
-    if (handler)
-        RunCaught(handler, Sender, this);
-}
-
 void TApplication::ShowException(const std::exception& error) noexcept
 {
     try {
@@ -309,8 +284,18 @@ void dispatchClick(const TNotifyEvent& handler, TObject* Sender) noexcept
 {
     if (!handler)
         return;
-    if (Application)
-        Application->Dispatch(handler, Sender);
-    else
-        RunCaught(handler, Sender, nullptr);
+    auto report = [](const std::exception& error) {
+        if (Application)
+            Application->ShowException(error);
+        else
+            std::fprintf(stderr, "%s\n",
+                         qPrintable(TApplication::errorReportText(QString::fromUtf8(error.what()))));
+    };
+    try {
+        handler(Sender);
+    } catch (const std::exception& error) {
+        report(error);
+    } catch (...) {
+        report(Exception(QStringLiteral("Unknown error")));
+    }
 }

@@ -46,8 +46,6 @@ public:
     void Minimize();
     void Terminate();
 
-    // Runs handler(Sender); an exception escaping it goes to ShowException.
-    void Dispatch(const TNotifyEvent& handler, TObject* Sender) noexcept;
     void ShowException(const std::exception& error) noexcept;
     // The report's text: the message, with a full stop added when its last character sorts after ".".
     static QString errorReportText(const QString& message);
@@ -83,6 +81,7 @@ private:
 // The one application object, set while a TApplication exists.
 extern TApplication* Application;
 
-// Sends a click to its handler through Application->Dispatch (or, with no application object, runs
-// it with the same catching). Every control's OnClick goes through here. Empty handlers do nothing.
+// Runs handler(Sender), the one way a click reaches its handler: an exception escaping it goes to
+// Application->ShowException, or with no application object to the error stream in the same
+// words. Every control's OnClick goes through here. An empty handler does nothing.
 void dispatchClick(const TNotifyEvent& handler, TObject* Sender) noexcept;

@@ -1,6 +1,7 @@
 #include "SpinEdit.h"
 
 #include "Accessibility.h"
+#include "Paint.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -193,12 +194,9 @@ private:
             return;
         painter.fillRect(r, clBtnFace);
         // A raised edge, pressed in while held over.
-        const QColor light = down ? clBtnShadow : clBtnHighlight;
-        const QColor dark = down ? clBtnHighlight : clBtnShadow;
-        painter.fillRect(QRect(r.left(), r.top(), r.width() - 1, 1), light);
-        painter.fillRect(QRect(r.left(), r.top(), 1, r.height() - 1), light);
-        painter.fillRect(QRect(r.left(), r.bottom(), r.width(), 1), dark);
-        painter.fillRect(QRect(r.right(), r.top(), 1, r.height()), dark);
+        QRect edge = r;
+        paintBevelRing(painter, edge, down ? clBtnShadow : clBtnHighlight,
+                       down ? clBtnHighlight : clBtnShadow);
         // A small solid triangle in the middle, pointing up or down.
         const int half = std::max(1, std::min((r.width() - 6) / 2, (r.height() - 4) / 2));
         const QPoint c = r.center() + (down ? QPoint(1, 1) : QPoint());

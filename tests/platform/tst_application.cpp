@@ -117,7 +117,7 @@ void ApplicationTest::escapingErrorIsReportedWithTitleAndTheProgramGoesOn()
             throw std::runtime_error("bad thing");
         throw 42;
     };
-    app->Dispatch(handler, nullptr);
+    dispatchClick(handler, nullptr);
     dispatchClick(handler, nullptr);
     QCOMPARE(runs, 2);
     QCOMPARE(reports, (QStringList{"TREMALUX", text, "TREMALUX", text}));
