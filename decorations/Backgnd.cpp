@@ -1,9 +1,7 @@
 #include "Backgnd.h"
 
 #include "DecorationAccessibility.h"
-#include "Application.h"
 
-#include <QMouseEvent>
 #include <QPainter>
 #include <QResizeEvent>
 
@@ -25,7 +23,7 @@ void TBackObj::SetColor(const TColor& c)
         changed();
 }
 
-TBackground::TBackground(QWidget* parent) : QWidget(parent)
+TBackground::TBackground(QWidget* parent) : TClickable<QWidget>(parent)
 {
     markLightweight(this);
     SetAlign(this, alClient);
@@ -80,17 +78,4 @@ void TBackground::paintEvent(QPaintEvent*)
     if (!pictureValid || picture.devicePixelRatio() != devicePixelRatioF())
         buildPicture();
     painter.drawImage(QPoint(0, 0), picture);
-}
-
-void TBackground::mousePressEvent(QMouseEvent* event)
-{
-    clicks.press(event);
-    event->accept();
-}
-
-void TBackground::mouseReleaseEvent(QMouseEvent* event)
-{
-    event->accept();
-    if (clicks.release(event, rect()))
-        dispatchClick(OnClick, this);
 }

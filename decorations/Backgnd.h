@@ -3,6 +3,7 @@
 // settings. It keeps an off-screen picture of its client size, rebuilt when a setting or its
 // height changes; a change of width only lengthens the rows. OnClick runs on a left release
 // inside after a left press on it.
+#include "Clickable.h"
 #include "Controls.h"
 #include "Gradient.h"
 
@@ -28,19 +29,16 @@ private:
     TColor color = clBlack;
 };
 
-class TBackground : public QWidget {
+class TBackground : public TClickable<QWidget> {
     Q_OBJECT
 public:
     explicit TBackground(QWidget* parent = nullptr);
 
     TBackObj BackObj;
-    TNotifyEvent OnClick;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
     void invalidate();
@@ -51,5 +49,4 @@ private:
     // merely refills the picture's longer or shorter rows.
     std::vector<TStripe> stripes;
     bool stripesValid = false;
-    TClickTracker clicks;
 };

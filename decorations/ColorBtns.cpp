@@ -1,7 +1,6 @@
 #include "ColorBtns.h"
 
 #include "DecorationAccessibility.h"
-#include "Application.h"
 #include "Gradient.h"
 #include "Paint.h"
 
@@ -24,7 +23,7 @@ constexpr int FaceLineSize = 2;
 
 }  // namespace
 
-TColor95Button::TColor95Button(QWidget* parent) : QWidget(parent)
+TColor95Button::TColor95Button(QWidget* parent) : TClickable<QWidget>(parent)
 {
     markLightweight(this);
     // Hover follows every move of the pointer, not only the enter and leave events, because
@@ -244,7 +243,7 @@ void TColor95Button::mouseReleaseEvent(QMouseEvent* event)
     // The face is back to normal or hovered on the screen before the command runs.
     repaint();
     if (over)
-        dispatchClick(OnClick, this);
+        click();
 }
 
 void TColor95Button::enterEvent(QEnterEvent* event)

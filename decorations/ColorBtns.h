@@ -2,6 +2,7 @@
 // A windowless push button painted onto its parent, normal, hovered or pressed, with a gradient
 // (bsGradient) or elliptical (bsEllipse) face. OnClick runs after the face is repainted, once for
 // every release inside that ends a press, so a double click runs it twice. Its sounds are silent.
+#include "Clickable.h"
 #include "Colors.h"
 #include "Controls.h"
 #include "Fonts.h"
@@ -18,7 +19,9 @@ enum TButtonOption95 {
 };
 enum TButtonState95 { bs95Normal, bs95Hovered, bs95Pressed };
 
-class TColor95Button : public QWidget {
+// The face follows the press and the pointer, so the button handles the mouse itself and ends a
+// click with click().
+class TColor95Button : public TClickable<QWidget> {
     Q_OBJECT
 public:
     explicit TColor95Button(QWidget* parent = nullptr);
@@ -39,8 +42,6 @@ public:
     // The caption's colour: the font colour, or black or white by the face colour's luminance
     // with boAutoBlackWhiteText.
     TColor captionColor() const;
-
-    TNotifyEvent OnClick;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

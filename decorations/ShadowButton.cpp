@@ -1,7 +1,6 @@
 #include "ShadowButton.h"
 
 #include "DecorationAccessibility.h"
-#include "Application.h"
 #include "Paint.h"
 #include "Panel.h"
 
@@ -48,7 +47,7 @@ long long currentPressSerial()
 
 }  // namespace
 
-TShadowButton::TShadowButton(QWidget* parent) : QWidget(parent)
+TShadowButton::TShadowButton(QWidget* parent) : TClickable<QWidget>(parent)
 {
     currentPressSerial();  // start counting before the first press can come
     setFocusPolicy(Qt::NoFocus);
@@ -234,7 +233,7 @@ void TShadowButton::mouseReleaseEvent(QMouseEvent* event)
     // as long as it takes; only then does it come back up.
     if (run) {
         QPointer<TShadowButton> self(this);
-        dispatchClick(OnClick, this);
+        click();
         if (!self)
             return;
     }

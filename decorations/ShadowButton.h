@@ -3,6 +3,7 @@
 // the face sinks Deepth pixels right and down, without shadow, from press to release wherever the
 // pointer is. OnClick runs on a left release inside its rectangle, before the raised face is
 // painted again; the second click of a double click runs nothing. No hover look, focus or keys.
+#include "Clickable.h"
 #include "Colors.h"
 #include "Controls.h"
 #include "Fonts.h"
@@ -13,7 +14,8 @@ class QPainter;
 
 enum TShadowShape { stEllipse, stRectangle };
 
-class TShadowButton : public QWidget {
+// The face follows the press, so the button handles the mouse itself and ends a click with click().
+class TShadowButton : public TClickable<QWidget> {
     Q_OBJECT
 public:
     explicit TShadowButton(QWidget* parent = nullptr);
@@ -35,8 +37,6 @@ public:
     TColor BorderColor() const { return borderColor; }
     int Deepth() const { return deepth; }
     bool isPressed() const { return pressed; }
-
-    TNotifyEvent OnClick;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -3,7 +3,6 @@
 #include "Panel.h"
 
 #include <QCursor>
-#include <QMouseEvent>
 #include <QVariant>
 #include <algorithm>
 #include <climits>
@@ -255,18 +254,4 @@ QString effectiveHint(const QWidget* control)
             return hint;
     }
     return {};
-}
-
-void TClickTracker::press(const QMouseEvent* event)
-{
-    if (event->button() == Qt::LeftButton)
-        pressed = true;
-}
-
-bool TClickTracker::release(const QMouseEvent* event, const QRect& area)
-{
-    if (event->button() != Qt::LeftButton || !pressed)
-        return false;
-    pressed = false;
-    return area.contains(event->position().toPoint());
 }

@@ -57,18 +57,3 @@ bool effectiveShowHint(const QWidget* control);
 // Whether SetHint was called on this control (the hint timing treats such a control as one whole).
 bool hasHintSettings(const QWidget* control);
 QString effectiveHint(const QWidget* control);
-
-class QMouseEvent;
-
-// The click of a plain control: a left press on it, then a left release with the pointer still
-// inside it. Qt grabs the mouse for the widget that takes the press, so the release reaches the
-// same widget wherever it happens; a double click's second press is a press like any other.
-class TClickTracker {
-public:
-    void press(const QMouseEvent* event);
-    // True when this release completes a click on a control covering area.
-    bool release(const QMouseEvent* event, const QRect& area);
-
-private:
-    bool pressed = false;
-};

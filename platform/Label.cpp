@@ -1,13 +1,11 @@
 #include "Label.h"
 
 #include "Accessibility.h"
-#include "Application.h"
 
 #include <QFontMetrics>
-#include <QMouseEvent>
 #include <QPainter>
 
-TLabel::TLabel(QWidget* parent) : QWidget(parent)
+TLabel::TLabel(QWidget* parent) : TClickable<QWidget>(parent)
 {
     markLightweight(this);
     setFocusPolicy(Qt::NoFocus);
@@ -41,17 +39,4 @@ void TLabel::paintEvent(QPaintEvent*)
     painter.setFont(font());
     painter.setPen(palette().color(QPalette::WindowText));
     painter.drawText(QPoint(0, QFontMetrics(font()).ascent()), caption);
-}
-
-void TLabel::mousePressEvent(QMouseEvent* event)
-{
-    clicks.press(event);
-    event->accept();
-}
-
-void TLabel::mouseReleaseEvent(QMouseEvent* event)
-{
-    event->accept();
-    if (clicks.release(event, rect()))
-        dispatchClick(OnClick, this);
 }

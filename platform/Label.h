@@ -1,12 +1,13 @@
 #pragma once
 // A transparent text label: only its caption is drawn, over whatever lies beneath. It sizes
 // itself to its caption in its font, keeping its left and top.
+#include "Clickable.h"
 #include "Controls.h"
 #include "Fonts.h"
 
 #include <QWidget>
 
-class TLabel : public QWidget {
+class TLabel : public TClickable<QWidget> {
     Q_OBJECT
 public:
     explicit TLabel(QWidget* parent = nullptr);
@@ -17,14 +18,9 @@ public:
     // Resizes to the caption's extent in the current font.
     void AdjustBounds();
 
-    TNotifyEvent OnClick;
-
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
     QString caption;
-    TClickTracker clicks;
 };

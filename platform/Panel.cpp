@@ -1,10 +1,8 @@
 #include "Panel.h"
 
 #include "Accessibility.h"
-#include "Application.h"
 #include "Paint.h"
 
-#include <QMouseEvent>
 #include <QPainter>
 
 namespace {
@@ -19,7 +17,7 @@ void paintBevel(QPainter& painter, QRect& rect, TBevelCut cut)
 
 }  // namespace
 
-TPanel::TPanel(QWidget* parent) : QWidget(parent)
+TPanel::TPanel(QWidget* parent) : TClickable<QWidget>(parent)
 {
     // Every pixel is painted below, so Qt need not clear the ground first.
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -99,17 +97,4 @@ void TPanel::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
     AlignControls(this);
-}
-
-void TPanel::mousePressEvent(QMouseEvent* event)
-{
-    clicks.press(event);
-    event->accept();
-}
-
-void TPanel::mouseReleaseEvent(QMouseEvent* event)
-{
-    event->accept();
-    if (clicks.release(event, rect()))
-        dispatchClick(OnClick, this);
 }

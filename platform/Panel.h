@@ -2,6 +2,7 @@
 // A plain container with an empty caption, painted from the outside in: the border (bsSingle: a
 // sunken 3-D edge of 2 pixels), the outer bevel, a ring of the panel colour BorderWidth wide, the
 // inner bevel, then the panel colour. Aligned children fill what is left inside.
+#include "Clickable.h"
 #include "Colors.h"
 #include "Controls.h"
 
@@ -9,7 +10,7 @@
 
 enum TBevelCut { bvNone, bvLowered, bvRaised };
 
-class TPanel : public QWidget {
+class TPanel : public TClickable<QWidget> {
     Q_OBJECT
 public:
     explicit TPanel(QWidget* parent = nullptr);
@@ -27,13 +28,9 @@ public:
     // Pixels between the client area's edge and the aligned children.
     int bevelAndBorder() const;
 
-    TNotifyEvent OnClick;
-
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
     TBorderStyle borderStyle = bsNone;
@@ -41,5 +38,4 @@ private:
     TBevelCut bevelInner = bvNone;
     int borderWidth = 0;
     TColor color = clBtnFace;
-    TClickTracker clicks;
 };
