@@ -49,6 +49,7 @@ long long currentPressSerial()
 
 TShadowButton::TShadowButton(QWidget* parent) : TClickable<QWidget>(parent)
 {
+    registerControl(this);
     currentPressSerial();  // start counting before the first press can come
     setFocusPolicy(Qt::NoFocus);
     // Every pixel is painted by paintEvent, starting with the erase in the parent's colour.

@@ -91,7 +91,7 @@ QAccessibleInterface* SpinEditFactory(const QString& key, QObject* object)
 
 // The keyboard focus sits in the editing field inside the editor, so a screen reader following
 // the focus announces the field: it carries the editor's hint as its name, kept up to date as the
-// hint is set (a dynamic property on the editor).
+// hint is set (SetHint sends the editor a tooltip change).
 class SpinFieldNamer : public QObject {
 public:
     explicit SpinFieldNamer(TSpinEdit* spin) : QObject(spin), spin(spin) { spin->installEventFilter(this); }
@@ -99,7 +99,7 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (watched == spin && event->type() == QEvent::DynamicPropertyChange)
+        if (watched == spin && event->type() == QEvent::ToolTipChange)
             spin->editor()->setAccessibleName(accessibleHint(spin));
         return false;
     }

@@ -4,6 +4,7 @@
 
 TCheckBox::TCheckBox(QWidget* parent) : QCheckBox(parent)
 {
+    registerControl(this);
     setTristate(false);
     setAutoFillBackground(true);
     setLayoutDirection(Qt::LeftToRight);  // the box at the left, the caption at its right

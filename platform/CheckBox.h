@@ -2,6 +2,7 @@
 // A two-state check box with its caption at the right, on a ground of its own colour. Toggled by a
 // click on box or caption, or by Space while it has the focus; never greyed; runs no handler.
 #include "Colors.h"
+#include "Controls.h"
 #include "Fonts.h"
 
 #include <QCheckBox>

@@ -84,6 +84,21 @@ WId TForm::Handle()
     return winId();
 }
 
+void TForm::arrangeControls()
+{
+    arrangeZOrderWithin(this);
+    tabChain();
+}
+
+const QList<QWidget*>& TForm::tabChain()
+{
+    if (!tabChainBuilt) {
+        tabStops = buildTabChain(this);
+        tabChainBuilt = true;
+    }
+    return tabStops;
+}
+
 void TForm::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
@@ -100,7 +115,7 @@ void TForm::showEvent(QShowEvent* event)
     if (!activatedOnce) {
         // Focus policies and the chain must be right before the first key or click arrives; the
         // focus widget set here takes the focus when the window is activated.
-        const QList<QWidget*> chain = buildTabChain(this);
+        const QList<QWidget*>& chain = tabChain();
         if (!chain.isEmpty() && !focusWidget())
             chain.first()->setFocus(Qt::OtherFocusReason);
     }
@@ -110,7 +125,7 @@ bool TForm::event(QEvent* event)
 {
     if (event->type() == QEvent::WindowActivate && !activatedOnce) {
         activatedOnce = true;
-        const QList<QWidget*> chain = buildTabChain(this);
+        const QList<QWidget*>& chain = tabChain();
         if (!chain.isEmpty())
             chain.first()->setFocus(Qt::ActiveWindowFocusReason);
     }

@@ -25,11 +25,20 @@ public:
     // The native window handle, passed to the shell as owner window.
     WId Handle();
 
+    // The one step after every control exists: stacks the controls by the z-order rule and builds
+    // the tab chain, both in creation order. A window that never calls it gets its tab chain at
+    // its first show; either way the chain is built once.
+    void arrangeControls();
+
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
     bool event(QEvent* event) override;
 
 private:
+    const QList<QWidget*>& tabChain();
+
     bool activatedOnce = false;
+    bool tabChainBuilt = false;
+    QList<QWidget*> tabStops;
 };

@@ -19,17 +19,22 @@ void paintBevel(QPainter& painter, QRect& rect, TBevelCut cut)
 
 TPanel::TPanel(QWidget* parent) : TClickable<QWidget>(parent)
 {
+    controlState(this).container = true;
+    updateControlState();
     // Every pixel is painted below, so Qt need not clear the ground first.
     setAttribute(Qt::WA_OpaquePaintEvent);
     makeAccessible(this);
 }
 
+// The border and bevels move the client area and the aligned children; the children take their
+// places when the panel is next laid out (it is given its settings before its children, and
+// every resize lays it out again).
 void TPanel::SetBorderStyle(TBorderStyle style)
 {
     if (style == borderStyle)
         return;
     borderStyle = style;
-    AlignControls(this);
+    updateControlState();
     update();
 }
 
@@ -38,7 +43,7 @@ void TPanel::SetBevelOuter(TBevelCut cut)
     if (cut == bevelOuter)
         return;
     bevelOuter = cut;
-    AlignControls(this);
+    updateControlState();
     update();
 }
 
@@ -47,7 +52,7 @@ void TPanel::SetBevelInner(TBevelCut cut)
     if (cut == bevelInner)
         return;
     bevelInner = cut;
-    AlignControls(this);
+    updateControlState();
     update();
 }
 
@@ -57,7 +62,7 @@ void TPanel::SetBorderWidth(int width)
     if (width == borderWidth)
         return;
     borderWidth = width;
-    AlignControls(this);
+    updateControlState();
     update();
 }
 
@@ -72,6 +77,13 @@ void TPanel::SetColor(const TColor& newColor)
 int TPanel::bevelAndBorder() const
 {
     return (bevelOuter != bvNone ? 1 : 0) + borderWidth + (bevelInner != bvNone ? 1 : 0);
+}
+
+void TPanel::updateControlState()
+{
+    TControlState& state = controlState(this);
+    state.clientOrigin = borderStyle == bsSingle ? QPoint(2, 2) : QPoint(0, 0);
+    state.alignInset = bevelAndBorder();
 }
 
 void TPanel::paintEvent(QPaintEvent*)

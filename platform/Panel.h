@@ -33,6 +33,9 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // What the shared layout code reads of a panel: its client origin and its align inset.
+    void updateControlState();
+
     TBorderStyle borderStyle = bsNone;
     TBevelCut bevelOuter = bvRaised;
     TBevelCut bevelInner = bvNone;

@@ -32,6 +32,7 @@ QString TStrings::operator[](int index) const
 
 TRichEdit::TRichEdit(QWidget* parent) : QPlainTextEdit(parent)
 {
+    registerControl(this);
     setReadOnly(true);
     // Read-only, but the caret can be placed and the text selected and copied.
     setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);

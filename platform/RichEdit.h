@@ -4,6 +4,7 @@
 // line; an append that would pass the capacity raises "RichEdit line insertion error" and leaves
 // every earlier line in place.
 #include "Colors.h"
+#include "Controls.h"
 #include "Fonts.h"
 
 #include <QPlainTextEdit>

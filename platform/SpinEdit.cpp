@@ -218,6 +218,7 @@ private:
 
 TSpinEdit::TSpinEdit(QWidget* parent) : QWidget(parent)
 {
+    registerControl(this);
     field = new SpinField(this);
     buttons = new SpinButtons(this);
     setFocusProxy(field);

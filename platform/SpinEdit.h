@@ -4,6 +4,7 @@
 // Delete and the caret keys still work. Value reads the text unclamped (MinValue when it is no
 // number); a step and the loss of focus clamp to MinValue..MaxValue.
 #include "Colors.h"
+#include "Controls.h"
 #include "Fonts.h"
 
 #include <QWidget>

@@ -134,7 +134,6 @@ TForm1::TForm1(QWidget* Owner) : TForm(Owner)
     QApplication::setWindowIcon(icon);
 
     QHash<QString, QWidget*> byName{{objectName(), this}};
-    QList<QWidget*> containers{this};
     for (const TControlRow& row : Form1Layout()) {
         QWidget* parent = byName.value(QString::fromLatin1(row.Parent));
         if (!parent)
@@ -143,8 +142,6 @@ TForm1::TForm1(QWidget* Owner) : TForm(Owner)
         QWidget* control = createControl(row.Kind, parent);
         control->setObjectName(QString::fromLatin1(row.Name));
         byName.insert(control->objectName(), control);
-        if (row.Kind == ckPanel)
-            containers.append(control);
 
         // The kind's own settings first: a panel's border moves its children's origin, and a
         // spin editor's bounds clamp its value.
@@ -173,12 +170,8 @@ TForm1::TForm1(QWidget* Owner) : TForm(Owner)
             row.Reference);
     }
 
-    // Stacking and alignment once everything exists, parents before children.
-    for (QWidget* container : containers) {
-        arrangeZOrder(container);
-        AlignControls(container);
-    }
-    buildTabChain(this);
+    // Stacking and the tab chain once everything exists.
+    arrangeControls();
 }
 
 void TForm1::Panel1Click(TObject*)
