@@ -32,6 +32,19 @@ TBackground::TBackground(QWidget* parent) : TClickable<QWidget>(parent)
     makeAccessible(this);
 }
 
+void TBackground::applySettings(const TBackgroundSettings& settings)
+{
+    BackObj.SetBackStyle(settings.BackStyle);
+    BackObj.SetColor(settings.Color);
+    TGradient& gradient = BackObj.Gradient;
+    gradient.SetGradientStyle(settings.GradientStyle);
+    gradient.SetLineDirection(settings.LineDirection);
+    gradient.SetLineSize(settings.LineSize);
+    gradient.SetColorCount(settings.ColorCount);
+    for (int i = 0; i < int(settings.Colors.size()); ++i)
+        gradient.SetColor(i + 1, settings.Colors[i]);
+}
+
 void TBackground::invalidate()
 {
     stripesValid = false;

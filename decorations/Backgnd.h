@@ -9,6 +9,7 @@
 
 #include <QImage>
 #include <QWidget>
+#include <array>
 
 enum TBackStyle { bgColor, bgGradient };
 
@@ -29,10 +30,25 @@ private:
     TColor color = clBlack;
 };
 
+// A background's own settings in a layout row: BackObj's and its gradient's. The defaults are a
+// new background's.
+struct TBackgroundSettings {
+    TBackStyle BackStyle = bgGradient;
+    TColor Color = clBlack;  // the plain-colour style's fill; unused with bgGradient
+    TGradientStyle GradientStyle = gsLine;
+    TLineDirection LineDirection = diHorizonal;
+    int LineSize = 3;
+    int ColorCount = 2;
+    std::array<TColor, 5> Colors{clBlack, clWhite, clBlack, clWhite, clBlack};  // Color1 to Color5
+};
+
 class TBackground : public TClickable<QWidget> {
     Q_OBJECT
 public:
     explicit TBackground(QWidget* parent = nullptr);
+
+    using Settings = TBackgroundSettings;
+    void applySettings(const TBackgroundSettings& settings);
 
     TBackObj BackObj;
 

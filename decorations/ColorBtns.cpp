@@ -33,6 +33,12 @@ TColor95Button::TColor95Button(QWidget* parent) : TClickable<QWidget>(parent)
     makeAccessible(this);
 }
 
+void TColor95Button::applySettings(const TColorButtonSettings& settings)
+{
+    SetStyle(settings.Style);
+    SetOptions(settings.Options);
+}
+
 void TColor95Button::SetStyle(TButtonStyle95 value)
 {
     if (value == style)

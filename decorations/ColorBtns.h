@@ -19,12 +19,21 @@ enum TButtonOption95 {
 };
 enum TButtonState95 { bs95Normal, bs95Hovered, bs95Pressed };
 
+// A colour button's own settings in a layout row; the defaults are a new button's.
+struct TColorButtonSettings {
+    TButtonStyle95 Style = bsGradient;
+    int Options = 0;  // a set of TButtonOption95
+};
+
 // The face follows the press and the pointer, so the button handles the mouse itself and ends a
 // click with click().
 class TColor95Button : public TClickable<QWidget> {
     Q_OBJECT
 public:
     explicit TColor95Button(QWidget* parent = nullptr);
+
+    using Settings = TColorButtonSettings;
+    void applySettings(const TColorButtonSettings& settings);
 
     void SetStyle(TButtonStyle95 style);
     void SetColor(const TColor& color);

@@ -57,6 +57,15 @@ TShadowButton::TShadowButton(QWidget* parent) : TClickable<QWidget>(parent)
     makeAccessible(this);
 }
 
+void TShadowButton::applySettings(const TShadowButtonSettings& settings)
+{
+    SetShadow(settings.Shadow);
+    SetShape(settings.Shape);
+    SetBorder(settings.Border);
+    SetBorderColor(settings.BorderColor);
+    SetDeepth(settings.Deepth);
+}
+
 void TShadowButton::SetCaption(const QString& value)
 {
     if (value == caption)

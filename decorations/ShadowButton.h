@@ -14,11 +14,23 @@ class QPainter;
 
 enum TShadowShape { stEllipse, stRectangle };
 
+// A shadow button's own settings in a layout row; the defaults are a new button's.
+struct TShadowButtonSettings {
+    bool Shadow = true;
+    TShadowShape Shape = stEllipse;
+    bool Border = true;
+    TColor BorderColor = clBlack;
+    int Deepth = 5;
+};
+
 // The face follows the press, so the button handles the mouse itself and ends a click with click().
 class TShadowButton : public TClickable<QWidget> {
     Q_OBJECT
 public:
     explicit TShadowButton(QWidget* parent = nullptr);
+
+    using Settings = TShadowButtonSettings;
+    void applySettings(const TShadowButtonSettings& settings);
 
     void SetCaption(const QString& caption);
     void SetColor(const TColor& color);

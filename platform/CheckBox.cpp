@@ -10,6 +10,11 @@ TCheckBox::TCheckBox(QWidget* parent) : QCheckBox(parent)
     setLayoutDirection(Qt::LeftToRight);  // the box at the left, the caption at its right
 }
 
+void TCheckBox::applySettings(const TCheckBoxSettings& settings)
+{
+    SetChecked(settings.Checked);
+}
+
 bool TCheckBox::Checked() const
 {
     return checkState() == Qt::Checked;

@@ -7,10 +7,18 @@
 
 #include <QCheckBox>
 
+// A check box's own settings in a layout row; the default is a new box's.
+struct TCheckBoxSettings {
+    bool Checked = false;
+};
+
 class TCheckBox : public QCheckBox {
     Q_OBJECT
 public:
     explicit TCheckBox(QWidget* parent = nullptr);
+
+    using Settings = TCheckBoxSettings;
+    void applySettings(const TCheckBoxSettings& settings);
 
     bool Checked() const;
     void SetChecked(bool checked);

@@ -52,6 +52,16 @@ TForm::TForm(QWidget* parent) : QWidget(parent, Qt::Window)
 {
 }
 
+void TForm::applySettings(const TFormSettings& settings)
+{
+    setObjectName(QString::fromLatin1(settings.Name));
+    SetCaption(settings.Caption);
+    SetBorderStyle(settings.BorderStyle);
+    SetFormStyle(settings.FormStyle);
+    setPlacement(settings.Left, settings.Top, settings.ClientWidth, settings.ClientHeight);
+    applyFont(this, settings.Font);
+}
+
 void TForm::SetCaption(const QString& caption)
 {
     setWindowTitle(caption);

@@ -3,15 +3,29 @@
 // Its aligned children are laid out whenever it is resized; at its first activation the focus
 // goes to the first tab stop.
 #include "Controls.h"
+#include "Fonts.h"
 
 #include <QWidget>
 
 enum TFormStyle { fsNormal, fsStayOnTop };
 
+// A window's own settings in its stored layout. Its own colour is never stored: the window's
+// panels cover it.
+struct TFormSettings {
+    const char* Name = nullptr;
+    QString Caption{};
+    TBorderStyle BorderStyle = bsSingle;
+    TFormStyle FormStyle = fsNormal;
+    int Left = 0, Top = 0, ClientWidth = 0, ClientHeight = 0;
+    TFontSpec Font = windowFont();
+};
+
 class TForm : public QWidget {
     Q_OBJECT
 public:
     explicit TForm(QWidget* parent = nullptr);
+
+    void applySettings(const TFormSettings& settings);
 
     void SetCaption(const QString& caption);
     // bsNone: a frameless pop-up window whose outer size is its client size.

@@ -32,6 +32,16 @@ void TLabel::AdjustBounds()
     resize(metrics.horizontalAdvance(caption), metrics.height());
 }
 
+void TLabel::SetFocusControl(QWidget* control)
+{
+    focusControl = control;
+}
+
+QWidget* TLabel::FocusControl() const
+{
+    return focusControl;
+}
+
 void TLabel::paintEvent(QPaintEvent*)
 {
     // Transparent: only the text, over whatever lies beneath.

@@ -5,6 +5,7 @@
 #include "Controls.h"
 #include "Fonts.h"
 
+#include <QPointer>
 #include <QWidget>
 
 class TLabel : public TClickable<QWidget> {
@@ -18,9 +19,15 @@ public:
     // Resizes to the caption's extent in the current font.
     void AdjustBounds();
 
+    // The control that this label captions. Only the relation is kept, for a screen reader to
+    // learn; the label behaves the same with or without one.
+    void SetFocusControl(QWidget* control);
+    QWidget* FocusControl() const;
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
     QString caption;
+    QPointer<QWidget> focusControl;
 };

@@ -26,6 +26,14 @@ TPanel::TPanel(QWidget* parent) : TClickable<QWidget>(parent)
     makeAccessible(this);
 }
 
+void TPanel::applySettings(const TPanelSettings& settings)
+{
+    SetBorderStyle(settings.BorderStyle);
+    SetBevelOuter(settings.BevelOuter);
+    SetBorderWidth(settings.BorderWidth);
+    SetBevelInner(settings.BevelInner);
+}
+
 // The border and bevels move the client area and the aligned children; the children take their
 // places when the panel is next laid out (it is given its settings before its children, and
 // every resize lays it out again).

@@ -10,10 +10,21 @@
 
 enum TBevelCut { bvNone, bvLowered, bvRaised };
 
+// A panel's own settings in a layout row; the defaults are a new panel's.
+struct TPanelSettings {
+    TBorderStyle BorderStyle = bsNone;
+    TBevelCut BevelOuter = bvRaised;
+    int BorderWidth = 0;
+    TBevelCut BevelInner = bvNone;
+};
+
 class TPanel : public TClickable<QWidget> {
     Q_OBJECT
 public:
     explicit TPanel(QWidget* parent = nullptr);
+
+    using Settings = TPanelSettings;
+    void applySettings(const TPanelSettings& settings);
 
     void SetBorderStyle(TBorderStyle style);
     void SetBevelOuter(TBevelCut cut);

@@ -12,7 +12,7 @@
 #include <QTimer>
 
 // The editing field. It lets through what reads or moves (caret keys, Delete, selection, copy),
-// and with the field disabled swallows what would type: printable keys, Backspace and Enter beep,
+// and with the editor disabled swallows what would type: printable keys, Backspace and Enter beep,
 // cut and paste (by key, context menu, middle button or drop) do nothing.
 class SpinField : public QLineEdit {
 public:
@@ -229,6 +229,17 @@ TSpinEdit::TSpinEdit(QWidget* parent) : QWidget(parent)
     makeAccessible(this);
 }
 
+void TSpinEdit::applySettings(const TSpinEditSettings& settings)
+{
+    // The bounds first: writing the value clamps it to them.
+    SetMinValue(settings.MinValue);
+    SetMaxValue(settings.MaxValue);
+    SetMaxLength(settings.MaxLength);
+    SetEditorEnabled(settings.EditorEnabled);
+    SetIncrement(settings.Increment);
+    SetValue(settings.Value);
+}
+
 int TSpinEdit::clamp(int value) const
 {
     // With equal bounds there is no range to keep to.
@@ -327,7 +338,7 @@ void TSpinEdit::step(int direction)
 
 TSpinEdit::~TSpinEdit()
 {
-    // The field goes first, while this is still a whole spin field: a field that holds the focus
+    // The field goes first, while this is still a whole spin editor: a field that holds the focus
     // loses it as its parent is torn down, and its focus-out clamps through the owner.
     delete field;
     field = nullptr;
@@ -354,7 +365,7 @@ bool TSpinEdit::event(QEvent* event)
         layOut();
         break;
     case QEvent::CursorChange:
-        // A cursor set on the field shows over its field too; without one the field keeps its
+        // A cursor set on the editor shows over its field too; without one the field keeps its
         // text cursor.
         if (testAttribute(Qt::WA_SetCursor)) {
             field->unsetCursor();

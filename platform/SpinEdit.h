@@ -12,11 +12,24 @@
 class QLineEdit;
 class QTimer;
 
+// A spin editor's own settings in a layout row; the defaults are a new editor's.
+struct TSpinEditSettings {
+    int MinValue = 0;
+    int MaxValue = 100;
+    int MaxLength = 0;  // 0: no limit
+    bool EditorEnabled = true;
+    int Increment = 1;
+    int Value = 0;
+};
+
 class TSpinEdit : public QWidget {
     Q_OBJECT
 public:
     explicit TSpinEdit(QWidget* parent = nullptr);
     ~TSpinEdit() override;
+
+    using Settings = TSpinEditSettings;
+    void applySettings(const TSpinEditSettings& settings);
 
     static constexpr int ButtonWidth = 15;
     static constexpr int RepeatDelay = 400;  // first repeat of a held arrow, ms
