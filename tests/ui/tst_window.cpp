@@ -97,6 +97,18 @@ private slots:
         QCOMPARE(Form1->findChildren<TShadowButton*>().size(), 5);
     }
 
+    void labelsCaptionTheirEditorsAndTheTextAreaIsNamed()
+    {
+        QCOMPARE(Form1->Label2->FocusControl(), Form1->SpinEdit1);
+        QCOMPARE(Form1->Label1->FocusControl(), Form1->SpinEdit2);
+        QCOMPARE(Form1->Label3->FocusControl(), nullptr);
+        QCOMPARE(Form1->RichEdit1->accessibleName(), u"Tickets"_s);
+        // Only the relation is kept: the labels keep their captions, places and lack of focus.
+        QCOMPARE(Form1->Label2->Caption(), u"Maximum number "_s);
+        QCOMPARE(Form1->Label2->focusPolicy(), Qt::NoFocus);
+        QCOMPARE(Form1->SpinEdit1->accessibleName(), QString());
+    }
+
     void controlSitsInItsParentAtTheStoredPlace_data()
     {
         QTest::addColumn<QString>("name");
