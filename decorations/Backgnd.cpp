@@ -1,8 +1,5 @@
 #include "Backgnd.h"
 
-#include "Application.h"
-
-#include <QMouseEvent>
 #include <QPainter>
 #include <QResizeEvent>
 
@@ -24,15 +21,28 @@ void TBackObj::SetColor(const TColor& c)
         changed();
 }
 
-TBackground::TBackground(QWidget* parent) : QWidget(parent)
+TBackground::TBackground(QWidget* parent) : TClickable<QWidget>(parent)
 {
-    MarkLightweight(this);
+    markLightweight(this);
     SetAlign(this, alClient);
-    BackObj.changed = [this] { Invalidate(); };
-    BackObj.Gradient.OnChange = [this] { Invalidate(); };
+    BackObj.changed = [this] { invalidate(); };
+    BackObj.Gradient.OnChange = [this] { invalidate(); };
 }
 
-void TBackground::Invalidate()
+void TBackground::applySettings(const TBackgroundSettings& settings)
+{
+    BackObj.SetBackStyle(settings.BackStyle);
+    BackObj.SetColor(settings.Color);
+    TGradient& gradient = BackObj.Gradient;
+    gradient.SetGradientStyle(settings.GradientStyle);
+    gradient.SetLineDirection(settings.LineDirection);
+    gradient.SetLineSize(settings.LineSize);
+    gradient.SetColorCount(settings.ColorCount);
+    for (int i = 0; i < int(settings.Colors.size()); ++i)
+        gradient.SetColor(i + 1, settings.Colors[i]);
+}
+
+void TBackground::invalidate()
 {
     stripesValid = false;
     pictureValid = false;
@@ -47,10 +57,10 @@ void TBackground::resizeEvent(QResizeEvent* event)
     QWidget::resizeEvent(event);
 }
 
-void TBackground::BuildPicture()
+void TBackground::buildPicture()
 {
     if (!stripesValid) {
-        stripes = BackObj.Gradient.Stripes(height());
+        stripes = BackObj.Gradient.stripes(height());
         stripesValid = true;
     }
     // Drawn in logical coordinates on an image of the device's resolution, so that on a high-DPI
@@ -60,7 +70,7 @@ void TBackground::BuildPicture()
     picture.setDevicePixelRatio(ratio);
     picture.fill(Qt::black);
     QPainter painter(&picture);
-    PaintStripes(painter, rect(), stripes);
+    paintStripes(painter, rect(), stripes);
     pictureValid = true;
 }
 
@@ -76,19 +86,6 @@ void TBackground::paintEvent(QPaintEvent*)
     // The picture is a cache of the settings; a move to a screen of another pixel ratio needs a
     // fresh one as much as a change of setting does.
     if (!pictureValid || picture.devicePixelRatio() != devicePixelRatioF())
-        BuildPicture();
+        buildPicture();
     painter.drawImage(QPoint(0, 0), picture);
-}
-
-void TBackground::mousePressEvent(QMouseEvent* event)
-{
-    clicks.Press(event);
-    event->accept();
-}
-
-void TBackground::mouseReleaseEvent(QMouseEvent* event)
-{
-    event->accept();
-    if (clicks.Release(event, rect()))
-        DispatchClick(OnClick, this);
 }

@@ -3,11 +3,13 @@
 // settings. It keeps an off-screen picture of its client size, rebuilt when a setting or its
 // height changes; a change of width only lengthens the rows. OnClick runs on a left release
 // inside after a left press on it.
+#include "Clickable.h"
 #include "Controls.h"
 #include "Gradient.h"
 
 #include <QImage>
 #include <QWidget>
+#include <array>
 
 enum TBackStyle { bgColor, bgGradient };
 
@@ -28,28 +30,39 @@ private:
     TColor color = clBlack;
 };
 
-class TBackground : public QWidget {
+// A background's own settings in a layout row: BackObj's and its gradient's. The defaults are a
+// new background's.
+struct TBackgroundSettings {
+    TBackStyle BackStyle = bgGradient;
+    TColor Color = clBlack;  // the plain-colour style's fill; unused with bgGradient
+    TGradientStyle GradientStyle = gsLine;
+    TLineDirection LineDirection = diHorizonal;
+    int LineSize = 3;
+    int ColorCount = 2;
+    std::array<TColor, 5> Colors{clBlack, clWhite, clBlack, clWhite, clBlack};  // Color1 to Color5
+};
+
+class TBackground : public TClickable<QWidget> {
     Q_OBJECT
 public:
     explicit TBackground(QWidget* parent = nullptr);
 
+    using Settings = TBackgroundSettings;
+    void applySettings(const TBackgroundSettings& settings);
+
     TBackObj BackObj;
-    TNotifyEvent OnClick;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
-    void Invalidate();
-    void BuildPicture();
+    void invalidate();
+    void buildPicture();
     QImage picture;
     bool pictureValid = false;
     // The stripes depend on the settings and the height only, so a change of width keeps them and
     // merely refills the picture's longer or shorter rows.
     std::vector<TStripe> stripes;
     bool stripesValid = false;
-    TClickTracker clicks;
 };

@@ -1,7 +1,7 @@
 #include "ColorBtns.h"
 
-#include "Application.h"
 #include "Gradient.h"
+#include "Paint.h"
 
 #include <QEnterEvent>
 #include <QMouseEvent>
@@ -11,7 +11,7 @@
 namespace {
 
 // c + n and c - n: every channel moved by n and clamped, so a key colour never wraps round.
-TColor Shifted(const TColor& c, int n)
+TColor shifted(const TColor& c, int n)
 {
     auto channel = [n](int v) { return std::clamp(v + n, 0, 255); };
     return TColor(channel(c.red()), channel(c.green()), channel(c.blue()));
@@ -22,13 +22,19 @@ constexpr int FaceLineSize = 2;
 
 }  // namespace
 
-TColor95Button::TColor95Button(QWidget* parent) : QWidget(parent)
+TColor95Button::TColor95Button(QWidget* parent) : TClickable<QWidget>(parent)
 {
-    MarkLightweight(this);
+    markLightweight(this);
     // Hover follows every move of the pointer, not only the enter and leave events, because
     // those are held back while the mouse is grabbed by a press.
     setMouseTracking(true);
     setFocusPolicy(Qt::NoFocus);
+}
+
+void TColor95Button::applySettings(const TColorButtonSettings& settings)
+{
+    SetStyle(settings.Style);
+    SetOptions(settings.Options);
 }
 
 void TColor95Button::SetStyle(TButtonStyle95 value)
@@ -63,13 +69,13 @@ void TColor95Button::SetCaption(const QString& value)
     update();
 }
 
-void TColor95Button::SetFontSpec(const TFontSpec& spec)
+void TColor95Button::setFontSpec(const TFontSpec& spec)
 {
-    ApplyFont(this, spec);
+    applyFont(this, spec);
     update();
 }
 
-TButtonState95 TColor95Button::State() const
+TButtonState95 TColor95Button::state() const
 {
     if (held && inside)
         return bs95Pressed;
@@ -78,13 +84,13 @@ TButtonState95 TColor95Button::State() const
     return bs95Normal;
 }
 
-QRect TColor95Button::InnerRect() const
+QRect TColor95Button::innerRect() const
 {
-    const int inset = State() == bs95Pressed ? 3 : 2;
+    const int inset = state() == bs95Pressed ? 3 : 2;
     return QRect(QPoint(inset, inset), QPoint(width() - inset - 1, height() - inset - 1));
 }
 
-TColor TColor95Button::CaptionColor() const
+TColor TColor95Button::captionColor() const
 {
     if (!(options & boAutoBlackWhiteText))
         return palette().color(QPalette::WindowText);
@@ -94,23 +100,19 @@ TColor TColor95Button::CaptionColor() const
     return tenths >= 1275 ? clBlack : clWhite;
 }
 
-void TColor95Button::PaintGradientFace(QPainter& painter, bool down) const
+void TColor95Button::paintGradientFace(QPainter& painter, bool down) const
 {
     const int w = width();
     const int h = height();
     // The bevel lies on (0, 0)-(W - 1, H - 1); the last column and row stay unpainted.
-    const TColor light = Shifted(color, 24);
-    const TColor dark = Shifted(color, -96);
+    const TColor light = shifted(color, 24);
+    const TColor dark = shifted(color, -96);
     const TColor topLeft = down ? dark : light;
     const TColor bottomRight = down ? light : dark;
-    const int right = w - 2;
-    const int bottom = h - 2;
-    if (right < 0 || bottom < 0)
+    QRect bevel(QPoint(0, 0), QPoint(w - 2, h - 2));
+    if (bevel.width() <= 0 || bevel.height() <= 0)
         return;
-    painter.fillRect(QRect(0, 0, right + 1, 1), topLeft);
-    painter.fillRect(QRect(0, 0, 1, bottom + 1), topLeft);
-    painter.fillRect(QRect(0, bottom, right + 1, 1), bottomRight);
-    painter.fillRect(QRect(right, 0, 1, bottom + 1), bottomRight);
+    paintBevelRing(painter, bevel, topLeft, bottomRight);
 
     // Inside the bevel: rows 1 to H - 3, columns 1 to W - 3. The segments are (H - 4) div n rows
     // and, like the rows, count from the button's top edge.
@@ -118,26 +120,19 @@ void TColor95Button::PaintGradientFace(QPainter& painter, bool down) const
     if (area.isEmpty())
         return;
     const std::vector<TColor> keys =
-        down ? std::vector<TColor>{color, Shifted(color, -24), Shifted(color, -64)}
-             : std::vector<TColor>{Shifted(color, 24), color, Shifted(color, -24), Shifted(color, -48)};
+        down ? std::vector<TColor>{color, shifted(color, -24), shifted(color, -64)}
+             : std::vector<TColor>{shifted(color, 24), color, shifted(color, -24), shifted(color, -48)};
     const int n = int(keys.size()) - 1;
-    PaintStripes(painter, area,
-                 LineGradientStripes(area.top(), area.bottom() + 1, (h - 4) / n, FaceLineSize, keys, n));
+    paintStripes(painter, area,
+                 lineGradientStripes(area.top(), area.bottom() + 1, (h - 4) / n, FaceLineSize, keys, n));
 }
 
-// The ellipse that covers exactly the pixels of box: the outline of an aliased 1-pixel pen on the
-// half-pixel inset path lands on the box's outermost pixels, and the fill meets it.
-static QRectF EllipsePath(const QRect& box)
-{
-    return QRectF(box.left() + 0.5, box.top() + 0.5, box.width() - 1, box.height() - 1);
-}
-
-void TColor95Button::PaintEllipseFace(QPainter& painter, bool down) const
+void TColor95Button::paintEllipseFace(QPainter& painter, bool down) const
 {
     const QRect box(QPoint(2, 2), QPoint(width() - 3, height() - 3));
     if (box.width() < 2 || box.height() < 2)
         return;
-    const QRectF path = EllipsePath(box);
+    const QRectF path = inscribedPath(box);
     painter.setPen(QPen(color, 1));
     painter.setBrush(color);
     painter.drawEllipse(path);
@@ -152,60 +147,60 @@ void TColor95Button::PaintEllipseFace(QPainter& painter, bool down) const
     const Rim lowerRight = down ? Rim{64, 48} : Rim{-48, -100};
     painter.setBrush(Qt::NoBrush);
     auto half = [&](int startDegrees, const Rim& rim) {
-        painter.setPen(QPen(Shifted(color, rim.wide), 2));
+        painter.setPen(QPen(shifted(color, rim.wide), 2));
         painter.drawArc(path, startDegrees * 16, 180 * 16);
-        painter.setPen(QPen(Shifted(color, rim.narrow), 1));
+        painter.setPen(QPen(shifted(color, rim.narrow), 1));
         painter.drawArc(path, startDegrees * 16, 180 * 16);
     };
     half(45, upperLeft);
     half(225, lowerRight);
 }
 
-void TColor95Button::PaintHoverFill(QPainter& painter) const
+void TColor95Button::paintHoverFill(QPainter& painter) const
 {
-    const TColor highlight = Shifted(color, 24);
+    const TColor highlight = shifted(color, 24);
     if (style == bsEllipse) {
         const QRect box(QPoint(3, 3), QPoint(width() - 4, height() - 4));
         if (box.width() < 2 || box.height() < 2)
             return;
         painter.setPen(QPen(highlight, 1));
         painter.setBrush(highlight);
-        painter.drawEllipse(EllipsePath(box));
+        painter.drawEllipse(inscribedPath(box));
         return;
     }
-    const QRect inner = InnerRect();
+    const QRect inner = innerRect();
     if (!inner.isEmpty())
         painter.fillRect(inner, highlight);
 }
 
-void TColor95Button::PaintCaption(QPainter& painter) const
+void TColor95Button::paintCaption(QPainter& painter) const
 {
     if (caption.isEmpty())
         return;
-    const QRect inner = InnerRect();
+    const QRect inner = innerRect();
     const QFontMetrics metrics(font());
     const int left = inner.left() + (inner.width() - metrics.horizontalAdvance(caption) + 1) / 2;
     const int top = inner.top() + (inner.height() - metrics.height() + 1) / 2;
     painter.setFont(font());
-    painter.setPen(CaptionColor());
+    painter.setPen(captionColor());
     painter.drawText(QPoint(left, top + metrics.ascent()), caption);
 }
 
 void TColor95Button::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    const TButtonState95 state = State();
-    const bool down = state == bs95Pressed;
+    const TButtonState95 current = state();
+    const bool down = current == bs95Pressed;
     if (style == bsEllipse)
-        PaintEllipseFace(painter, down);
+        paintEllipseFace(painter, down);
     else
-        PaintGradientFace(painter, down);
-    if (state == bs95Hovered)
-        PaintHoverFill(painter);
-    PaintCaption(painter);
+        paintGradientFace(painter, down);
+    if (current == bs95Hovered)
+        paintHoverFill(painter);
+    paintCaption(painter);
 }
 
-void TColor95Button::Press()
+void TColor95Button::press()
 {
     held = true;
     inside = true;
@@ -217,7 +212,7 @@ void TColor95Button::mousePressEvent(QMouseEvent* event)
 {
     event->accept();
     if (event->button() == Qt::LeftButton)
-        Press();
+        press();
 }
 
 void TColor95Button::mouseDoubleClickEvent(QMouseEvent* event)
@@ -225,18 +220,18 @@ void TColor95Button::mouseDoubleClickEvent(QMouseEvent* event)
     // The second press of a double click is a press like the first, so its release counts too.
     event->accept();
     if (event->button() == Qt::LeftButton)
-        Press();
+        press();
 }
 
 void TColor95Button::mouseMoveEvent(QMouseEvent* event)
 {
     event->accept();
     const bool over = rect().contains(event->position().toPoint());
-    const TButtonState95 before = State();
+    const TButtonState95 before = state();
     hovered = over;
     if (held)
         inside = over;
-    if (State() != before)
+    if (state() != before)
         repaint();
 }
 
@@ -252,27 +247,27 @@ void TColor95Button::mouseReleaseEvent(QMouseEvent* event)
     // The face is back to normal or hovered on the screen before the command runs.
     repaint();
     if (over)
-        DispatchClick(OnClick, this);
+        click();
 }
 
 void TColor95Button::enterEvent(QEnterEvent* event)
 {
-    const TButtonState95 before = State();
+    const TButtonState95 before = state();
     hovered = true;
     if (held)
         inside = true;
-    if (State() != before)
+    if (state() != before)
         repaint();
     QWidget::enterEvent(event);
 }
 
 void TColor95Button::leaveEvent(QEvent* event)
 {
-    const TButtonState95 before = State();
+    const TButtonState95 before = state();
     hovered = false;
     if (held)
         inside = false;
-    if (State() != before)
+    if (state() != before)
         repaint();
     QWidget::leaveEvent(event);
 }

@@ -2,6 +2,7 @@
 // A windowless push button painted onto its parent, normal, hovered or pressed, with a gradient
 // (bsGradient) or elliptical (bsEllipse) face. OnClick runs after the face is repainted, once for
 // every release inside that ends a press, so a double click runs it twice. Its sounds are silent.
+#include "Clickable.h"
 #include "Colors.h"
 #include "Controls.h"
 #include "Fonts.h"
@@ -18,29 +19,38 @@ enum TButtonOption95 {
 };
 enum TButtonState95 { bs95Normal, bs95Hovered, bs95Pressed };
 
-class TColor95Button : public QWidget {
+// A colour button's own settings in a layout row; the defaults are a new button's.
+struct TColorButtonSettings {
+    TButtonStyle95 Style = bsGradient;
+    int Options = 0;  // a set of TButtonOption95
+};
+
+// The face follows the press and the pointer, so the button handles the mouse itself and ends a
+// click with click().
+class TColor95Button : public TClickable<QWidget> {
     Q_OBJECT
 public:
     explicit TColor95Button(QWidget* parent = nullptr);
+
+    using Settings = TColorButtonSettings;
+    void applySettings(const TColorButtonSettings& settings);
 
     void SetStyle(TButtonStyle95 style);
     void SetColor(const TColor& color);
     void SetOptions(int options);  // a set of TButtonOption95
     void SetCaption(const QString& caption);
-    void SetFontSpec(const TFontSpec& spec);
+    void setFontSpec(const TFontSpec& spec);
 
     TButtonStyle95 Style() const { return style; }
     TColor Color() const { return color; }
     int Options() const { return options; }
     QString Caption() const { return caption; }
-    TButtonState95 State() const;
+    TButtonState95 state() const;
     // The inner area of the current state: (2, 2)-(W - 2, H - 2), (3, 3)-(W - 3, H - 3) pressed.
-    QRect InnerRect() const;
+    QRect innerRect() const;
     // The caption's colour: the font colour, or black or white by the face colour's luminance
     // with boAutoBlackWhiteText.
-    TColor CaptionColor() const;
-
-    TNotifyEvent OnClick;
+    TColor captionColor() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -52,11 +62,11 @@ protected:
     void leaveEvent(QEvent* event) override;
 
 private:
-    void PaintGradientFace(QPainter& painter, bool down) const;
-    void PaintEllipseFace(QPainter& painter, bool down) const;
-    void PaintHoverFill(QPainter& painter) const;
-    void PaintCaption(QPainter& painter) const;
-    void Press();
+    void paintGradientFace(QPainter& painter, bool down) const;
+    void paintEllipseFace(QPainter& painter, bool down) const;
+    void paintHoverFill(QPainter& painter) const;
+    void paintCaption(QPainter& painter) const;
+    void press();
 
     TButtonStyle95 style = bsGradient;
     TColor color = clBtnFace;

@@ -24,7 +24,7 @@ public:
     QAccessible::State state() const override
     {
         QAccessible::State s = TClickableAccessible::state();
-        s.pressed = control()->IsPressed();
+        s.pressed = control()->isPressed();
         return s;
     }
 
@@ -41,8 +41,8 @@ public:
     QAccessible::State state() const override
     {
         QAccessible::State s = TClickableAccessible::state();
-        s.pressed = control()->State() == bs95Pressed;
-        s.hotTracked = control()->State() == bs95Hovered;
+        s.pressed = control()->state() == bs95Pressed;
+        s.hotTracked = control()->state() == bs95Hovered;
         return s;
     }
 

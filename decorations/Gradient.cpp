@@ -9,7 +9,7 @@ namespace {
 // Round to the nearest integer, an exact half to the even neighbour, then clamp to a channel.
 // Spelled out rather than left to the floating-point rounding mode, which a caller may have
 // changed.
-int ToChannel(double value)
+int toChannel(double value)
 {
     double whole = std::floor(value);
     const double fraction = value - whole;
@@ -22,14 +22,14 @@ struct Rgb {
     double r, g, b;
 };
 
-Rgb ToRgb(const TColor& c)
+Rgb toRgb(const TColor& c)
 {
     return {double(c.red()), double(c.green()), double(c.blue())};
 }
 
 }  // namespace
 
-std::vector<TStripe> LineGradientStripes(int top, int bottom, int segment, int lineSize,
+std::vector<TStripe> lineGradientStripes(int top, int bottom, int segment, int lineSize,
                                          const std::vector<TColor>& keys, int n)
 {
     std::vector<TStripe> stripes;
@@ -38,7 +38,7 @@ std::vector<TStripe> LineGradientStripes(int top, int bottom, int segment, int l
 
     // Only key colours 1 to n + 1 take part; a missing one repeats the last that exists.
     const int lastKey = std::min<int>(n, int(keys.size()) - 1);
-    auto key = [&](int i) { return ToRgb(keys[std::min(i, lastKey)]); };
+    auto key = [&](int i) { return toRgb(keys[std::min(i, lastKey)]); };
 
     Rgb value = key(0);
     // With a single segment the pair starts as key 1 and key 1: the area stays in the first colour.
@@ -53,7 +53,7 @@ std::vector<TStripe> LineGradientStripes(int top, int bottom, int segment, int l
     stripes.reserve(std::size_t((bottom - top + lineSize - 1) / lineSize));
     for (int row = top; row < bottom; row += lineSize) {
         const int height = std::min(lineSize, bottom - row);
-        stripes.push_back({row, height, TColor(ToChannel(value.r), ToChannel(value.g), ToChannel(value.b))});
+        stripes.push_back({row, height, TColor(toChannel(value.r), toChannel(value.g), toChannel(value.b))});
         if (flat)
             continue;
         // The advance is tested before the step, so the first stripe of a segment already moves
@@ -72,14 +72,14 @@ std::vector<TStripe> LineGradientStripes(int top, int bottom, int segment, int l
     return stripes;
 }
 
-std::vector<TStripe> LineGradientStripes(int height, int lineSize, const std::vector<TColor>& keys, int n)
+std::vector<TStripe> lineGradientStripes(int height, int lineSize, const std::vector<TColor>& keys, int n)
 {
     if (height <= 0 || n < 1)
         return {};
-    return LineGradientStripes(0, height, height / n, lineSize, keys, n);
+    return lineGradientStripes(0, height, height / n, lineSize, keys, n);
 }
 
-void PaintStripes(QPainter& painter, const QRect& area, const std::vector<TStripe>& stripes)
+void paintStripes(QPainter& painter, const QRect& area, const std::vector<TStripe>& stripes)
 {
     if (area.isEmpty())
         return;
@@ -87,15 +87,15 @@ void PaintStripes(QPainter& painter, const QRect& area, const std::vector<TStrip
         painter.fillRect(QRect(area.left(), stripe.Top, area.width(), stripe.Height), stripe.Color);
 }
 
-void PaintLineGradient(QPainter& painter, const QRect& area, int lineSize, const std::vector<TColor>& keys,
+void paintLineGradient(QPainter& painter, const QRect& area, int lineSize, const std::vector<TColor>& keys,
                        int n)
 {
     if (area.isEmpty())
         return;
-    std::vector<TStripe> stripes = LineGradientStripes(area.height(), lineSize, keys, n);
+    std::vector<TStripe> stripes = lineGradientStripes(area.height(), lineSize, keys, n);
     for (TStripe& stripe : stripes)
         stripe.Top += area.top();
-    PaintStripes(painter, area, stripes);
+    paintStripes(painter, area, stripes);
 }
 
 TColor TGradient::Color(int index) const
@@ -105,14 +105,14 @@ TColor TGradient::Color(int index) const
     return colors[std::size_t(index - 1)];
 }
 
-std::vector<TColor> TGradient::Keys() const
+std::vector<TColor> TGradient::keys() const
 {
     return {colors.begin(), colors.end()};
 }
 
-std::vector<TStripe> TGradient::Stripes(int height) const
+std::vector<TStripe> TGradient::stripes(int height) const
 {
-    return LineGradientStripes(height, lineSize, Keys(), colorCount);
+    return lineGradientStripes(height, lineSize, keys(), colorCount);
 }
 
 void TGradient::SetGradientStyle(TGradientStyle style)
@@ -120,7 +120,7 @@ void TGradient::SetGradientStyle(TGradientStyle style)
     if (style == gradientStyle)
         return;
     gradientStyle = style;
-    Changed();
+    changed();
 }
 
 void TGradient::SetLineDirection(TLineDirection direction)
@@ -128,7 +128,7 @@ void TGradient::SetLineDirection(TLineDirection direction)
     if (direction == lineDirection)
         return;
     lineDirection = direction;
-    Changed();
+    changed();
 }
 
 void TGradient::SetLineSize(int size)
@@ -137,7 +137,7 @@ void TGradient::SetLineSize(int size)
     if (size < 1 || size == lineSize)
         return;
     lineSize = size;
-    Changed();
+    changed();
 }
 
 void TGradient::SetColorCount(int count)
@@ -145,7 +145,7 @@ void TGradient::SetColorCount(int count)
     if (count < 1 || count == colorCount)
         return;
     colorCount = count;
-    Changed();
+    changed();
 }
 
 void TGradient::SetColor(int index, const TColor& color)
@@ -153,15 +153,15 @@ void TGradient::SetColor(int index, const TColor& color)
     if (index < 1 || index > int(colors.size()) || colors[std::size_t(index - 1)] == color)
         return;
     colors[std::size_t(index - 1)] = color;
-    Changed();
+    changed();
 }
 
-void TGradient::Paint(QPainter& painter, const QRect& area) const
+void TGradient::paint(QPainter& painter, const QRect& area) const
 {
-    PaintLineGradient(painter, area, lineSize, Keys(), colorCount);
+    paintLineGradient(painter, area, lineSize, keys(), colorCount);
 }
 
-void TGradient::Changed()
+void TGradient::changed()
 {
     if (OnChange)
         OnChange();

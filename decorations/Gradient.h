@@ -24,17 +24,17 @@ struct TStripe {
 
 // The stripes of an area of the given height: LineSize rows each (the last one cut by the edge),
 // segments of height div n rows between keys[0..n]. Empty when height is 0 or n < 1.
-std::vector<TStripe> LineGradientStripes(int height, int lineSize, const std::vector<TColor>& keys, int n);
+std::vector<TStripe> lineGradientStripes(int height, int lineSize, const std::vector<TColor>& keys, int n);
 // The general form: stripes start at rows top, top + lineSize, ... below bottom, and the first
 // segment ends at row `segment` of the same coordinates (then 2 * segment, ...), so an area that
 // does not start at row 0 keeps segment ends counted from row 0. Empty when bottom <= top, n < 1
 // or lineSize < 1; with segment < 1 every stripe keeps the first key colour.
-std::vector<TStripe> LineGradientStripes(int top, int bottom, int segment, int lineSize,
+std::vector<TStripe> lineGradientStripes(int top, int bottom, int segment, int lineSize,
                                          const std::vector<TColor>& keys, int n);
 // Fills each stripe, at its own rows, across the columns of area. Nothing when the area is empty.
-void PaintStripes(QPainter& painter, const QRect& area, const std::vector<TStripe>& stripes);
+void paintStripes(QPainter& painter, const QRect& area, const std::vector<TStripe>& stripes);
 // Paints those stripes across area (its full width), starting at area.top(). Nothing when the area is empty.
-void PaintLineGradient(QPainter& painter, const QRect& area, int lineSize, const std::vector<TColor>& keys,
+void paintLineGradient(QPainter& painter, const QRect& area, int lineSize, const std::vector<TColor>& keys,
                        int n);
 
 class TGradient {
@@ -51,16 +51,16 @@ public:
     void SetColorCount(int count);
     void SetColor(int index, const TColor& color);  // Color1 to Color5
 
-    void Paint(QPainter& painter, const QRect& area) const;
+    void paint(QPainter& painter, const QRect& area) const;
     // Color1 to Color5, and the stripes of an area of the given height with these settings.
-    std::vector<TColor> Keys() const;
-    std::vector<TStripe> Stripes(int height) const;
+    std::vector<TColor> keys() const;
+    std::vector<TStripe> stripes(int height) const;
 
     // Called after every change of a setting.
     std::function<void()> OnChange;
 
 private:
-    void Changed();
+    void changed();
     TGradientStyle gradientStyle = gsLine;
     TLineDirection lineDirection = diHorizonal;
     int lineSize = 3;

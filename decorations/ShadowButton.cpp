@@ -1,6 +1,6 @@
 #include "ShadowButton.h"
 
-#include "Application.h"
+#include "Paint.h"
 #include "Panel.h"
 
 #include <QCoreApplication>
@@ -19,39 +19,49 @@ constexpr int MaxDeepth = 12;
 class PressCounter : public QObject {
 public:
     using QObject::QObject;
-    long long Serial() const { return serial; }
+    long long count() const { return presses; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         if (event->type() == QEvent::MouseButtonPress && watched->isWindowType()
             && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
-            ++serial;
+            ++presses;
         return false;
     }
 
 private:
-    long long serial = 0;
+    long long presses = 0;
 };
 
-long long CurrentPressSerial()
+long long currentPressSerial()
 {
     static QPointer<PressCounter> counter;
     if (!counter && qApp) {
         counter = new PressCounter(qApp);
         qApp->installEventFilter(counter);
     }
-    return counter ? counter->Serial() : 0;
+    return counter ? counter->count() : 0;
 }
 
 }  // namespace
 
-TShadowButton::TShadowButton(QWidget* parent) : QWidget(parent)
+TShadowButton::TShadowButton(QWidget* parent) : TClickable<QWidget>(parent)
 {
-    CurrentPressSerial();  // start counting before the first press can come
+    registerControl(this);
+    currentPressSerial();  // start counting before the first press can come
     setFocusPolicy(Qt::NoFocus);
     // Every pixel is painted by paintEvent, starting with the erase in the parent's colour.
     setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void TShadowButton::applySettings(const TShadowButtonSettings& settings)
+{
+    SetShadow(settings.Shadow);
+    SetShape(settings.Shape);
+    SetBorder(settings.Border);
+    SetBorderColor(settings.BorderColor);
+    SetDeepth(settings.Deepth);
 }
 
 void TShadowButton::SetCaption(const QString& value)
@@ -110,13 +120,13 @@ void TShadowButton::SetDeepth(int value)
     update();
 }
 
-void TShadowButton::SetFontSpec(const TFontSpec& spec)
+void TShadowButton::setFontSpec(const TFontSpec& spec)
 {
-    ApplyFont(this, spec);
+    applyFont(this, spec);
     update();
 }
 
-TColor TShadowButton::GroundColor() const
+TColor TShadowButton::groundColor() const
 {
     const QWidget* parent = parentWidget();
     if (const auto* panel = qobject_cast<const TPanel*>(parent))
@@ -126,15 +136,13 @@ TColor TShadowButton::GroundColor() const
 
 namespace {
 
-// The ellipse or rectangle that covers exactly the pixels of the box: an aliased 1-pixel pen on
-// the half-pixel inset outline lands on the box's outermost pixels, and the fill meets it, so
-// the shape is symmetric and never spills out of its box.
-void DrawShape(QPainter& painter, TShadowShape shape, const QRect& box, const TColor& fill,
+// The ellipse or rectangle that covers exactly the pixels of the box.
+void drawShape(QPainter& painter, TShadowShape shape, const QRect& box, const TColor& fill,
                const TColor& outline)
 {
     painter.setPen(QPen(outline, 1));
     painter.setBrush(fill);
-    const QRectF path(box.left() + 0.5, box.top() + 0.5, box.width() - 1, box.height() - 1);
+    const QRectF path = inscribedPath(box);
     if (shape == stEllipse)
         painter.drawEllipse(path);
     else
@@ -143,23 +151,23 @@ void DrawShape(QPainter& painter, TShadowShape shape, const QRect& box, const TC
 
 }  // namespace
 
-void TShadowButton::PaintShadow(QPainter& painter) const
+void TShadowButton::paintShadow(QPainter& painter) const
 {
     const QRect box(deepth, deepth, width() - deepth, height() - deepth);
     if (box.width() < 1 || box.height() < 1)
         return;
-    DrawShape(painter, shape, box, clBtnShadow, clBtnShadow);
+    drawShape(painter, shape, box, clBtnShadow, clBtnShadow);
 }
 
-void TShadowButton::PaintFace(QPainter& painter, int offset) const
+void TShadowButton::paintFace(QPainter& painter, int offset) const
 {
     const QRect box(offset, offset, width() - deepth, height() - deepth);
     if (box.width() < 1 || box.height() < 1)
         return;
-    DrawShape(painter, shape, box, color, border ? borderColor : color);
+    drawShape(painter, shape, box, color, border ? borderColor : color);
 }
 
-void TShadowButton::PaintCaption(QPainter& painter, int offset) const
+void TShadowButton::paintCaption(QPainter& painter, int offset) const
 {
     if (caption.isEmpty())
         return;
@@ -174,16 +182,16 @@ void TShadowButton::PaintCaption(QPainter& painter, int offset) const
 void TShadowButton::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    painter.fillRect(rect(), GroundColor());
+    painter.fillRect(rect(), groundColor());
     if (pressed) {
-        PaintFace(painter, deepth);
-        PaintCaption(painter, deepth);
+        paintFace(painter, deepth);
+        paintCaption(painter, deepth);
         return;
     }
     if (shadow)
-        PaintShadow(painter);
-    PaintFace(painter, 0);
-    PaintCaption(painter, 0);
+        paintShadow(painter);
+    paintFace(painter, 0);
+    paintCaption(painter, 0);
 }
 
 void TShadowButton::mousePressEvent(QMouseEvent* event)
@@ -191,16 +199,16 @@ void TShadowButton::mousePressEvent(QMouseEvent* event)
     event->accept();
     if (event->button() != Qt::LeftButton)
         return;
-    NotePress();
+    notePress();
     pressed = true;
     armed = true;
     repaint();
 }
 
-void TShadowButton::NotePress()
+void TShadowButton::notePress()
 {
     previousPressSerial = pressSerial;
-    pressSerial = CurrentPressSerial();
+    pressSerial = currentPressSerial();
     pressSeen = true;
 }
 
@@ -214,7 +222,7 @@ void TShadowButton::mouseDoubleClickEvent(QMouseEvent* event)
     if (event->button() != Qt::LeftButton)
         return;
     if (!pressSeen)
-        NotePress();
+        notePress();
     const bool secondOfMine = previousPressSerial >= 0 && pressSerial - previousPressSerial <= 1;
     pressed = true;
     armed = !secondOfMine;
@@ -233,7 +241,7 @@ void TShadowButton::mouseReleaseEvent(QMouseEvent* event)
     // as long as it takes; only then does it come back up.
     if (run) {
         QPointer<TShadowButton> self(this);
-        DispatchClick(OnClick, this);
+        click();
         if (!self)
             return;
     }

@@ -3,6 +3,7 @@
 // the face sinks Deepth pixels right and down, without shadow, from press to release wherever the
 // pointer is. OnClick runs on a left release inside its rectangle, before the raised face is
 // painted again; the second click of a double click runs nothing. No hover look, focus or keys.
+#include "Clickable.h"
 #include "Colors.h"
 #include "Controls.h"
 #include "Fonts.h"
@@ -13,10 +14,23 @@ class QPainter;
 
 enum TShadowShape { stEllipse, stRectangle };
 
-class TShadowButton : public QWidget {
+// A shadow button's own settings in a layout row; the defaults are a new button's.
+struct TShadowButtonSettings {
+    bool Shadow = true;
+    TShadowShape Shape = stEllipse;
+    bool Border = true;
+    TColor BorderColor = clBlack;
+    int Deepth = 5;
+};
+
+// The face follows the press, so the button handles the mouse itself and ends a click with click().
+class TShadowButton : public TClickable<QWidget> {
     Q_OBJECT
 public:
     explicit TShadowButton(QWidget* parent = nullptr);
+
+    using Settings = TShadowButtonSettings;
+    void applySettings(const TShadowButtonSettings& settings);
 
     void SetCaption(const QString& caption);
     void SetColor(const TColor& color);
@@ -25,7 +39,7 @@ public:
     void SetBorder(bool border);
     void SetBorderColor(const TColor& color);
     void SetDeepth(int deepth);  // 0 to 12; other values are ignored
-    void SetFontSpec(const TFontSpec& spec);
+    void setFontSpec(const TFontSpec& spec);
 
     QString Caption() const { return caption; }
     TColor Color() const { return color; }
@@ -34,9 +48,7 @@ public:
     bool Border() const { return border; }
     TColor BorderColor() const { return borderColor; }
     int Deepth() const { return deepth; }
-    bool IsPressed() const { return pressed; }
-
-    TNotifyEvent OnClick;
+    bool isPressed() const { return pressed; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -45,12 +57,12 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
-    TColor GroundColor() const;
-    void PaintShadow(QPainter& painter) const;
-    void PaintFace(QPainter& painter, int offset) const;
-    void PaintCaption(QPainter& painter, int offset) const;
+    TColor groundColor() const;
+    void paintShadow(QPainter& painter) const;
+    void paintFace(QPainter& painter, int offset) const;
+    void paintCaption(QPainter& painter, int offset) const;
     // Records a left press of this button in the application's count of presses.
-    void NotePress();
+    void notePress();
 
     QString caption;
     TColor color = clBtnFace;

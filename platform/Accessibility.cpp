@@ -12,7 +12,7 @@
 
 QString accessibleHint(const QWidget* control)
 {
-    return EffectiveHint(control);
+    return effectiveHint(control);
 }
 
 namespace {
@@ -187,7 +187,7 @@ public:
     explicit SpinEditAccessible(TSpinEdit* spin) : TAccessible(spin, QAccessible::SpinBox)
     {
         // Tell a listening screen reader when the value changes, whatever changed it.
-        QObject::connect(spin->Editor(), &QLineEdit::textChanged, spin, [spin] {
+        QObject::connect(spin->editor(), &QLineEdit::textChanged, spin, [spin] {
             if (!QAccessible::isActive())
                 return;
             QAccessibleValueChangeEvent event(spin, spin->Value());
@@ -234,7 +234,7 @@ protected:
     // The text as it stands, which is what a sighted user sees, even before the focus leaves and
     // clamps it.
     QString derivedValue() const override { return control()->Text(); }
-    bool isPart(const QWidget* kid) const override { return kid != control()->Editor(); }
+    bool isPart(const QWidget* kid) const override { return kid != control()->editor(); }
 };
 
 // The editing field inside the editor, where the keyboard focus sits, so a screen reader that
@@ -253,7 +253,7 @@ public:
     static bool describes(QLineEdit* field)
     {
         auto* spin = qobject_cast<TSpinEdit*>(field->parentWidget());
-        return spin && spin->Editor() == field;
+        return spin && spin->editor() == field;
     }
 
     TSpinEdit* spin() const { return static_cast<TSpinEdit*>(control()->parentWidget()); }

@@ -84,7 +84,7 @@ public:
             // A copy: the handler may replace OnClick or close the window the control lives in.
             const TNotifyEvent handler = control()->OnClick;
             if (handler)
-                DispatchClick(handler, control());
+                dispatchClick(handler, control());
             return;
         }
         TAccessible<Control>::doAction(name);

@@ -13,29 +13,6 @@
 
 TApplication* Application = nullptr;
 
-namespace {
-
-void RunCaught(const TNotifyEvent& handler, TObject* Sender, TApplication* app) noexcept
-{
-    try {
-        handler(Sender);
-    } catch (const std::exception& error) {
-        if (app)
-            app->ShowException(error);
-        else
-            std::fprintf(stderr, "%s\n",
-                         qPrintable(TApplication::ErrorReportText(QString::fromUtf8(error.what()))));
-    } catch (...) {
-        const Exception error(QStringLiteral("Unknown error"));
-        if (app)
-            app->ShowException(error);
-        else
-            std::fprintf(stderr, "%s\n", qPrintable(TApplication::ErrorReportText(error.Message())));
-    }
-}
-
-}  // namespace
-
 TApplication::TApplication(int& argc, char** argv)
 {
     if (!QApplication::instance()) {
@@ -82,7 +59,7 @@ void TApplication::SetTitle(const QString& newTitle)
     title = newTitle;
 }
 
-void TApplication::RegisterForm(TForm* form)
+void TApplication::registerForm(TForm* form)
 {
     forms.append(form);
     if (!mainForm)
@@ -120,16 +97,10 @@ void TApplication::Terminate()
     QCoreApplication::quit();
 }
 
-void TApplication::Dispatch(const TNotifyEvent& handler, TObject* Sender) noexcept
-{
-    if (handler)
-        RunCaught(handler, Sender, this);
-}
-
 void TApplication::ShowException(const std::exception& error) noexcept
 {
     try {
-        const QString text = ErrorReportText(QString::fromUtf8(error.what()));
+        const QString text = errorReportText(QString::fromUtf8(error.what()));
         if (reporter) {
             reporter(Title(), text);
             return;
@@ -143,49 +114,59 @@ void TApplication::ShowException(const std::exception& error) noexcept
     }
 }
 
-QString TApplication::ErrorReportText(const QString& message)
+QString TApplication::errorReportText(const QString& message)
 {
     if (!message.isEmpty() && message.back() > QLatin1Char('.'))
         return message + QLatin1Char('.');
     return message;
 }
 
-void TApplication::SetErrorReporter(ErrorReporter newReporter)
+void TApplication::setErrorReporter(ErrorReporter newReporter)
 {
     reporter = std::move(newReporter);
 }
 
-int TApplication::PendingHintDelay() const
+int TApplication::pendingHintDelay() const
 {
-    return hints ? hints->PendingDelay() : -1;
+    return hints ? hints->pendingDelay() : -1;
 }
 
-int TApplication::PendingHintHideDelay() const
+int TApplication::pendingHintHideDelay() const
 {
-    return hints ? hints->PendingHideDelay() : -1;
+    return hints ? hints->pendingHideDelay() : -1;
 }
 
-QWidget* TApplication::HintControl() const
+QWidget* TApplication::hintControl() const
 {
-    return hints ? hints->ShownControl() : nullptr;
+    return hints ? hints->shownControl() : nullptr;
 }
 
-QString TApplication::ShownHint() const
+QString TApplication::shownHint() const
 {
-    return hints ? hints->ShownText() : QString();
+    return hints ? hints->shownText() : QString();
 }
 
-QWidget* TApplication::HintWindow() const
+QWidget* TApplication::hintWindow() const
 {
-    return hints ? hints->Window() : nullptr;
+    return hints ? hints->window() : nullptr;
 }
 
-void DispatchClick(const TNotifyEvent& handler, TObject* Sender) noexcept
+void dispatchClick(const TNotifyEvent& handler, TObject* Sender) noexcept
 {
     if (!handler)
         return;
-    if (Application)
-        Application->Dispatch(handler, Sender);
-    else
-        RunCaught(handler, Sender, nullptr);
+    auto report = [](const std::exception& error) {
+        if (Application)
+            Application->ShowException(error);
+        else
+            std::fprintf(stderr, "%s\n",
+                         qPrintable(TApplication::errorReportText(QString::fromUtf8(error.what()))));
+    };
+    try {
+        handler(Sender);
+    } catch (const std::exception& error) {
+        report(error);
+    } catch (...) {
+        report(Exception(QStringLiteral("Unknown error")));
+    }
 }

@@ -39,7 +39,7 @@ public:
     void CreateForm(T*& Reference)
     {
         Reference = new T(nullptr);
-        RegisterForm(Reference);
+        registerForm(Reference);
     }
     TForm* MainForm() const { return mainForm; }
 
@@ -49,14 +49,12 @@ public:
     void Minimize();
     void Terminate();
 
-    // Runs handler(Sender); an exception escaping it goes to ShowException.
-    void Dispatch(const TNotifyEvent& handler, TObject* Sender) noexcept;
     void ShowException(const std::exception& error) noexcept;
     // The report's text: the message, with a full stop added when its last character sorts after ".".
-    static QString ErrorReportText(const QString& message);
+    static QString errorReportText(const QString& message);
     // The default report is a modal message box titled with Title(), error icon, OK. Tests replace it.
     using ErrorReporter = std::function<void(const QString& title, const QString& text)>;
-    void SetErrorReporter(ErrorReporter reporter);
+    void setErrorReporter(ErrorReporter reporter);
 
     // Hint timing, in milliseconds.
     static constexpr int HintPause = 500;
@@ -65,15 +63,15 @@ public:
     // What the hint timing is doing right now, so that tests can check the delays without clocks:
     // the delay of the hint waiting to show (-1 when none waits), the delay until the shown hint
     // goes (-1 when none shows), and the control whose hint shows with its text.
-    int PendingHintDelay() const;
-    int PendingHintHideDelay() const;
-    QWidget* HintControl() const;
-    QString ShownHint() const;
+    int pendingHintDelay() const;
+    int pendingHintHideDelay() const;
+    QWidget* hintControl() const;
+    QString shownHint() const;
     // The window the hints are drawn in; none until the first hint has shown.
-    QWidget* HintWindow() const;
+    QWidget* hintWindow() const;
 
 private:
-    void RegisterForm(TForm* form);
+    void registerForm(TForm* form);
 
     // What the QApplication is made with: it keeps referring to them, so they outlive it.
     int qtArgc = 0;
@@ -90,6 +88,7 @@ private:
 // The one application object, set while a TApplication exists.
 extern TApplication* Application;
 
-// Sends a click to its handler through Application->Dispatch (or, with no application object, runs
-// it with the same catching). Every control's OnClick goes through here. Empty handlers do nothing.
-void DispatchClick(const TNotifyEvent& handler, TObject* Sender) noexcept;
+// Runs handler(Sender), the one way a click reaches its handler: an exception escaping it goes to
+// Application->ShowException, or with no application object to the error stream in the same
+// words. Every control's OnClick goes through here. An empty handler does nothing.
+void dispatchClick(const TNotifyEvent& handler, TObject* Sender) noexcept;

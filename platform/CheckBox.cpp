@@ -4,9 +4,15 @@
 
 TCheckBox::TCheckBox(QWidget* parent) : QCheckBox(parent)
 {
+    registerControl(this);
     setTristate(false);
     setAutoFillBackground(true);
     setLayoutDirection(Qt::LeftToRight);  // the box at the left, the caption at its right
+}
+
+void TCheckBox::applySettings(const TCheckBoxSettings& settings)
+{
+    SetChecked(settings.Checked);
 }
 
 bool TCheckBox::Checked() const
@@ -33,9 +39,9 @@ void TCheckBox::SetColor(const TColor& color)
     update();
 }
 
-void TCheckBox::SetFontSpec(const TFontSpec& spec)
+void TCheckBox::setFontSpec(const TFontSpec& spec)
 {
-    ApplyFont(this, spec);
+    applyFont(this, spec);
 }
 
 void TCheckBox::paintEvent(QPaintEvent* event)

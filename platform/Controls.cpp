@@ -1,101 +1,110 @@
 #include "Controls.h"
 
-#include "Panel.h"
-
+#include <QCoreApplication>
 #include <QCursor>
-#include <QMouseEvent>
-#include <QVariant>
+#include <QEvent>
 #include <algorithm>
 #include <climits>
+#include <limits>
 
-// The shared settings live in dynamic properties so that any Qt widget can carry them.
 namespace {
 
-constexpr const char* AlignProperty = "tremaluxAlign";
-constexpr const char* TabOrderProperty = "tremaluxTabOrder";
-constexpr const char* LightweightProperty = "tremaluxLightweight";
-constexpr const char* SerialProperty = "tremaluxSerial";
-constexpr const char* HintProperty = "tremaluxHint";
-constexpr const char* ShowHintProperty = "tremaluxShowHint";
-constexpr const char* ParentShowHintProperty = "tremaluxParentShowHint";
+// The record rides on the control as a child object, so that it lives exactly as long as the
+// control and any Qt widget class can carry one.
+class TControlRecord : public QObject {
+public:
+    explicit TControlRecord(QWidget* control) : QObject(control) { state.serial = nextSerial++; }
+    TControlState state;
 
-// Qt reorders QObject::children() whenever a widget is raised or lowered, so the creation order
-// cannot be read back from it once the z-order has been arranged. Each child gets a serial number
-// the first time we look at its parent, while children() still holds the creation order; later
-// children get later serials.
-quint64 nextSerial = 1;
+private:
+    static inline quint64 nextSerial = 1;
+};
 
-quint64 Serial(QWidget* child)
+TControlRecord* findRecord(const QWidget* control)
 {
-    QVariant v = child->property(SerialProperty);
-    if (!v.isValid()) {
-        v = QVariant::fromValue<quint64>(nextSerial++);
-        child->setProperty(SerialProperty, v);
-    }
-    return v.value<quint64>();
+    for (QObject* child : control->children())
+        if (auto* record = dynamic_cast<TControlRecord*>(child))
+            return record;
+    return nullptr;
 }
 
-// The child controls of parent (no top-level windows) in creation order.
-QList<QWidget*> ChildControls(QWidget* parent)
+// The child controls of parent (no top-level windows) in creation order. A widget that is no
+// control keeps its place among its kind, after the controls.
+QList<QWidget*> childControls(QWidget* parent)
 {
     QList<QWidget*> result;
     for (QObject* object : parent->children()) {
         auto* child = qobject_cast<QWidget*>(object);
-        if (child && !child->isWindow()) {
-            Serial(child);
+        if (child && !child->isWindow())
             result.append(child);
-        }
     }
+    auto serial = [](const QWidget* w) {
+        const TControlState* state = findControlState(w);
+        return state ? state->serial : std::numeric_limits<quint64>::max();
+    };
     std::stable_sort(result.begin(), result.end(),
-                     [](QWidget* a, QWidget* b) { return Serial(a) < Serial(b); });
+                     [&](QWidget* a, QWidget* b) { return serial(a) < serial(b); });
     return result;
 }
 
-// A panel orders the tab traversal of its children but never takes the focus itself.
-bool IsContainer(const QWidget* control)
+bool isContainer(const QWidget* control)
 {
-    return qobject_cast<const TPanel*>(control) != nullptr || control->isWindow();
+    const TControlState* state = findControlState(control);
+    return (state && state->container) || control->isWindow();
 }
 
-bool IsTabStop(const QWidget* control)
+bool isTabStop(const QWidget* control)
 {
-    return TabOrder(control) >= 0 && !IsContainer(control);
+    return TabOrder(control) >= 0 && !isContainer(control);
 }
 
-void CollectTabStops(QWidget* parent, QList<QWidget*>& stops, QList<QWidget*>& others)
+void collectTabStops(QWidget* parent, QList<QWidget*>& stops, QList<QWidget*>& others)
 {
-    QList<QWidget*> children = ChildControls(parent);
+    QList<QWidget*> children = childControls(parent);
     std::stable_sort(children.begin(), children.end(), [](QWidget* a, QWidget* b) {
         const int ta = TabOrder(a) < 0 ? INT_MAX : TabOrder(a);
         const int tb = TabOrder(b) < 0 ? INT_MAX : TabOrder(b);
         return ta < tb;
     });
     for (QWidget* child : children) {
-        if (IsTabStop(child)) {
+        if (isTabStop(child)) {
             // A tab stop's inner parts (an editor's field, a scroll bar) are its own business.
             stops.append(child);
         } else {
             others.append(child);
-            CollectTabStops(child, stops, others);
+            collectTabStops(child, stops, others);
         }
     }
 }
 
 }  // namespace
 
-QPoint ClientOrigin(const QWidget* control)
+TControlState& controlState(QWidget* control)
 {
-    if (const auto* panel = qobject_cast<const TPanel*>(control); panel && panel->BorderStyle() == bsSingle)
-        return {2, 2};
-    return {0, 0};
+    TControlRecord* record = findRecord(control);
+    if (!record)
+        record = new TControlRecord(control);
+    return record->state;
 }
 
-QRect AlignRect(const QWidget* control)
+const TControlState* findControlState(const QWidget* control)
+{
+    const TControlRecord* record = findRecord(control);
+    return record ? &record->state : nullptr;
+}
+
+QPoint ClientOrigin(const QWidget* control)
+{
+    const TControlState* state = findControlState(control);
+    return state ? state->clientOrigin : QPoint(0, 0);
+}
+
+QRect alignRect(const QWidget* control)
 {
     const QPoint origin = ClientOrigin(control);
     QRect client(0, 0, control->width() - 2 * origin.x(), control->height() - 2 * origin.y());
-    if (const auto* panel = qobject_cast<const TPanel*>(control)) {
-        const int inset = panel->BevelAndBorder();
+    if (const TControlState* state = findControlState(control)) {
+        const int inset = state->alignInset;
         client.adjust(inset, inset, -inset, -inset);
     }
     if (client.width() < 0)
@@ -123,21 +132,21 @@ QRect BoundsRect(const QWidget* control)
 
 void SetAlign(QWidget* control, TAlign align)
 {
-    control->setProperty(AlignProperty, int(align));
+    controlState(control).align = align;
     if (QWidget* parent = control->parentWidget(); parent && !control->isWindow())
         AlignControls(parent);
 }
 
 TAlign Align(const QWidget* control)
 {
-    const QVariant v = control->property(AlignProperty);
-    return v.isValid() ? TAlign(v.toInt()) : alNone;
+    const TControlState* state = findControlState(control);
+    return state ? state->align : alNone;
 }
 
 void AlignControls(QWidget* parent)
 {
-    QRect rest = AlignRect(parent);
-    const QList<QWidget*> children = ChildControls(parent);
+    QRect rest = alignRect(parent);
+    const QList<QWidget*> children = childControls(parent);
     // Top-aligned controls take their height off the top of what is left, then the client-aligned
     // ones share the remainder.
     for (QWidget* child : children) {
@@ -155,21 +164,21 @@ void AlignControls(QWidget* parent)
 
 void SetTabOrder(QWidget* control, int order)
 {
-    control->setProperty(TabOrderProperty, order);
-    control->setFocusPolicy(IsTabStop(control) ? Qt::StrongFocus : Qt::NoFocus);
+    controlState(control).tabOrder = order;
+    control->setFocusPolicy(isTabStop(control) ? Qt::StrongFocus : Qt::NoFocus);
 }
 
 int TabOrder(const QWidget* control)
 {
-    const QVariant v = control->property(TabOrderProperty);
-    return v.isValid() ? v.toInt() : -1;
+    const TControlState* state = findControlState(control);
+    return state ? state->tabOrder : -1;
 }
 
-QList<QWidget*> BuildTabChain(QWidget* window)
+QList<QWidget*> buildTabChain(QWidget* window)
 {
     QList<QWidget*> stops;
     QList<QWidget*> others;
-    CollectTabStops(window, stops, others);
+    collectTabStops(window, stops, others);
     for (QWidget* other : others)
         other->setFocusPolicy(Qt::NoFocus);
     for (QWidget* stop : stops) {
@@ -182,27 +191,43 @@ QList<QWidget*> BuildTabChain(QWidget* window)
     return stops;
 }
 
-void MarkLightweight(QWidget* control)
+void markLightweight(QWidget* control)
 {
-    control->setProperty(LightweightProperty, true);
+    controlState(control).lightweight = true;
 }
 
-bool IsLightweight(const QWidget* control)
+bool isLightweight(const QWidget* control)
 {
-    return control->property(LightweightProperty).toBool();
+    const TControlState* state = findControlState(control);
+    return state && state->lightweight;
 }
 
-void ArrangeZOrder(QWidget* parent)
+void arrangeZOrder(QWidget* parent)
 {
-    const QList<QWidget*> children = ChildControls(parent);
+    const QList<QWidget*> children = childControls(parent);
     // Raising in order leaves the last raised in front: first the light-weight group, then the
     // windowed one above it.
     for (QWidget* child : children)
-        if (IsLightweight(child))
+        if (isLightweight(child))
             child->raise();
     for (QWidget* child : children)
-        if (!IsLightweight(child))
+        if (!isLightweight(child))
             child->raise();
+}
+
+void arrangeZOrderWithin(QWidget* window)
+{
+    // Only controls: the inner parts of a Qt widget (a text area's viewport and scroll bars) keep
+    // the stacking that their widget gave them.
+    QList<QWidget*> children;
+    for (QWidget* child : childControls(window))
+        if (findControlState(child))
+            children.append(child);
+    if (children.isEmpty())
+        return;
+    arrangeZOrder(window);
+    for (QWidget* child : children)
+        arrangeZOrderWithin(child);
 }
 
 void SetCursor(QWidget* control, TCursor cursor)
@@ -225,48 +250,39 @@ void SetCursor(QWidget* control, TCursor cursor)
 
 void SetHint(QWidget* control, const QString& Hint, bool ShowHint, bool ParentShowHint)
 {
-    control->setProperty(HintProperty, Hint);
-    control->setProperty(ShowHintProperty, ShowHint);
-    control->setProperty(ParentShowHintProperty, ParentShowHint);
+    TControlState& state = controlState(control);
+    state.hint = Hint;
+    state.showHint = ShowHint;
+    state.parentShowHint = ParentShowHint;
+    state.hasHintSettings = true;
+    QEvent changed(QEvent::ToolTipChange);
+    QCoreApplication::sendEvent(control, &changed);
 }
 
-bool EffectiveShowHint(const QWidget* control)
+bool effectiveShowHint(const QWidget* control)
 {
     // Following the parent is the default; the window itself shows no hint unless told to.
     for (const QWidget* w = control; w; w = w->isWindow() ? nullptr : w->parentWidget()) {
-        const QVariant follows = w->property(ParentShowHintProperty);
-        const bool followsParent = follows.isValid() ? follows.toBool() : true;
+        const TControlState* state = findControlState(w);
+        const bool followsParent = !state || state->parentShowHint;
         if (!followsParent || w->isWindow() || !w->parentWidget())
-            return w->property(ShowHintProperty).toBool();
+            return state && state->showHint;
     }
     return false;
 }
 
-bool HasHintSettings(const QWidget* control)
+bool hasHintSettings(const QWidget* control)
 {
-    return control->property(ShowHintProperty).isValid();
+    const TControlState* state = findControlState(control);
+    return state && state->hasHintSettings;
 }
 
-QString EffectiveHint(const QWidget* control)
+QString effectiveHint(const QWidget* control)
 {
     for (const QWidget* w = control; w; w = w->isWindow() ? nullptr : w->parentWidget()) {
-        const QString hint = w->property(HintProperty).toString();
-        if (!hint.isEmpty())
-            return hint;
+        const TControlState* state = findControlState(w);
+        if (state && !state->hint.isEmpty())
+            return state->hint;
     }
     return {};
-}
-
-void TClickTracker::Press(const QMouseEvent* event)
-{
-    if (event->button() == Qt::LeftButton)
-        pressed = true;
-}
-
-bool TClickTracker::Release(const QMouseEvent* event, const QRect& area)
-{
-    if (event->button() != Qt::LeftButton || !pressed)
-        return false;
-    pressed = false;
-    return area.contains(event->position().toPoint());
 }

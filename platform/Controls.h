@@ -1,8 +1,9 @@
 #pragma once
 // What every control of the window shares, whatever Qt class carries it: the click event type,
 // its place in its parent's client area, alignment, tab order, cursor and hint settings.
-// They are free functions over QWidget, kept in dynamic properties, because the controls derive
-// from different Qt classes (QWidget, QPlainTextEdit, QCheckBox).
+// The controls derive from different Qt classes (QWidget, QPlainTextEdit, QCheckBox), so these are
+// free functions over QWidget, and the settings are a typed record (TControlState) that each
+// control carries from the moment it is created.
 #include <QRect>
 #include <QString>
 #include <QWidget>
@@ -15,21 +16,54 @@ enum TAlign { alNone, alTop, alClient };
 enum TBorderStyle { bsNone, bsSingle };
 enum TCursor { crDefault, crArrow, crHandPoint, crIBeam };
 
+// The settings that every control carries.
+struct TControlState {
+    TAlign align = alNone;
+    int tabOrder = -1;  // -1: no tab stop
+    QString hint;
+    bool showHint = false;
+    bool parentShowHint = true;
+    bool hasHintSettings = false;  // SetHint was called
+    bool lightweight = false;
+    // A control that holds others (a panel) orders the tab traversal of its children but never
+    // takes the focus itself. It keeps the origin of its client area (in its own widget
+    // coordinates) and the pixels between that area's edge and its aligned children up to date.
+    bool container = false;
+    QPoint clientOrigin;
+    int alignInset = 0;
+    // The creation order: Qt reorders QObject::children() whenever a widget is raised or lowered,
+    // so it cannot be read back from there once the stacking has been arranged.
+    quint64 serial = 0;
+};
+
+// The control's record, made on first use. Each control class asks for it in its constructor, so
+// that its serial is its creation order; a plain widget gets one when a setting is first written.
+TControlState& controlState(QWidget* control);
+// Called by each control class's constructor, so that the record and its serial exist from the
+// control's creation on.
+inline void registerControl(QWidget* control)
+{
+    controlState(control);
+}
+// The record, or none for a widget that was never made a control (a control's inner parts).
+const TControlState* findControlState(const QWidget* control);
+
 // The origin of a control's client area in its own widget coordinates: (2, 2) for a panel with a
 // single border, (0, 0) for everything else. Children are placed relative to it.
 QPoint ClientOrigin(const QWidget* control);
 // The rectangle that aligned children share, in the control's client coordinates: the client area
 // less a panel's bevels and border ring.
-QRect AlignRect(const QWidget* control);
+QRect alignRect(const QWidget* control);
 
 // Place and read a control in its parent's client coordinates (Left, Top, Width, Height).
 void SetBounds(QWidget* control, int Left, int Top, int Width, int Height);
 QRect BoundsRect(const QWidget* control);
 
-// Alignment: an aligned control is laid out by its parent whenever the parent is laid out.
+// Alignment is a live rule: an aligned control is placed by its parent when it is given its
+// alignment and again whenever the parent is resized.
 void SetAlign(QWidget* control, TAlign align);
 TAlign Align(const QWidget* control);
-// Lays out the aligned children of parent inside AlignRect(parent), in creation order.
+// Lays out the aligned children of parent inside alignRect(parent), in creation order.
 void AlignControls(QWidget* parent);
 
 // Tab order among siblings; a control without one is no tab stop and never takes the focus.
@@ -37,38 +71,26 @@ void SetTabOrder(QWidget* control, int order);
 int TabOrder(const QWidget* control);  // -1 when it has none
 // Builds Qt's focus chain for the whole window from the tab orders (depth first, parents'
 // order first) and returns the tab stops in that order.
-QList<QWidget*> BuildTabChain(QWidget* window);
+QList<QWidget*> buildTabChain(QWidget* window);
 
 // Light-weight controls (labels, backgrounds, colour buttons) are drawn on their parent's surface;
 // windowed controls (panels, editors, check box, shadow buttons) lie in front of them. Each
-// control class marks itself; ArrangeZOrder stacks a parent's children by that rule, each group in
+// control class marks itself; arrangeZOrder stacks a parent's children by that rule, each group in
 // creation order, later ones in front.
-void MarkLightweight(QWidget* control);
-bool IsLightweight(const QWidget* control);
-void ArrangeZOrder(QWidget* parent);
+void markLightweight(QWidget* control);
+bool isLightweight(const QWidget* control);
+void arrangeZOrder(QWidget* parent);
+// arrangeZOrder for window and every control inside it, parents first.
+void arrangeZOrderWithin(QWidget* window);
 
 // crDefault shows the parent's cursor.
 void SetCursor(QWidget* control, TCursor cursor);
 
 // Hints. A control with ParentShowHint follows its parent's ShowHint; a control without hint text
-// shows the text of the nearest parent that has one.
+// shows the text of the nearest parent that has one. Setting them sends the control a
+// QEvent::ToolTipChange, since the hint is what the window shows as the control's tooltip.
 void SetHint(QWidget* control, const QString& Hint, bool ShowHint, bool ParentShowHint);
-bool EffectiveShowHint(const QWidget* control);
+bool effectiveShowHint(const QWidget* control);
 // Whether SetHint was called on this control (the hint timing treats such a control as one whole).
-bool HasHintSettings(const QWidget* control);
-QString EffectiveHint(const QWidget* control);
-
-class QMouseEvent;
-
-// The click of a plain control: a left press on it, then a left release with the pointer still
-// inside it. Qt grabs the mouse for the widget that takes the press, so the release reaches the
-// same widget wherever it happens; a double click's second press is a press like any other.
-class TClickTracker {
-public:
-    void Press(const QMouseEvent* event);
-    // True when this release completes a click on a control covering area.
-    bool Release(const QMouseEvent* event, const QRect& area);
-
-private:
-    bool pressed = false;
-};
+bool hasHintSettings(const QWidget* control);
+QString effectiveHint(const QWidget* control);

@@ -10,7 +10,7 @@
 
 namespace {
 
-bool IsInstalled(const QString& family)
+bool isInstalled(const QString& family)
 {
     // The font database does not change while the program runs; ask it once.
     static const QSet<QString> installed = [] {
@@ -24,9 +24,9 @@ bool IsInstalled(const QString& family)
 
 }  // namespace
 
-QString MapFontFamily(const QString& family)
+QString mapFontFamily(const QString& family)
 {
-    if (IsInstalled(family))
+    if (isInstalled(family))
         return family;
     if (family == QLatin1String("Verdana") || family == QLatin1String("MS Sans Serif"))
         return QStringLiteral("DejaVu Sans");
@@ -39,9 +39,9 @@ QString MapFontFamily(const QString& family)
     return family;
 }
 
-QFont MakeFont(const TFontSpec& spec)
+QFont makeFont(const TFontSpec& spec)
 {
-    QFont font(MapFontFamily(QString::fromLatin1(spec.Name ? spec.Name : "")));
+    QFont font(mapFontFamily(QString::fromLatin1(spec.Name ? spec.Name : "")));
     // A negative height is the character height without internal leading, which is what Qt calls
     // the pixel size. A positive one would be the cell height; taking it as the pixel size is the
     // nearest Qt offers.
@@ -52,9 +52,9 @@ QFont MakeFont(const TFontSpec& spec)
     return font;
 }
 
-void ApplyFont(QWidget* control, const TFontSpec& spec)
+void applyFont(QWidget* control, const TFontSpec& spec)
 {
-    control->setFont(MakeFont(spec));
+    control->setFont(makeFont(spec));
     if (spec.Color.isValid()) {
         QPalette palette = control->palette();
         palette.setColor(QPalette::WindowText, spec.Color);
@@ -64,7 +64,7 @@ void ApplyFont(QWidget* control, const TFontSpec& spec)
     }
 }
 
-TFontSpec WindowFont()
+TFontSpec windowFont()
 {
     return {"MS Sans Serif", -11, false, clWindowText};
 }

@@ -15,9 +15,9 @@ struct TFontSpec {
 
 // "Verdana" and "MS Sans Serif" -> "DejaVu Sans", "Times New Roman" -> "Liberation Serif",
 // "Arial Narrow" -> "Liberation Sans Narrow", "Comic Sans MS" -> "Comic Neue", when missing.
-QString MapFontFamily(const QString& family);
-QFont MakeFont(const TFontSpec& spec);
+QString mapFontFamily(const QString& family);
+QFont makeFont(const TFontSpec& spec);
 // Sets the widget's font and its text colour (palette WindowText, Text and ButtonText).
-void ApplyFont(QWidget* control, const TFontSpec& spec);
+void applyFont(QWidget* control, const TFontSpec& spec);
 // The window's own font: "MS Sans Serif", -11, regular, clWindowText.
-TFontSpec WindowFont();
+TFontSpec windowFont();

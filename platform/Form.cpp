@@ -17,7 +17,7 @@ namespace {
 // A frameless window leaves the window manager free to offer every function on it, moving and
 // full screen included. Its own Motif hints list the two the window has, minimize and close (a
 // minimized window can always be restored), so the taskbar's menu offers no more.
-void OfferOnlyMinimizeAndClose(QWidget* form)
+void offerOnlyMinimizeAndClose(QWidget* form)
 {
     // Only the X11 platform has a window manager to tell; other platforms (offscreen among them)
     // may still answer for X11 without a connection behind it.
@@ -52,6 +52,16 @@ TForm::TForm(QWidget* parent) : QWidget(parent, Qt::Window)
 {
 }
 
+void TForm::applySettings(const TFormSettings& settings)
+{
+    setObjectName(QString::fromLatin1(settings.Name));
+    SetCaption(settings.Caption);
+    SetBorderStyle(settings.BorderStyle);
+    SetFormStyle(settings.FormStyle);
+    setPlacement(settings.Left, settings.Top, settings.ClientWidth, settings.ClientHeight);
+    applyFont(this, settings.Font);
+}
+
 void TForm::SetCaption(const QString& caption)
 {
     setWindowTitle(caption);
@@ -68,7 +78,7 @@ void TForm::SetFormStyle(TFormStyle style)
     setWindowFlag(Qt::WindowStaysOnTopHint, style == fsStayOnTop);
 }
 
-void TForm::SetPlacement(int Left, int Top, int ClientWidth, int ClientHeight)
+void TForm::setPlacement(int Left, int Top, int ClientWidth, int ClientHeight)
 {
     move(Left, Top);
     setFixedSize(ClientWidth, ClientHeight);
@@ -84,6 +94,21 @@ WId TForm::Handle()
     return winId();
 }
 
+void TForm::arrangeControls()
+{
+    arrangeZOrderWithin(this);
+    tabChain();
+}
+
+const QList<QWidget*>& TForm::tabChain()
+{
+    if (!tabChainBuilt) {
+        tabStops = buildTabChain(this);
+        tabChainBuilt = true;
+    }
+    return tabStops;
+}
+
 void TForm::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
@@ -96,11 +121,11 @@ void TForm::showEvent(QShowEvent* event)
     // Our own show, not the window system's report of a restore: the hints stay on the window
     // while it is minimized and restored, so they are set again only when it is shown anew.
     if (!event->spontaneous() && (windowFlags() & Qt::FramelessWindowHint))
-        OfferOnlyMinimizeAndClose(this);
+        offerOnlyMinimizeAndClose(this);
     if (!activatedOnce) {
         // Focus policies and the chain must be right before the first key or click arrives; the
         // focus widget set here takes the focus when the window is activated.
-        const QList<QWidget*> chain = BuildTabChain(this);
+        const QList<QWidget*>& chain = tabChain();
         if (!chain.isEmpty() && !focusWidget())
             chain.first()->setFocus(Qt::OtherFocusReason);
     }
@@ -110,7 +135,7 @@ bool TForm::event(QEvent* event)
 {
     if (event->type() == QEvent::WindowActivate && !activatedOnce) {
         activatedOnce = true;
-        const QList<QWidget*> chain = BuildTabChain(this);
+        const QList<QWidget*>& chain = tabChain();
         if (!chain.isEmpty())
             chain.first()->setFocus(Qt::ActiveWindowFocusReason);
     }

@@ -23,44 +23,44 @@ HintController::HintController(int pause, int shortPause, int hidePause, QObject
     showTimer.setSingleShot(true);
     hideTimer.setSingleShot(true);
     hideTimer.setInterval(hidePause);
-    connect(&showTimer, &QTimer::timeout, this, &HintController::Show);
-    connect(&hideTimer, &QTimer::timeout, this, &HintController::Hide);
+    connect(&showTimer, &QTimer::timeout, this, &HintController::showHint);
+    connect(&hideTimer, &QTimer::timeout, this, &HintController::hideHint);
 
     qApp->installEventFilter(this);
 }
 
 HintController::~HintController() = default;
 
-QWidget* HintController::Window() const
+QWidget* HintController::window() const
 {
-    return window.get();
+    return hintLabel.get();
 }
 
-QLabel& HintController::HintWindow()
+QLabel& HintController::label()
 {
     // Made when the first hint shows, so that start-up does no work for it.
-    if (!window) {
-        window = std::make_unique<QLabel>(nullptr, Qt::ToolTip | Qt::FramelessWindowHint);
-        window->setObjectName(QStringLiteral("TREMALUX hint"));
-        window->setFrameStyle(QFrame::Box | QFrame::Plain);
-        window->setLineWidth(1);
-        window->setMargin(1);
-        window->setFont(QToolTip::font());
-        window->setAttribute(Qt::WA_ShowWithoutActivating);
-        window->setAttribute(Qt::WA_TransparentForMouseEvents);
-        QPalette palette = window->palette();
+    if (!hintLabel) {
+        hintLabel = std::make_unique<QLabel>(nullptr, Qt::ToolTip | Qt::FramelessWindowHint);
+        hintLabel->setObjectName(QStringLiteral("TREMALUX hint"));
+        hintLabel->setFrameStyle(QFrame::Box | QFrame::Plain);
+        hintLabel->setLineWidth(1);
+        hintLabel->setMargin(1);
+        hintLabel->setFont(QToolTip::font());
+        hintLabel->setAttribute(Qt::WA_ShowWithoutActivating);
+        hintLabel->setAttribute(Qt::WA_TransparentForMouseEvents);
+        QPalette palette = hintLabel->palette();
         palette.setColor(QPalette::Window, clInfoBk);
         palette.setColor(QPalette::WindowText, clInfoText);
-        window->setPalette(palette);
-        window->setAutoFillBackground(true);
+        hintLabel->setPalette(palette);
+        hintLabel->setAutoFillBackground(true);
     }
-    return *window;
+    return *hintLabel;
 }
 
-QWidget* HintController::HintOwner(QWidget* widget)
+QWidget* HintController::hintOwner(QWidget* widget)
 {
     for (QWidget* w = widget; w; w = w->isWindow() ? nullptr : w->parentWidget())
-        if (HasHintSettings(w) || w->isWindow())
+        if (hasHintSettings(w) || w->isWindow())
             return w;
     return widget;
 }
@@ -85,24 +85,24 @@ bool HintController::eventFilter(QObject* watched, QEvent* event)
         const QPoint globalPos = mouse->globalPosition().toPoint();
         const QPoint local = form->mapFromGlobal(globalPos);
         if (!form->rect().contains(local)) {
-            Cancel();
+            cancel();
             break;
         }
         QWidget* target = form->childAt(local);
-        PointerMoved(target ? target : form, globalPos);
+        pointerMoved(target ? target : form, globalPos);
         break;
     }
     case QEvent::Leave:
         if (static_cast<QWidget*>(watched)->isWindow()
             && static_cast<QWidget*>(watched)->windowType() != Qt::ToolTip)
-            Cancel();
+            cancel();
         break;
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
     case QEvent::Wheel:
     case QEvent::KeyPress:
     case QEvent::WindowDeactivate:
-        Cancel();
+        cancel();
         break;
     default:
         break;
@@ -110,9 +110,9 @@ bool HintController::eventFilter(QObject* watched, QEvent* event)
     return false;
 }
 
-void HintController::PointerMoved(QWidget* widget, const QPoint& globalPos)
+void HintController::pointerMoved(QWidget* widget, const QPoint& globalPos)
 {
-    QWidget* owner = HintOwner(widget);
+    QWidget* owner = hintOwner(widget);
     pointer = globalPos;
     if (owner == control) {
         // Still moving on the same control: the pause counts from the last movement.
@@ -121,12 +121,12 @@ void HintController::PointerMoved(QWidget* widget, const QPoint& globalPos)
         return;
     }
     const bool movingOn = state == Showing;
-    if (state == Showing && window)
-        window->hide();
+    if (state == Showing && hintLabel)
+        hintLabel->hide();
     showTimer.stop();
     hideTimer.stop();
     control = owner;
-    if (EffectiveShowHint(owner) && !EffectiveHint(owner).isEmpty()) {
+    if (effectiveShowHint(owner) && !effectiveHint(owner).isEmpty()) {
         showTimer.start(movingOn ? shortPause : pause);
         state = Waiting;
     } else {
@@ -134,15 +134,15 @@ void HintController::PointerMoved(QWidget* widget, const QPoint& globalPos)
     }
 }
 
-void HintController::Show()
+void HintController::showHint()
 {
     if (!control || !control->isVisible()) {
         state = Idle;
         return;
     }
-    shownText = EffectiveHint(control);
-    QLabel& window = HintWindow();
-    window.setText(shownText);
+    text = effectiveHint(control);
+    QLabel& window = label();
+    window.setText(text);
     window.adjustSize();
     QPoint at = pointer + HintOffset;
     if (const QScreen* screen = QGuiApplication::screenAt(pointer)) {
@@ -157,20 +157,20 @@ void HintController::Show()
     hideTimer.start();
 }
 
-void HintController::Hide()
+void HintController::hideHint()
 {
-    if (window)
-        window->hide();
+    if (hintLabel)
+        hintLabel->hide();
     // The hint stays gone until the pointer moves on to another control.
     state = Done;
 }
 
-void HintController::Cancel()
+void HintController::cancel()
 {
     if (state == Idle && !control)
         return;
-    if (state == Showing && window)
-        window->hide();
+    if (state == Showing && hintLabel)
+        hintLabel->hide();
     showTimer.stop();
     hideTimer.stop();
     control = nullptr;

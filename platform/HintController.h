@@ -20,28 +20,28 @@ public:
     HintController(int pause, int shortPause, int hidePause, QObject* parent = nullptr);
     ~HintController() override;
 
-    int PendingDelay() const { return showTimer.isActive() ? showTimer.interval() : -1; }
-    int PendingHideDelay() const { return hideTimer.isActive() ? hideTimer.interval() : -1; }
-    QWidget* ShownControl() const { return state == Showing ? control.data() : nullptr; }
-    QString ShownText() const { return state == Showing ? shownText : QString(); }
+    int pendingDelay() const { return showTimer.isActive() ? showTimer.interval() : -1; }
+    int pendingHideDelay() const { return hideTimer.isActive() ? hideTimer.interval() : -1; }
+    QWidget* shownControl() const { return state == Showing ? control.data() : nullptr; }
+    QString shownText() const { return state == Showing ? text : QString(); }
     // The window the hints are drawn in (none before the first hint); only this controller shows
     // and hides it.
-    QWidget* Window() const;
+    QWidget* window() const;
 
     // The control whose hint settings apply at a widget: the widget itself or the nearest parent
     // that carries hint settings (inner parts such as an editor's field belong to their control).
-    static QWidget* HintOwner(QWidget* widget);
+    static QWidget* hintOwner(QWidget* widget);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     enum State { Idle, Waiting, Showing, Done };
-    void PointerMoved(QWidget* widget, const QPoint& globalPos);
-    void Cancel();
-    void Show();
-    void Hide();
-    QLabel& HintWindow();
+    void pointerMoved(QWidget* widget, const QPoint& globalPos);
+    void cancel();
+    void showHint();
+    void hideHint();
+    QLabel& label();
 
     const int pause;
     const int shortPause;
@@ -49,7 +49,7 @@ private:
     QTimer hideTimer;
     QPointer<QWidget> control;
     QPoint pointer;
-    QString shownText;
+    QString text;  // the hint that shows
     State state = Idle;
-    std::unique_ptr<QLabel> window;
+    std::unique_ptr<QLabel> hintLabel;
 };

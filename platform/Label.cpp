@@ -1,14 +1,11 @@
 #include "Label.h"
 
-#include "Application.h"
-
 #include <QFontMetrics>
-#include <QMouseEvent>
 #include <QPainter>
 
-TLabel::TLabel(QWidget* parent) : QWidget(parent)
+TLabel::TLabel(QWidget* parent) : TClickable<QWidget>(parent)
 {
-    MarkLightweight(this);
+    markLightweight(this);
     setFocusPolicy(Qt::NoFocus);
 }
 
@@ -17,6 +14,19 @@ void TLabel::SetCaption(const QString& newCaption)
     caption = newCaption;
     AdjustBounds();
     update();
+}
+
+void TLabel::setFontSpec(const TFontSpec& spec)
+{
+    applyFont(this, spec);
+    AdjustBounds();
+    update();
+}
+
+void TLabel::AdjustBounds()
+{
+    const QFontMetrics metrics(font());
+    resize(metrics.horizontalAdvance(caption), metrics.height());
 }
 
 void TLabel::SetFocusControl(QWidget* control)
@@ -29,19 +39,6 @@ QWidget* TLabel::FocusControl() const
     return focusControl;
 }
 
-void TLabel::SetFontSpec(const TFontSpec& spec)
-{
-    ApplyFont(this, spec);
-    AdjustBounds();
-    update();
-}
-
-void TLabel::AdjustBounds()
-{
-    const QFontMetrics metrics(font());
-    resize(metrics.horizontalAdvance(caption), metrics.height());
-}
-
 void TLabel::paintEvent(QPaintEvent*)
 {
     // Transparent: only the text, over whatever lies beneath.
@@ -49,17 +46,4 @@ void TLabel::paintEvent(QPaintEvent*)
     painter.setFont(font());
     painter.setPen(palette().color(QPalette::WindowText));
     painter.drawText(QPoint(0, QFontMetrics(font()).ascent()), caption);
-}
-
-void TLabel::mousePressEvent(QMouseEvent* event)
-{
-    clicks.Press(event);
-    event->accept();
-}
-
-void TLabel::mouseReleaseEvent(QMouseEvent* event)
-{
-    event->accept();
-    if (clicks.Release(event, rect()))
-        DispatchClick(OnClick, this);
 }

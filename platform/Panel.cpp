@@ -1,48 +1,46 @@
 #include "Panel.h"
 
-#include "Application.h"
+#include "Paint.h"
 
-#include <QMouseEvent>
 #include <QPainter>
 
 namespace {
 
-// One 1-pixel ring: the top and left edges in one colour, the bottom and right edges in the other.
-// The bottom-right colour owns the top-right and bottom-left corners, as a 3-D frame is drawn.
-void Frame(QPainter& painter, QRect& rect, const QColor& topLeft, const QColor& bottomRight)
-{
-    if (rect.width() <= 0 || rect.height() <= 0)
-        return;
-    const int l = rect.left(), t = rect.top(), r = rect.right(), b = rect.bottom();
-    painter.fillRect(QRect(QPoint(l, t), QPoint(r - 1, t)), topLeft);
-    painter.fillRect(QRect(QPoint(l, t), QPoint(l, b - 1)), topLeft);
-    painter.fillRect(QRect(QPoint(l, b), QPoint(r, b)), bottomRight);
-    painter.fillRect(QRect(QPoint(r, t), QPoint(r, b)), bottomRight);
-    rect.adjust(1, 1, -1, -1);
-}
-
-void Bevel(QPainter& painter, QRect& rect, TBevelCut cut)
+void paintBevel(QPainter& painter, QRect& rect, TBevelCut cut)
 {
     if (cut == bvRaised)
-        Frame(painter, rect, clBtnHighlight, clBtnShadow);
+        paintBevelRing(painter, rect, clBtnHighlight, clBtnShadow);
     else if (cut == bvLowered)
-        Frame(painter, rect, clBtnShadow, clBtnHighlight);
+        paintBevelRing(painter, rect, clBtnShadow, clBtnHighlight);
 }
 
 }  // namespace
 
-TPanel::TPanel(QWidget* parent) : QWidget(parent)
+TPanel::TPanel(QWidget* parent) : TClickable<QWidget>(parent)
 {
+    controlState(this).container = true;
+    updateControlState();
     // Every pixel is painted below, so Qt need not clear the ground first.
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
+void TPanel::applySettings(const TPanelSettings& settings)
+{
+    SetBorderStyle(settings.BorderStyle);
+    SetBevelOuter(settings.BevelOuter);
+    SetBorderWidth(settings.BorderWidth);
+    SetBevelInner(settings.BevelInner);
+}
+
+// The border and bevels move the client area and the aligned children; the children take their
+// places when the panel is next laid out (it is given its settings before its children, and
+// every resize lays it out again).
 void TPanel::SetBorderStyle(TBorderStyle style)
 {
     if (style == borderStyle)
         return;
     borderStyle = style;
-    AlignControls(this);
+    updateControlState();
     update();
 }
 
@@ -51,7 +49,7 @@ void TPanel::SetBevelOuter(TBevelCut cut)
     if (cut == bevelOuter)
         return;
     bevelOuter = cut;
-    AlignControls(this);
+    updateControlState();
     update();
 }
 
@@ -60,7 +58,7 @@ void TPanel::SetBevelInner(TBevelCut cut)
     if (cut == bevelInner)
         return;
     bevelInner = cut;
-    AlignControls(this);
+    updateControlState();
     update();
 }
 
@@ -70,7 +68,7 @@ void TPanel::SetBorderWidth(int width)
     if (width == borderWidth)
         return;
     borderWidth = width;
-    AlignControls(this);
+    updateControlState();
     update();
 }
 
@@ -82,9 +80,16 @@ void TPanel::SetColor(const TColor& newColor)
     update();
 }
 
-int TPanel::BevelAndBorder() const
+int TPanel::bevelAndBorder() const
 {
     return (bevelOuter != bvNone ? 1 : 0) + borderWidth + (bevelInner != bvNone ? 1 : 0);
+}
+
+void TPanel::updateControlState()
+{
+    TControlState& state = controlState(this);
+    state.clientOrigin = borderStyle == bsSingle ? QPoint(2, 2) : QPoint(0, 0);
+    state.alignInset = bevelAndBorder();
 }
 
 void TPanel::paintEvent(QPaintEvent*)
@@ -93,34 +98,21 @@ void TPanel::paintEvent(QPaintEvent*)
     QRect rest = rect();
     if (borderStyle == bsSingle) {
         // The sunken window edge: a shadow ring outside, a darker one inside it.
-        Frame(painter, rest, clBtnShadow, clBtnHighlight);
-        Frame(painter, rest, cl3DDkShadow, cl3DLight);
+        paintBevelRing(painter, rest, clBtnShadow, clBtnHighlight);
+        paintBevelRing(painter, rest, cl3DDkShadow, cl3DLight);
     }
-    Bevel(painter, rest, bevelOuter);
+    paintBevel(painter, rest, bevelOuter);
     // The border ring and the inside share the panel colour.
     const QRect ringAndInside = rest;
     rest.adjust(borderWidth, borderWidth, -borderWidth, -borderWidth);
     if (ringAndInside.isValid())
         painter.fillRect(ringAndInside, color);
     if (rest.isValid())
-        Bevel(painter, rest, bevelInner);
+        paintBevel(painter, rest, bevelInner);
 }
 
 void TPanel::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
     AlignControls(this);
-}
-
-void TPanel::mousePressEvent(QMouseEvent* event)
-{
-    clicks.Press(event);
-    event->accept();
-}
-
-void TPanel::mouseReleaseEvent(QMouseEvent* event)
-{
-    event->accept();
-    if (clicks.Release(event, rect()))
-        DispatchClick(OnClick, this);
 }

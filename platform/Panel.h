@@ -2,6 +2,7 @@
 // A plain container with an empty caption, painted from the outside in: the border (bsSingle: a
 // sunken 3-D edge of 2 pixels), the outer bevel, a ring of the panel colour BorderWidth wide, the
 // inner bevel, then the panel colour. Aligned children fill what is left inside.
+#include "Clickable.h"
 #include "Colors.h"
 #include "Controls.h"
 
@@ -9,10 +10,21 @@
 
 enum TBevelCut { bvNone, bvLowered, bvRaised };
 
-class TPanel : public QWidget {
+// A panel's own settings in a layout row; the defaults are a new panel's.
+struct TPanelSettings {
+    TBorderStyle BorderStyle = bsNone;
+    TBevelCut BevelOuter = bvRaised;
+    int BorderWidth = 0;
+    TBevelCut BevelInner = bvNone;
+};
+
+class TPanel : public TClickable<QWidget> {
     Q_OBJECT
 public:
     explicit TPanel(QWidget* parent = nullptr);
+
+    using Settings = TPanelSettings;
+    void applySettings(const TPanelSettings& settings);
 
     void SetBorderStyle(TBorderStyle style);
     void SetBevelOuter(TBevelCut cut);
@@ -25,21 +37,19 @@ public:
     int BorderWidth() const { return borderWidth; }
     TColor Color() const { return color; }
     // Pixels between the client area's edge and the aligned children.
-    int BevelAndBorder() const;
-
-    TNotifyEvent OnClick;
+    int bevelAndBorder() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+    // What the shared layout code reads of a panel: its client origin and its align inset.
+    void updateControlState();
+
     TBorderStyle borderStyle = bsNone;
     TBevelCut bevelOuter = bvRaised;
     TBevelCut bevelInner = bvNone;
     int borderWidth = 0;
     TColor color = clBtnFace;
-    TClickTracker clicks;
 };

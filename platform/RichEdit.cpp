@@ -8,13 +8,13 @@
 
 void TStrings::Add(const QString& line)
 {
-    owner.Append(line);
+    owner.append(line);
 }
 
 void TStrings::Add(const std::string& line)
 {
     // The program's strings are 8-bit; every byte is one Latin-1 character.
-    owner.Append(QString::fromLatin1(line.data(), qsizetype(line.size())));
+    owner.append(QString::fromLatin1(line.data(), qsizetype(line.size())));
 }
 
 int TStrings::Count() const
@@ -32,6 +32,7 @@ QString TStrings::operator[](int index) const
 
 TRichEdit::TRichEdit(QWidget* parent) : QPlainTextEdit(parent)
 {
+    registerControl(this);
     setReadOnly(true);
     // Read-only, but the caret can be placed and the text selected and copied.
     setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
@@ -41,7 +42,7 @@ TRichEdit::TRichEdit(QWidget* parent) : QPlainTextEdit(parent)
     // The user cannot edit, so an undo history would only hold every appended line twice.
     setUndoRedoEnabled(false);
     setAcceptDrops(false);
-    UpdateColors();
+    updateColors();
 }
 
 void TRichEdit::SetCapacity(qsizetype newCapacity)
@@ -49,7 +50,7 @@ void TRichEdit::SetCapacity(qsizetype newCapacity)
     capacity = std::max<qsizetype>(0, newCapacity);
 }
 
-void TRichEdit::Append(const QString& line)
+void TRichEdit::append(const QString& line)
 {
     const qsizetype needed = line.size() + (empty ? 0 : 1);
     if (needed > capacity - characters)
@@ -77,18 +78,18 @@ void TRichEdit::Clear()
 void TRichEdit::SetColor(const TColor& newColor)
 {
     color = newColor;
-    UpdateColors();
+    updateColors();
 }
 
-void TRichEdit::SetFontSpec(const TFontSpec& spec)
+void TRichEdit::setFontSpec(const TFontSpec& spec)
 {
-    setFont(MakeFont(spec));
+    setFont(makeFont(spec));
     if (spec.Color.isValid())
         textColor = spec.Color;
-    UpdateColors();
+    updateColors();
 }
 
-void TRichEdit::UpdateColors()
+void TRichEdit::updateColors()
 {
     QPalette p = palette();
     p.setColor(QPalette::Base, color);

@@ -4,6 +4,7 @@
 // line; an append that would pass the capacity raises "RichEdit line insertion error" and leaves
 // every earlier line in place.
 #include "Colors.h"
+#include "Controls.h"
 #include "Fonts.h"
 
 #include <QPlainTextEdit>
@@ -38,12 +39,12 @@ public:
     void Clear();
 
     void SetColor(const TColor& color);
-    void SetFontSpec(const TFontSpec& spec);
+    void setFontSpec(const TFontSpec& spec);
 
 private:
     friend class TStrings;
-    void Append(const QString& line);
-    void UpdateColors();
+    void append(const QString& line);
+    void updateColors();
     qsizetype capacity = DefaultCapacity;
     qsizetype characters = 0;  // text plus one separator between lines
     bool empty = true;  // no line at all, not even an empty one

@@ -1,5 +1,7 @@
 #include "SpinEdit.h"
 
+#include "Paint.h"
+
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QKeyEvent>
@@ -25,17 +27,17 @@ protected:
     {
         if (event->key() == Qt::Key_Up || event->key() == Qt::Key_Down) {
             // Every key-down steps, the keyboard's own repetition included.
-            owner->Step(event->key() == Qt::Key_Up ? +1 : -1);
+            owner->step(event->key() == Qt::Key_Up ? +1 : -1);
             event->accept();
             return;
         }
         if (!owner->EditorEnabled()) {
             if (event->matches(QKeySequence::Cut) || event->matches(QKeySequence::Paste)
-                || IsShift(event, Qt::Key_Insert) || IsShift(event, Qt::Key_Delete)) {
+                || isShift(event, Qt::Key_Insert) || isShift(event, Qt::Key_Delete)) {
                 event->accept();
                 return;
             }
-            if (Types(event)) {
+            if (types(event)) {
                 QApplication::beep();
                 event->accept();
                 return;
@@ -75,15 +77,15 @@ protected:
     void focusOutEvent(QFocusEvent* event) override
     {
         QLineEdit::focusOutEvent(event);
-        owner->ClampOnExit();
+        owner->clampOnExit();
     }
 
 private:
-    static bool IsShift(const QKeyEvent* event, int key)
+    static bool isShift(const QKeyEvent* event, int key)
     {
         return event->key() == key && (event->modifiers() & Qt::ShiftModifier);
     }
-    static bool Types(const QKeyEvent* event)
+    static bool types(const QKeyEvent* event)
     {
         const int key = event->key();
         if (key == Qt::Key_Backspace || key == Qt::Key_Return || key == Qt::Key_Enter)
@@ -106,19 +108,19 @@ public:
         setFocusPolicy(Qt::NoFocus);
         repeat.setSingleShot(true);
         repeat.setTimerType(Qt::PreciseTimer);
-        connect(&repeat, &QTimer::timeout, this, [this] { Repeat(); });
+        connect(&repeat, &QTimer::timeout, this, [this] { repeatStep(); });
     }
 
-    QRect UpRect() const { return {0, 0, width(), height() / 2}; }
-    QRect DownRect() const { return {0, height() / 2, width(), height() - height() / 2}; }
-    int PendingDelay() const { return repeat.isActive() ? repeat.interval() : -1; }
+    QRect upRect() const { return {0, 0, width(), height() / 2}; }
+    QRect downRect() const { return {0, height() / 2, width(), height() - height() / 2}; }
+    int pendingDelay() const { return repeat.isActive() ? repeat.interval() : -1; }
 
 protected:
     void paintEvent(QPaintEvent*) override
     {
         QPainter painter(this);
-        DrawButton(painter, UpRect(), +1, held == +1 && over);
-        DrawButton(painter, DownRect(), -1, held == -1 && over);
+        drawButton(painter, upRect(), +1, held == +1 && over);
+        drawButton(painter, downRect(), -1, held == -1 && over);
     }
 
     void mousePressEvent(QMouseEvent* event) override
@@ -126,10 +128,10 @@ protected:
         event->accept();
         if (event->button() != Qt::LeftButton)
             return;
-        held = ArrowAt(event->position().toPoint());
+        held = arrowAt(event->position().toPoint());
         over = held != 0;
         // A click on an arrow puts the keyboard into the field.
-        owner->editor->setFocus(Qt::MouseFocusReason);
+        owner->field->setFocus(Qt::MouseFocusReason);
         if (held != 0)
             repeat.start(TSpinEdit::RepeatDelay);
         update();
@@ -140,7 +142,7 @@ protected:
         event->accept();
         if (held == 0)
             return;
-        const bool nowOver = ArrowAt(event->position().toPoint()) == held;
+        const bool nowOver = arrowAt(event->position().toPoint()) == held;
         if (nowOver == over)
             return;
         over = nowOver;
@@ -158,45 +160,42 @@ protected:
         if (event->button() != Qt::LeftButton || held == 0)
             return;
         const int direction = held;
-        const bool completed = ArrowAt(event->position().toPoint()) == direction;
+        const bool completed = arrowAt(event->position().toPoint()) == direction;
         held = 0;
         over = false;
         repeat.stop();
         update();
         if (completed)
-            owner->Step(direction);
+            owner->step(direction);
     }
 
 private:
-    int ArrowAt(const QPoint& pos) const
+    int arrowAt(const QPoint& pos) const
     {
-        if (UpRect().contains(pos))
+        if (upRect().contains(pos))
             return +1;
-        if (DownRect().contains(pos))
+        if (downRect().contains(pos))
             return -1;
         return 0;
     }
 
-    void Repeat()
+    void repeatStep()
     {
         if (held == 0 || !over)
             return;
-        owner->Step(held);
+        owner->step(held);
         repeat.start(TSpinEdit::RepeatInterval);
     }
 
-    static void DrawButton(QPainter& painter, const QRect& r, int direction, bool down)
+    static void drawButton(QPainter& painter, const QRect& r, int direction, bool down)
     {
         if (r.width() <= 0 || r.height() <= 0)
             return;
         painter.fillRect(r, clBtnFace);
         // A raised edge, pressed in while held over.
-        const QColor light = down ? clBtnShadow : clBtnHighlight;
-        const QColor dark = down ? clBtnHighlight : clBtnShadow;
-        painter.fillRect(QRect(r.left(), r.top(), r.width() - 1, 1), light);
-        painter.fillRect(QRect(r.left(), r.top(), 1, r.height() - 1), light);
-        painter.fillRect(QRect(r.left(), r.bottom(), r.width(), 1), dark);
-        painter.fillRect(QRect(r.right(), r.top(), 1, r.height()), dark);
+        QRect edge = r;
+        paintBevelRing(painter, edge, down ? clBtnShadow : clBtnHighlight,
+                       down ? clBtnHighlight : clBtnShadow);
         // A small solid triangle in the middle, pointing up or down.
         const int half = std::max(1, std::min((r.width() - 6) / 2, (r.height() - 4) / 2));
         const QPoint c = r.center() + (down ? QPoint(1, 1) : QPoint());
@@ -218,16 +217,28 @@ private:
 
 TSpinEdit::TSpinEdit(QWidget* parent) : QWidget(parent)
 {
-    editor = new SpinField(this);
+    registerControl(this);
+    field = new SpinField(this);
     buttons = new SpinButtons(this);
-    setFocusProxy(editor);
+    setFocusProxy(field);
     setAutoFillBackground(true);
-    editor->setText(QString::number(Clamp(0)));
+    field->setText(QString::number(clamp(0)));
     SetColor(color);
-    LayOut();
+    layOut();
 }
 
-int TSpinEdit::Clamp(int value) const
+void TSpinEdit::applySettings(const TSpinEditSettings& settings)
+{
+    // The bounds first: writing the value clamps it to them.
+    SetMinValue(settings.MinValue);
+    SetMaxValue(settings.MaxValue);
+    SetMaxLength(settings.MaxLength);
+    SetEditorEnabled(settings.EditorEnabled);
+    SetIncrement(settings.Increment);
+    SetValue(settings.Value);
+}
+
+int TSpinEdit::clamp(int value) const
 {
     // With equal bounds there is no range to keep to.
     if (maxValue != minValue) {
@@ -242,18 +253,18 @@ int TSpinEdit::Clamp(int value) const
 int TSpinEdit::Value() const
 {
     bool ok = false;
-    const int value = editor->text().toInt(&ok, 10);
+    const int value = field->text().toInt(&ok, 10);
     return ok ? value : minValue;
 }
 
 void TSpinEdit::SetValue(int value)
 {
-    editor->setText(QString::number(Clamp(value)));
+    field->setText(QString::number(clamp(value)));
 }
 
 QString TSpinEdit::Text() const
 {
-    return editor->text();
+    return field->text();
 }
 
 void TSpinEdit::SetMinValue(int v)
@@ -274,13 +285,13 @@ void TSpinEdit::SetIncrement(int v)
 void TSpinEdit::SetMaxLength(int v)
 {
     // Qt takes 0 as "nothing fits"; a length of 0 means no limit here.
-    editor->setMaxLength(v > 0 ? v : 32767);
+    field->setMaxLength(v > 0 ? v : 32767);
 }
 
 void TSpinEdit::SetEditorEnabled(bool enabled)
 {
     editorEnabled = enabled;
-    editor->setAttribute(Qt::WA_InputMethodEnabled, enabled);
+    field->setAttribute(Qt::WA_InputMethodEnabled, enabled);
 }
 
 void TSpinEdit::SetColor(const TColor& newColor)
@@ -290,35 +301,35 @@ void TSpinEdit::SetColor(const TColor& newColor)
     p.setColor(QPalette::Window, color);
     p.setColor(QPalette::Base, color);
     setPalette(p);
-    QPalette e = editor->palette();
+    QPalette e = field->palette();
     e.setColor(QPalette::Base, color);
-    editor->setPalette(e);
+    field->setPalette(e);
     update();
 }
 
-void TSpinEdit::SetFontSpec(const TFontSpec& spec)
+void TSpinEdit::setFontSpec(const TFontSpec& spec)
 {
-    ApplyFont(this, spec);
-    ApplyFont(editor, spec);
+    applyFont(this, spec);
+    applyFont(field, spec);
     SetColor(color);
 }
 
-QRect TSpinEdit::UpButtonRect() const
+QRect TSpinEdit::upButtonRect() const
 {
-    return buttons->UpRect().translated(buttons->pos());
+    return buttons->upRect().translated(buttons->pos());
 }
 
-QRect TSpinEdit::DownButtonRect() const
+QRect TSpinEdit::downButtonRect() const
 {
-    return buttons->DownRect().translated(buttons->pos());
+    return buttons->downRect().translated(buttons->pos());
 }
 
-int TSpinEdit::PendingRepeatDelay() const
+int TSpinEdit::pendingRepeatDelay() const
 {
-    return buttons->PendingDelay();
+    return buttons->pendingDelay();
 }
 
-void TSpinEdit::Step(int direction)
+void TSpinEdit::step(int direction)
 {
     SetValue(Value() + direction * increment);
 }
@@ -327,21 +338,21 @@ TSpinEdit::~TSpinEdit()
 {
     // The field goes first, while this is still a whole spin editor: a field that holds the focus
     // loses it as its parent is torn down, and its focus-out clamps through the owner.
-    delete editor;
-    editor = nullptr;
+    delete field;
+    field = nullptr;
 }
 
-void TSpinEdit::ClampOnExit()
+void TSpinEdit::clampOnExit()
 {
     const int value = Value();
-    if (Clamp(value) != value)
+    if (clamp(value) != value)
         SetValue(value);
 }
 
-void TSpinEdit::LayOut()
+void TSpinEdit::layOut()
 {
     const int buttonWidth = std::min(ButtonWidth, width());
-    editor->setGeometry(0, 0, width() - buttonWidth, height());
+    field->setGeometry(0, 0, width() - buttonWidth, height());
     buttons->setGeometry(width() - buttonWidth, 0, buttonWidth, height());
 }
 
@@ -349,16 +360,16 @@ bool TSpinEdit::event(QEvent* event)
 {
     switch (event->type()) {
     case QEvent::Resize:
-        LayOut();
+        layOut();
         break;
     case QEvent::CursorChange:
         // A cursor set on the editor shows over its field too; without one the field keeps its
         // text cursor.
         if (testAttribute(Qt::WA_SetCursor)) {
-            editor->unsetCursor();
+            field->unsetCursor();
             buttons->unsetCursor();
         } else {
-            editor->setCursor(Qt::IBeamCursor);
+            field->setCursor(Qt::IBeamCursor);
         }
         break;
     default:

@@ -4,6 +4,7 @@
 // Delete and the caret keys still work. Value reads the text unclamped (MinValue when it is no
 // number); a step and the loss of focus clamp to MinValue..MaxValue.
 #include "Colors.h"
+#include "Controls.h"
 #include "Fonts.h"
 
 #include <QWidget>
@@ -11,11 +12,24 @@
 class QLineEdit;
 class QTimer;
 
+// A spin editor's own settings in a layout row; the defaults are a new editor's.
+struct TSpinEditSettings {
+    int MinValue = 0;
+    int MaxValue = 100;
+    int MaxLength = 0;  // 0: no limit
+    bool EditorEnabled = true;
+    int Increment = 1;
+    int Value = 0;
+};
+
 class TSpinEdit : public QWidget {
     Q_OBJECT
 public:
     explicit TSpinEdit(QWidget* parent = nullptr);
     ~TSpinEdit() override;
+
+    using Settings = TSpinEditSettings;
+    void applySettings(const TSpinEditSettings& settings);
 
     static constexpr int ButtonWidth = 15;
     static constexpr int RepeatDelay = 400;  // first repeat of a held arrow, ms
@@ -36,28 +50,28 @@ public:
     bool EditorEnabled() const { return editorEnabled; }
 
     void SetColor(const TColor& color);
-    void SetFontSpec(const TFontSpec& spec);
+    void setFontSpec(const TFontSpec& spec);
 
     // The editing field inside, for tests and focus.
-    QLineEdit* Editor() const { return editor; }
-    QRect UpButtonRect() const;
-    QRect DownButtonRect() const;
+    QLineEdit* editor() const { return field; }
+    QRect upButtonRect() const;
+    QRect downButtonRect() const;
     // The delay of the held arrow's next repeat, -1 while no arrow is held; lets tests see the
     // configured timing without timing it.
-    int PendingRepeatDelay() const;
+    int pendingRepeatDelay() const;
 
 private:
-    QLineEdit* editor = nullptr;
+    QLineEdit* field = nullptr;
     int minValue = 0;
     int maxValue = 100;
     int increment = 1;
     bool editorEnabled = true;
     friend class SpinField;
     friend class SpinButtons;
-    void Step(int direction);  // +1 up, -1 down: read, add the increment, write back clamped
-    void ClampOnExit();
-    int Clamp(int value) const;
-    void LayOut();
+    void step(int direction);  // +1 up, -1 down: read, add the increment, write back clamped
+    void clampOnExit();
+    int clamp(int value) const;
+    void layOut();
     bool event(QEvent* event) override;
     class SpinButtons* buttons = nullptr;
     TColor color = clWindow;

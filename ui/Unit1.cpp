@@ -8,110 +8,13 @@
 #include "Unit1Layout.h"
 #include "WindowIcon.h"
 
-#include <QHash>
-#include <stdexcept>
-
 TForm1* Form1 = nullptr;
 
 namespace {
 
-QString Latin1(const std::string& text)
+QString latin1(const std::string& text)
 {
     return QString::fromLatin1(text.data(), qsizetype(text.size()));
-}
-
-QWidget* CreateControl(TControlKind kind, QWidget* parent)
-{
-    switch (kind) {
-    case ckPanel:
-        return new TPanel(parent);
-    case ckLabel:
-        return new TLabel(parent);
-    case ckBackground:
-        return new TBackground(parent);
-    case ckSpinEdit:
-        return new TSpinEdit(parent);
-    case ckRichEdit:
-        return new TRichEdit(parent);
-    case ckShadowButton:
-        return new TShadowButton(parent);
-    case ckColor95Button:
-        return new TColor95Button(parent);
-    case ckCheckBox:
-        return new TCheckBox(parent);
-    }
-    return nullptr;
-}
-
-// Settings that take the same form on every kind that has them.
-template <class Control>
-void ApplyCommon(Control* control, const TControlRow& row)
-{
-    if constexpr (requires { control->SetCaption(row.Caption); })
-        control->SetCaption(row.Caption);
-    if constexpr (requires { control->SetColor(row.Color); })
-        if (row.Color.isValid())
-            control->SetColor(row.Color);
-    if constexpr (requires { control->SetFontSpec(*row.Font); })
-        if (row.Font)
-            control->SetFontSpec(*row.Font);
-}
-
-template <class Control>
-void WireClick(Control* control, const TControlRow& row, TForm1* form)
-{
-    if (!row.OnClick)
-        return;
-    if constexpr (requires { control->OnClick; }) {
-        const TForm1Handler handler = row.OnClick;
-        control->OnClick = [form, handler](TObject* Sender) { (form->*handler)(Sender); };
-    } else {
-        throw std::logic_error(std::string("layout row ") + row.Name + ": this kind has no click");
-    }
-}
-
-void ApplyKindSettings(QWidget* control, const TControlRow& row)
-{
-    if (const auto* s = std::get_if<TPanelSettings>(&row.Settings)) {
-        auto* panel = static_cast<TPanel*>(control);
-        panel->SetBorderStyle(s->BorderStyle);
-        panel->SetBevelOuter(s->BevelOuter);
-        panel->SetBorderWidth(s->BorderWidth);
-        panel->SetBevelInner(s->BevelInner);
-    } else if (const auto* s = std::get_if<TBackgroundSettings>(&row.Settings)) {
-        auto* background = static_cast<TBackground*>(control);
-        background->BackObj.SetBackStyle(s->BackStyle);
-        background->BackObj.SetColor(s->Color);
-        TGradient& gradient = background->BackObj.Gradient;
-        gradient.SetGradientStyle(s->GradientStyle);
-        gradient.SetLineDirection(s->LineDirection);
-        gradient.SetLineSize(s->LineSize);
-        gradient.SetColorCount(s->ColorCount);
-        for (int i = 0; i < int(s->Colors.size()); ++i)
-            gradient.SetColor(i + 1, s->Colors[i]);
-    } else if (const auto* s = std::get_if<TShadowButtonSettings>(&row.Settings)) {
-        auto* button = static_cast<TShadowButton*>(control);
-        button->SetShadow(s->Shadow);
-        button->SetShape(s->Shape);
-        button->SetBorder(s->Border);
-        button->SetBorderColor(s->BorderColor);
-        button->SetDeepth(s->Deepth);
-    } else if (const auto* s = std::get_if<TColorButtonSettings>(&row.Settings)) {
-        auto* button = static_cast<TColor95Button*>(control);
-        button->SetStyle(s->Style);
-        button->SetOptions(s->Options);
-    } else if (const auto* s = std::get_if<TSpinEditSettings>(&row.Settings)) {
-        auto* spin = static_cast<TSpinEdit*>(control);
-        // The bounds first: writing the value clamps it to them.
-        spin->SetMinValue(s->MinValue);
-        spin->SetMaxValue(s->MaxValue);
-        spin->SetMaxLength(s->MaxLength);
-        spin->SetEditorEnabled(s->EditorEnabled);
-        spin->SetIncrement(s->Increment);
-        spin->SetValue(s->Value);
-    } else if (const auto* s = std::get_if<TCheckBoxSettings>(&row.Settings)) {
-        static_cast<TCheckBox*>(control)->SetChecked(s->Checked);
-    }
 }
 
 }  // namespace
@@ -123,65 +26,9 @@ TForm1::TForm1(QWidget* Owner) : TForm(Owner)
     installDecorationAccessibility();
 
     const TFormSettings& settings = Form1Settings();
-    setObjectName(QString::fromLatin1(settings.Name));
-    SetCaption(settings.Caption);
-    SetBorderStyle(settings.BorderStyle);
-    SetFormStyle(settings.FormStyle);
-    SetPlacement(settings.Left, settings.Top, settings.ClientWidth, settings.ClientHeight);
-    ApplyFont(this, settings.Font);
+    applySettings(settings);
     setWindowIconAndName(this, appIcon(), settings.Caption);
-
-    QHash<QString, QWidget*> byName{{objectName(), this}};
-    QList<QWidget*> containers{this};
-    for (const TControlRow& row : Form1Layout()) {
-        QWidget* parent = byName.value(QString::fromLatin1(row.Parent));
-        if (!parent)
-            throw std::logic_error(std::string("layout row ") + row.Name + ": parent " + row.Parent
-                                   + " comes later or not at all");
-        QWidget* control = CreateControl(row.Kind, parent);
-        control->setObjectName(QString::fromLatin1(row.Name));
-        byName.insert(control->objectName(), control);
-        if (row.Kind == ckPanel)
-            containers.append(control);
-
-        // The kind's own settings first: a panel's border moves its children's origin, and a
-        // spin editor's bounds clamp its value.
-        ApplyKindSettings(control, row);
-        SetBounds(control, row.Left, row.Top, row.Width, row.Height);
-        SetAlign(control, row.Align);
-        if (row.TabOrder >= 0)
-            SetTabOrder(control, row.TabOrder);
-        SetCursor(control, row.Cursor);
-        SetHint(control, row.Hint, row.ShowHint, row.ParentShowHint);
-
-        std::visit(
-            [&](auto reference) {
-                using Control = std::remove_pointer_t<std::remove_reference_t<decltype(this->*reference)>>;
-                auto* typed = qobject_cast<Control*>(control);
-                if (!typed)
-                    throw std::logic_error(std::string("layout row ") + row.Name
-                                           + ": its kind does not match its reference");
-                this->*reference = typed;
-                ApplyCommon(typed, row);
-                WireClick(typed, row, this);
-                // A label keeps its left and top and takes the size of its caption.
-                if constexpr (std::is_same_v<Control, TLabel>)
-                    typed->AdjustBounds();
-            },
-            row.Reference);
-    }
-
-    // Stacking and alignment once everything exists, parents before children.
-    for (QWidget* container : containers) {
-        ArrangeZOrder(container);
-        AlignControls(container);
-    }
-    BuildTabChain(this);
-
-    // What a screen reader says of the text area and which caption goes with which editor.
-    RichEdit1->setAccessibleName(QStringLiteral("Tickets"));
-    Label2->SetFocusControl(SpinEdit1);
-    Label1->SetFocusControl(SpinEdit2);
+    buildLayout(*this, Form1Layout());
 }
 
 void TForm1::Panel1Click(TObject*)
@@ -204,7 +51,7 @@ void TForm1::ShadowButton2Click(TObject*)
     RichEdit1->Clear();
 }
 
-std::string TForm1::HomePage()
+std::string TForm1::homePage()
 {
     return "http://" + PublisherHost + "/index.htm";
 }
@@ -213,7 +60,7 @@ void TForm1::ShadowButton3Click(TObject*)
 {
     // What happens to the address afterwards is the shell's and the browser's business; a
     // failure to open it changes nothing here.
-    const std::string address = HomePage();
+    const std::string address = homePage();
     ShellExecuteA(reinterpret_cast<HWND>(Handle()), nullptr, address.c_str(), nullptr, nullptr,
                   SW_SHOWMAXIMIZED);
 }
@@ -226,7 +73,7 @@ void TForm1::ShadowButton4Click(TObject*)
 void TForm1::ShadowButton5Click(TObject*)
 {
     RichEdit1->Clear();
-    RichEdit1->Lines.Add(Latin1(PublisherHost).toUpper());
+    RichEdit1->Lines.Add(latin1(PublisherHost).toUpper());
     RichEdit1->Lines.Add(PublisherMail);
     RichEdit1->Lines.Add(std::string());
     RichEdit1->Lines.Add(PublisherNotice);

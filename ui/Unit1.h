@@ -18,7 +18,7 @@
 
 class TForm1 : public TForm {
 public:
-    // Builds every control from the stored layout, parents first.
+    // Builds every control from the stored layout (Unit1Layout), parents first.
     explicit TForm1(QWidget* Owner);
 
     TPanel* Panel1 = nullptr;
@@ -55,7 +55,7 @@ public:
     void ShadowButton5Click(TObject* Sender);
 
     // The address WEB opens: "http://" + PublisherHost + "/index.htm".
-    static std::string HomePage();
+    static std::string homePage();
 };
 
 extern TForm1* Form1;

@@ -109,7 +109,7 @@ int main(int argc, char** argv)
     Application->SetTitle(QStringLiteral("TREMALUX"));
     Application->CreateForm(Form1);
     QString failure;
-    Application->SetErrorReporter([&](const QString&, const QString& text) { failure = text; });
+    Application->setErrorReporter([&](const QString&, const QString& text) { failure = text; });
     Form1->show();
     if (!QTest::qWaitForWindowExposed(Form1)) {
         std::fprintf(stderr, "the window was never exposed\n");

@@ -73,7 +73,7 @@ private slots:
         panel.resize(522, 50);
         auto* banner = new TBackground(&panel);
         QCOMPARE(Align(banner), alClient);
-        QVERIFY(IsLightweight(banner));
+        QVERIFY(isLightweight(banner));
         AlignControls(&panel);
         QCOMPARE(banner->size(), QSize(512, 40));
         QCOMPARE(BoundsRect(banner).topLeft(), QPoint(3, 3));
@@ -102,7 +102,7 @@ private slots:
         Grab(&banner);
         banner.resize(512, 80);
         const QImage image = Grab(&banner);
-        const auto expected = LineGradientStripes(80, 3, {clNavy, clBlue, clAqua, clBlue, clNavy}, 4);
+        const auto expected = lineGradientStripes(80, 3, {clNavy, clBlue, clAqua, clBlue, clNavy}, 4);
         for (const TStripe& s : expected)
             QCOMPARE(Pixel(image, 10, s.Top), s.Color);
         QCOMPARE(Pixel(image, 10, 18), QColor(0, 0, 242));

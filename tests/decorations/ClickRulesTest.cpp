@@ -258,12 +258,12 @@ private slots:
         host.show();
         QVERIFY(QTest::qWaitForWindowExposed(&host));
         Press(b, QPoint(30, 10));
-        QVERIFY(b->IsPressed());
+        QVERIFY(b->isPressed());
         Move(b, b->mapFrom(&host, QPoint(20, 20)));
-        QVERIFY(b->IsPressed());
+        QVERIFY(b->isPressed());
         QCOMPARE(Pixel(OnScreen(b), 60, 15), clYellow);
         Release(b, b->mapFrom(&host, QPoint(20, 20)));
-        QVERIFY(!b->IsPressed());
+        QVERIFY(!b->isPressed());
         QCOMPARE(Pixel(OnScreen(b), 60, 15), clBtnShadow);
     }
 };

@@ -99,13 +99,13 @@ private slots:
 
     void areLightweight()
     {
-        QVERIFY(IsLightweight(link));
-        QVERIFY(IsLightweight(red));
+        QVERIFY(isLightweight(link));
+        QVERIFY(isLightweight(red));
     }
 
     void normalFaceRunsFromLightToDark()
     {
-        QCOMPARE(link->State(), bs95Normal);
+        QCOMPARE(link->state(), bs95Normal);
         const QImage image = Grab(link);
         VerifyStripeRows(image, 1, 2, QColor(152, 24, 152));
         VerifyStripeRows(image, 31, 32, QColor(85, 5, 85));
@@ -115,7 +115,7 @@ private slots:
     void pressedFaceIsDarkerWithItsBevelReversed()
     {
         Press(link, QPoint(88, 17));
-        QCOMPARE(link->State(), bs95Pressed);
+        QCOMPARE(link->state(), bs95Pressed);
         const QImage image = Grab(link);
         VerifyStripeRows(image, 1, 2, QColor(128, 0, 128));
         VerifyStripeRows(image, 31, 32, QColor(66, 0, 66));
@@ -126,7 +126,7 @@ private slots:
     void hoveredInnerAreaIsFlatUnderAWhiteCaption()
     {
         Move(link, QPoint(88, 17));
-        QCOMPARE(link->State(), bs95Hovered);
+        QCOMPARE(link->state(), bs95Hovered);
         const QImage image = Grab(link);
         const QRect inner(QPoint(2, 2), QPoint(174, 32));
         const QRect caption = InkOf(image, inner, QColor(152, 24, 152));
@@ -141,7 +141,7 @@ private slots:
         VerifyBevel(image, Light, Dark);
 
         Move(link, QPoint(200, 80));
-        QCOMPARE(link->State(), bs95Normal);
+        QCOMPARE(link->state(), bs95Normal);
         VerifyStripeRows(Grab(link), 31, 32, QColor(85, 5, 85));
     }
 
@@ -149,7 +149,7 @@ private slots:
     {
         link->SetOptions(boAutoBlackWhiteText);
         Move(link, QPoint(88, 17));
-        QCOMPARE(link->State(), bs95Normal);
+        QCOMPARE(link->state(), bs95Normal);
         VerifyStripeRows(Grab(link), 31, 32, QColor(85, 5, 85));
     }
 
@@ -194,30 +194,30 @@ private slots:
         QFETCH(QColor, caption);
         link->SetColor(face);
         link->SetOptions(options);
-        QCOMPARE(link->CaptionColor(), caption);
+        QCOMPARE(link->captionColor(), caption);
     }
 
     void innerAreaShrinksWhilePressed()
     {
-        QCOMPARE(link->InnerRect(), QRect(QPoint(2, 2), QPoint(174, 32)));
+        QCOMPARE(link->innerRect(), QRect(QPoint(2, 2), QPoint(174, 32)));
         Press(link, QPoint(88, 17));
-        QCOMPARE(link->InnerRect(), QRect(QPoint(3, 3), QPoint(173, 31)));
+        QCOMPARE(link->innerRect(), QRect(QPoint(3, 3), QPoint(173, 31)));
         Release(link, QPoint(88, 17));
     }
 
     void pressMoveOffAndBackShowsNormalThenPressed()
     {
         Press(link, QPoint(88, 17));
-        QCOMPARE(link->State(), bs95Pressed);
+        QCOMPARE(link->state(), bs95Pressed);
         VerifyStripeRows(Grab(link), 31, 32, QColor(66, 0, 66));
         Move(link, QPoint(200, 17));
-        QCOMPARE(link->State(), bs95Normal);
+        QCOMPARE(link->state(), bs95Normal);
         VerifyStripeRows(OnScreen(link), 31, 32, QColor(85, 5, 85));
         Move(link, QPoint(88, 17));
-        QCOMPARE(link->State(), bs95Pressed);
+        QCOMPARE(link->state(), bs95Pressed);
         VerifyStripeRows(OnScreen(link), 31, 32, QColor(66, 0, 66));
         Release(link, QPoint(88, 17));
-        QCOMPARE(link->State(), bs95Hovered);
+        QCOMPARE(link->state(), bs95Hovered);
     }
 
     void showsTheHoveredFaceByTheTimeItsCommandRuns()
@@ -225,7 +225,7 @@ private slots:
         TButtonState95 stateInHandler = bs95Pressed;
         QColor innerSpot;
         link->OnClick = [&](TObject*) {
-            stateInHandler = link->State();
+            stateInHandler = link->state();
             innerSpot = Pixel(OnScreen(link), 4, 30);
         };
         Move(link, QPoint(88, 17));
@@ -256,7 +256,7 @@ private slots:
         QVERIFY(lowerRightPressed.contains(FirstPainted(pressed, {14, 14}, {-1, -1})));
         Release(red, QPoint(7, 7));
 
-        QCOMPARE(red->State(), bs95Hovered);
+        QCOMPARE(red->state(), bs95Hovered);
         const QImage hovered = Grab(red);
         QCOMPARE(Pixel(hovered, 7, 7), QColor(255, 24, 24));
         QVERIFY(upperLeftNormal.contains(FirstPainted(hovered, {0, 0}, {1, 1})));

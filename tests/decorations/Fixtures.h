@@ -51,7 +51,7 @@ inline void SetupShadowButton(TShadowButton* b, const QString& caption = QString
     b->SetBorder(true);
     b->SetBorderColor(clSilver);
     b->SetDeepth(5);
-    b->SetFontSpec({"Verdana", -11, true, clBlue});
+    b->setFontSpec({"Verdana", -11, true, clBlue});
     b->SetCaption(caption);
 }
 
@@ -62,7 +62,7 @@ inline void SetupLinkButton(TColor95Button* b)
     b->SetColor(clPurple);
     b->SetOptions(boShowMouseFocus | boDitherPattern | boAutoBlackWhiteText);
     b->SetCaption(QStringLiteral("www.tremalux.example"));
-    b->SetFontSpec({"Verdana", -12, true, clAqua});
+    b->setFontSpec({"Verdana", -12, true, clAqua});
 }
 
 inline void SetupRedButton(TColor95Button* b)

@@ -43,7 +43,7 @@ class BannerGradient : public ::testing::TestWithParam<StripeRows> {};
 
 TEST_P(BannerGradient, RowsHaveTheirColour)
 {
-    const auto stripes = LineGradientStripes(40, 3, BannerKeys, 4);
+    const auto stripes = lineGradientStripes(40, 3, BannerKeys, 4);
     const StripeRows& expected = GetParam();
     for (int row = expected.firstRow; row <= expected.lastRow; ++row)
         EXPECT_EQ(ColorAtRow(stripes, row), expected.colour) << "row " << row;
@@ -56,7 +56,7 @@ class MainAreaGradient : public ::testing::TestWithParam<StripeRows> {};
 
 TEST_P(MainAreaGradient, RowsHaveTheirGrey)
 {
-    const auto stripes = LineGradientStripes(181, 3, MainAreaKeys, 3);
+    const auto stripes = lineGradientStripes(181, 3, MainAreaKeys, 3);
     const StripeRows& expected = GetParam();
     for (int row = expected.firstRow; row <= expected.lastRow; ++row)
         EXPECT_EQ(ColorAtRow(stripes, row), expected.colour) << "row " << row;
@@ -67,7 +67,7 @@ INSTANTIATE_TEST_SUITE_P(Background2, MainAreaGradient, ::testing::ValuesIn(main
 
 TEST(LineGradient, StripesCoverEveryRowOnceAndTheEdgeCutsTheLast)
 {
-    const auto stripes = LineGradientStripes(40, 3, BannerKeys, 4);
+    const auto stripes = lineGradientStripes(40, 3, BannerKeys, 4);
     ASSERT_EQ(stripes.size(), 14u);
     int next = 0;
     for (const TStripe& s : stripes) {
@@ -80,7 +80,7 @@ TEST(LineGradient, StripesCoverEveryRowOnceAndTheEdgeCutsTheLast)
 
 TEST(LineGradient, MainAreaStaysGreyAndNeverShowsTheUnusedBlackKey)
 {
-    for (const TStripe& s : LineGradientStripes(181, 3, MainAreaKeys, 3)) {
+    for (const TStripe& s : lineGradientStripes(181, 3, MainAreaKeys, 3)) {
         EXPECT_EQ(s.Color.red(), s.Color.green()) << "row " << s.Top;
         EXPECT_EQ(s.Color.green(), s.Color.blue()) << "row " << s.Top;
         EXPECT_GE(s.Color.red(), 128) << "row " << s.Top;
@@ -91,7 +91,7 @@ TEST(LineGradient, RunningValuesAreNeverResetToAKeyColour)
 {
     // Segments of 10 rows with stripes of 3: the segment advances after the stripe at row 9, so
     // the blue channel tops out at 242 and never reaches the key's 255.
-    for (const TStripe& s : LineGradientStripes(40, 3, BannerKeys, 4))
+    for (const TStripe& s : lineGradientStripes(40, 3, BannerKeys, 4))
         EXPECT_NE(s.Color.blue(), 255) << "row " << s.Top;
 }
 
@@ -99,17 +99,17 @@ TEST(LineGradient, AnOvershootPastTheChannelRangeIsClamped)
 {
     // The last of four 10-row segments takes four steps of 3 rows, 1.2 times its span: from white
     // down to black it would end at -51, from black up to white at 306.
-    const auto falling = LineGradientStripes(40, 3, {clWhite, clWhite, clWhite, clWhite, clBlack}, 4);
+    const auto falling = lineGradientStripes(40, 3, {clWhite, clWhite, clWhite, clWhite, clBlack}, 4);
     EXPECT_EQ(ColorAtRow(falling, 36), Grey(26));  // 25.5, half to even
     EXPECT_EQ(ColorAtRow(falling, 39), clBlack);
-    const auto rising = LineGradientStripes(40, 3, {clBlack, clBlack, clBlack, clBlack, clWhite}, 4);
+    const auto rising = lineGradientStripes(40, 3, {clBlack, clBlack, clBlack, clBlack, clWhite}, 4);
     EXPECT_EQ(ColorAtRow(rising, 36), Grey(230));  // 229.5, half to even
     EXPECT_EQ(ColorAtRow(rising, 39), clWhite);
 }
 
 TEST(LineGradient, ASingleSegmentStaysInTheFirstColour)
 {
-    for (const TStripe& s : LineGradientStripes(30, 3, {clRed, clBlue}, 1))
+    for (const TStripe& s : lineGradientStripes(30, 3, {clRed, clBlue}, 1))
         EXPECT_EQ(s.Color, clRed) << "row " << s.Top;
 }
 
@@ -118,7 +118,7 @@ TEST(LineGradient, SegmentEndsCountFromRowZeroWhenTheAreaStartsLower)
     // Rows 1 to 32 with segments of 15 rows: the first segment ends at row 15, so its step is
     // taken six times (after the stripes at rows 1 to 11) before the second segment's begins.
     const std::vector<TColor> keys{TColor(128, 0, 128), TColor(104, 0, 104), TColor(64, 0, 64)};
-    const auto stripes = LineGradientStripes(1, 33, 15, 2, keys, 2);
+    const auto stripes = lineGradientStripes(1, 33, 15, 2, keys, 2);
     ASSERT_EQ(stripes.size(), 16u);
     EXPECT_EQ(stripes.front().Top, 1);
     EXPECT_EQ(stripes.front().Color, TColor(128, 0, 128));
@@ -143,7 +143,7 @@ class DegenerateArea : public ::testing::TestWithParam<Degenerate> {};
 TEST_P(DegenerateArea, GivesNoStripes)
 {
     const Degenerate& d = GetParam();
-    EXPECT_TRUE(LineGradientStripes(d.height, d.lineSize, BannerKeys, d.n).empty());
+    EXPECT_TRUE(lineGradientStripes(d.height, d.lineSize, BannerKeys, d.n).empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(NothingToPaint, DegenerateArea,
@@ -158,7 +158,7 @@ TEST(LineGradient, AnAreaLowerThanItsSegmentCountIsFlatFirstColour)
 {
     // Two rows cannot hold four segments; the stripes keep the first key instead of stepping by
     // a division by zero.
-    const auto stripes = LineGradientStripes(2, 1, BannerKeys, 4);
+    const auto stripes = lineGradientStripes(2, 1, BannerKeys, 4);
     ASSERT_EQ(stripes.size(), 2u);
     for (const TStripe& s : stripes)
         EXPECT_EQ(s.Color, clNavy);
@@ -170,8 +170,8 @@ TEST(LineGradient, PaintsNothingAtWidthOrHeightZero)
     image.fill(clWhite);
     {
         QPainter painter(&image);
-        PaintLineGradient(painter, QRect(0, 0, 0, 20), 3, BannerKeys, 4);
-        PaintLineGradient(painter, QRect(0, 0, 20, 0), 3, BannerKeys, 4);
+        paintLineGradient(painter, QRect(0, 0, 0, 20), 3, BannerKeys, 4);
+        paintLineGradient(painter, QRect(0, 0, 20, 0), 3, BannerKeys, 4);
     }
     for (int y = 0; y < 20; ++y)
         for (int x = 0; x < 20; ++x)
@@ -184,7 +184,7 @@ TEST(LineGradient, PaintsStripesAcrossTheFullWidthBelowTheAreaTop)
     image.fill(clWhite);
     {
         QPainter painter(&image);
-        PaintLineGradient(painter, QRect(0, 10, 30, 40), 3, BannerKeys, 4);
+        paintLineGradient(painter, QRect(0, 10, 30, 40), 3, BannerKeys, 4);
     }
     EXPECT_EQ(image.pixelColor(15, 9), clWhite);
     for (int x : {0, 15, 29}) {
@@ -229,7 +229,7 @@ TEST(Gradient, StripesFollowItsSettings)
     gradient.SetColorCount(4);
     for (int i = 1; i <= 5; ++i)
         gradient.SetColor(i, BannerKeys[std::size_t(i - 1)]);
-    const auto stripes = gradient.Stripes(40);
+    const auto stripes = gradient.stripes(40);
     EXPECT_EQ(ColorAtRow(stripes, 18), TColor(0, 230, 242));
     EXPECT_EQ(ColorAtRow(stripes, 39), TColor(0, 0, 90));
 }

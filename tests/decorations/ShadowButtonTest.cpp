@@ -75,14 +75,14 @@ private slots:
     void pressedFaceSinksOntoTheShadowWithoutShadow()
     {
         QTest::mousePress(button, Qt::LeftButton, {}, QPoint(30, 10));
-        QVERIFY(button->IsPressed());
+        QVERIFY(button->isPressed());
         const QImage image = Grab(button);
         QCOMPARE(Pixel(image, InShadow.x(), InShadow.y()), clYellow);
         QCOMPARE(Pixel(image, LeftOfFace.x(), LeftOfFace.y()), clSilver);
         QCOMPARE(Pixel(image, TopOfFace.x(), TopOfFace.y()), clSilver);
         QVERIFY(!Contains(image, clBtnShadow));
         QTest::mouseRelease(button, Qt::LeftButton, {}, QPoint(200, 200));
-        QVERIFY(!button->IsPressed());
+        QVERIFY(!button->isPressed());
         QCOMPARE(Pixel(Grab(button), InShadow.x(), InShadow.y()), clBtnShadow);
     }
 
@@ -183,7 +183,7 @@ private slots:
         bool pressedInHandler = false;
         QColor shadowSpot, leftSpot;
         button->OnClick = [&](TObject*) {
-            pressedInHandler = button->IsPressed();
+            pressedInHandler = button->isPressed();
             // What the screen shows, not a fresh paint of the current state.
             const QImage screen = OnScreen(button);
             shadowSpot = Pixel(screen, InShadow.x(), InShadow.y());
@@ -197,7 +197,7 @@ private slots:
         QCOMPARE(shadowSpot, clYellow);
         QCOMPARE(leftSpot, clSilver);
         // Afterwards the raised face is back on the screen.
-        QVERIFY(!button->IsPressed());
+        QVERIFY(!button->isPressed());
         QCOMPARE(Pixel(OnScreen(button), InShadow.x(), InShadow.y()), clBtnShadow);
     }
 
@@ -208,12 +208,12 @@ private slots:
         static char* argv[] = {name, nullptr};
         TApplication application(argc, argv);
         QString reported;
-        application.SetErrorReporter([&](const QString&, const QString& text) { reported = text; });
+        application.setErrorReporter([&](const QString&, const QString& text) { reported = text; });
         button->OnClick = [](TObject*) { throw Exception(QStringLiteral("Command failed")); };
         QTest::mousePress(button, Qt::LeftButton, {}, QPoint(30, 10));
         QTest::mouseRelease(button, Qt::LeftButton, {}, QPoint(30, 10));
         QCOMPARE(reported, QStringLiteral("Command failed."));
-        QVERIFY(!button->IsPressed());
+        QVERIFY(!button->isPressed());
         QCOMPARE(Pixel(Grab(button), InShadow.x(), InShadow.y()), clBtnShadow);
     }
 };

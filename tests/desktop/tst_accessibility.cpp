@@ -168,7 +168,7 @@ private slots:
         QVERIFY(spin->state().focusable);
 
         // The keyboard focus lands in the field inside; it is announced by the same name.
-        auto* field = static_cast<TSpinEdit*>(WindowFixture::control(control))->Editor();
+        auto* field = static_cast<TSpinEdit*>(WindowFixture::control(control))->editor();
         QAccessibleInterface* fieldInterface = QAccessible::queryAccessibleInterface(field);
         QCOMPARE(fieldInterface->text(QAccessible::Name), name);
         QCOMPARE(fieldInterface->parent(), spin);
@@ -225,9 +225,9 @@ private slots:
         editor->SetValue(start);
         QAccessibleInterface* spin = QAccessible::queryAccessibleInterface(editor);
         if (how == u"key up"_s)
-            QTest::keyClick(editor->Editor(), Qt::Key_Up);
+            QTest::keyClick(editor->editor(), Qt::Key_Up);
         else if (how == u"key down"_s)
-            QTest::keyClick(editor->Editor(), Qt::Key_Down);
+            QTest::keyClick(editor->editor(), Qt::Key_Down);
         else if (how == u"increase"_s)
             spin->actionInterface()->doAction(QAccessibleActionInterface::increaseAction());
         else if (how == u"decrease"_s)

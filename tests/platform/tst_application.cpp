@@ -58,7 +58,7 @@ void ApplicationTest::init()
     app->Initialize();
     app->SetTitle(QStringLiteral("TREMALUX"));
     reports.clear();
-    app->SetErrorReporter([this](const QString& title, const QString& text) { reports << title << text; });
+    app->setErrorReporter([this](const QString& title, const QString& text) { reports << title << text; });
 }
 
 void ApplicationTest::cleanup()
@@ -94,7 +94,7 @@ void ApplicationTest::errorReportText()
 {
     QFETCH(QString, message);
     QFETCH(QString, text);
-    QCOMPARE(TApplication::ErrorReportText(message), text);
+    QCOMPARE(TApplication::errorReportText(message), text);
 }
 
 void ApplicationTest::escapingErrorIsReportedWithTitleAndTheProgramGoesOn_data()
@@ -119,15 +119,15 @@ void ApplicationTest::escapingErrorIsReportedWithTitleAndTheProgramGoesOn()
             throw std::runtime_error("bad thing");
         throw 42;
     };
-    app->Dispatch(handler, nullptr);
-    DispatchClick(handler, nullptr);
+    dispatchClick(handler, nullptr);
+    dispatchClick(handler, nullptr);
     QCOMPARE(runs, 2);
     QCOMPARE(reports, (QStringList{"TREMALUX", text, "TREMALUX", text}));
 }
 
 void ApplicationTest::defaultReportIsAnErrorBoxWithOk()
 {
-    app->SetErrorReporter({});
+    app->setErrorReporter({});
     QString title, text;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     QMessageBox::StandardButtons buttons;
@@ -143,7 +143,7 @@ void ApplicationTest::defaultReportIsAnErrorBoxWithOk()
             box->accept();
         }
     });
-    DispatchClick([](TObject*) { throw Exception(QStringLiteral("RichEdit line insertion error")); },
+    dispatchClick([](TObject*) { throw Exception(QStringLiteral("RichEdit line insertion error")); },
                   nullptr);
     QVERIFY(seen);
     QCOMPARE(title, QStringLiteral("TREMALUX"));
@@ -184,13 +184,13 @@ void ApplicationTest::dispatchWithoutApplicationStillCatches()
     app.reset();
     QCOMPARE(Application, nullptr);
     int runs = 0;
-    DispatchClick(
+    dispatchClick(
         [&](TObject*) {
             ++runs;
             throw Exception(QStringLiteral("no application"));
         },
         nullptr);
-    DispatchClick({}, nullptr);  // an empty handler does nothing
+    dispatchClick({}, nullptr);  // an empty handler does nothing
     QCOMPARE(runs, 1);
 }
 
@@ -211,7 +211,7 @@ void ApplicationTest::formIsBorderlessOnTopAndFixedInSize()
     form->SetCaption(QStringLiteral("TREMALUX"));
     form->SetBorderStyle(bsNone);
     form->SetFormStyle(fsStayOnTop);
-    form->SetPlacement(164, 149, 522, 241);
+    form->setPlacement(164, 149, 522, 241);
     const Qt::WindowFlags flags = form->windowFlags();
     // A plain window, so it keeps its taskbar entry: no tool window, no pop-up.
     QCOMPARE(flags & Qt::WindowType_Mask, Qt::Window);
@@ -244,7 +244,7 @@ void ApplicationTest::runShowsTheMainFormAndEndsWhenItCloses()
 {
     TForm* form = nullptr;
     app->CreateForm(form);
-    form->SetPlacement(164, 149, 522, 241);
+    form->setPlacement(164, 149, 522, 241);
     bool shownDuringRun = false;
     QTimer::singleShot(0, this, [&] {
         shownDuringRun = form->isVisible();
@@ -273,7 +273,7 @@ void ApplicationTest::sessionEndSignalEndsTheLoopWithExitCode0()
     QFETCH(bool, beforeTheLoop);
     TForm* form = nullptr;
     app->CreateForm(form);
-    form->SetPlacement(164, 149, 522, 241);
+    form->setPlacement(164, 149, 522, 241);
     // Two at once each time: the second finds the handler as the first did.
     const auto twice = [signal] {
         raise(signal);
@@ -302,7 +302,7 @@ void ApplicationTest::minimizeMinimizesOnce()
 {
     TForm* form = nullptr;
     app->CreateForm(form);
-    form->SetPlacement(164, 149, 522, 241);
+    form->setPlacement(164, 149, 522, 241);
     form->show();
     QVERIFY(QTest::qWaitForWindowExposed(form));
     app->Minimize();

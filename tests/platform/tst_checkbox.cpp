@@ -28,7 +28,7 @@ void CheckBoxTest::init()
     box->setGeometry(10, 10, 45, 17);
     box->SetCaption(QStringLiteral("order"));
     box->SetColor(clSilver);
-    box->SetFontSpec({"Arial Narrow", -11, false, clNavy});
+    box->setFontSpec({"Arial Narrow", -11, false, clNavy});
     box->SetChecked(true);
     box->setFocusPolicy(Qt::StrongFocus);
     window->show();

@@ -89,7 +89,7 @@ void ControlsTest::clientOriginAndAlignRect()
     QWidget window;
     TPanel* panel = MakePanel(&window, spec, 0, 0, size.width(), size.height());
     QCOMPARE(ClientOrigin(panel), origin);
-    QCOMPARE(AlignRect(panel), alignRect);
+    QCOMPARE(::alignRect(panel), alignRect);
     auto* child = new QWidget(panel);
     SetAlign(child, alClient);
     QCOMPARE(BoundsRect(child), alignRect);
@@ -119,7 +119,7 @@ void ControlsTest::topThenClientAlignmentFillsTheWindow()
     SetAlign(lower, alClient);
     TPanel* banner = MakePanel(&form, Banner, 0, 0, 522, 50);
     SetAlign(banner, alTop);
-    form.SetPlacement(164, 149, 522, 241);
+    form.setPlacement(164, 149, 522, 241);
     AlignControls(&form);
     QCOMPARE(BoundsRect(banner), QRect(0, 0, 522, 50));
     QCOMPARE(BoundsRect(lower), QRect(0, 50, 522, 191));
@@ -142,12 +142,12 @@ void ControlsTest::alignmentKeepsCreationOrderAfterZOrderChanges()
     SetAlign(first, alTop);
     SetAlign(second, alTop);
     second->lower();  // Qt now lists second before first among the children
-    ArrangeZOrder(&parent);
+    arrangeZOrder(&parent);
     parent.resize(120, 100);
     AlignControls(&parent);
     QCOMPARE(first->geometry(), QRect(0, 0, 120, 20));
     QCOMPARE(second->geometry(), QRect(0, 20, 120, 30));
-    QVERIFY(IsLightweight(light));
+    QVERIFY(isLightweight(light));
 }
 
 void ControlsTest::windowedControlsLieInFrontOfLightweightOnes()
@@ -159,13 +159,13 @@ void ControlsTest::windowedControlsLieInFrontOfLightweightOnes()
     auto* windowed = new TPanel(&parent);
     windowed->setGeometry(50, 0, 100, 50);
     auto* lightLater = new QWidget(&parent);
-    MarkLightweight(lightLater);
+    markLightweight(lightLater);
     lightLater->setGeometry(20, 0, 150, 50);
-    ArrangeZOrder(&parent);
+    arrangeZOrder(&parent);
     QCOMPARE(parent.childAt(60, 10), windowed);  // all three overlap: the windowed one is in front
     QCOMPARE(parent.childAt(30, 10), lightLater);  // both light-weight ones: the later one
     QCOMPARE(parent.childAt(10, 10), lightFirst);
-    QVERIFY(!IsLightweight(windowed));
+    QVERIFY(!isLightweight(windowed));
 }
 
 namespace {
@@ -182,7 +182,7 @@ struct TabWindow {
 
     TabWindow()
     {
-        form.SetPlacement(0, 0, 522, 241);
+        form.setPlacement(0, 0, 522, 241);
         panel1 = MakePanel(&form, Banner, 0, 0, 522, 50);
         SetTabOrder(panel1, 0);
         panel2 = MakePanel(&form, Lower, 0, 50, 522, 191);
@@ -210,7 +210,7 @@ struct TabWindow {
 void ControlsTest::tabChainFollowsTheTabOrdersDepthFirst()
 {
     TabWindow w;
-    const QList<QWidget*> chain = BuildTabChain(&w.form);
+    const QList<QWidget*> chain = buildTabChain(&w.form);
     QCOMPARE(chain, (QList<QWidget*>{w.rich, w.spin2, w.spin1, w.check}));
     for (QWidget* notAStop : QList<QWidget*>{w.panel1, w.panel2, w.panel3, w.label, &w.form})
         QCOMPARE(notAStop->focusPolicy(), Qt::NoFocus);
@@ -227,12 +227,12 @@ void ControlsTest::tabKeyGoesRoundTheChainAndFirstActivationFocusesTheFirstStop(
     QApplication::setActiveWindow(&w.form);
     QVERIFY(QTest::qWaitForWindowActive(&w.form));
     QTRY_VERIFY(w.rich->hasFocus());
-    const QList<QWidget*> forward{w.spin2->Editor(), w.spin1->Editor(), w.check, w.rich, w.spin2->Editor()};
+    const QList<QWidget*> forward{w.spin2->editor(), w.spin1->editor(), w.check, w.rich, w.spin2->editor()};
     for (QWidget* expected : forward) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), expected);
     }
-    const QList<QWidget*> backward{w.rich, w.check, w.spin1->Editor()};
+    const QList<QWidget*> backward{w.rich, w.check, w.spin1->editor()};
     for (QWidget* expected : backward) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
         QCOMPARE(QApplication::focusWidget(), expected);
@@ -287,23 +287,23 @@ void ControlsTest::fontFamilies()
     QFETCH(QString, family);
     QFETCH(QString, lookAlike);
     const bool installed = QFontDatabase::families().contains(family, Qt::CaseInsensitive);
-    QCOMPARE(MapFontFamily(family), installed ? family : lookAlike);
-    QVERIFY2(QFontDatabase::families().contains(MapFontFamily(family), Qt::CaseInsensitive),
+    QCOMPARE(mapFontFamily(family), installed ? family : lookAlike);
+    QVERIFY2(QFontDatabase::families().contains(mapFontFamily(family), Qt::CaseInsensitive),
              "the family used is on the machine");
-    QCOMPARE(MapFontFamily(lookAlike), lookAlike);
+    QCOMPARE(mapFontFamily(lookAlike), lookAlike);
 }
 
 void ControlsTest::fontHeightIsThePixelSize()
 {
-    const QFont title = MakeFont({"Comic Sans MS", -27, true, clRed});
+    const QFont title = makeFont({"Comic Sans MS", -27, true, clRed});
     QCOMPARE(title.pixelSize(), 27);
     QVERIFY(title.bold());
-    const QFont window = MakeFont(WindowFont());
+    const QFont window = makeFont(windowFont());
     QCOMPARE(window.pixelSize(), 11);
     QVERIFY(!window.bold());
-    QCOMPARE(WindowFont().Color, clWindowText);
+    QCOMPARE(windowFont().Color, clWindowText);
     QWidget w;
-    ApplyFont(&w, {"Verdana", -11, false, clBlue});
+    applyFont(&w, {"Verdana", -11, false, clBlue});
     QCOMPARE(w.palette().color(QPalette::WindowText), clBlue);
     QCOMPARE(w.font().pixelSize(), 11);
 }
@@ -313,7 +313,7 @@ void ControlsTest::labelSizesItselfToItsCaption()
     QWidget window;
     auto* label = new TLabel(&window);
     SetBounds(label, 305, 164, 110, 13);
-    label->SetFontSpec({"Verdana", -11, false, clBlue});
+    label->setFontSpec({"Verdana", -11, false, clBlue});
     label->SetCaption(QStringLiteral("Numbers to choose"));
     const QFontMetrics metrics(label->font());
     QCOMPARE(
@@ -328,7 +328,7 @@ void ControlsTest::labelClickReachesItsHandler()
     window.resize(300, 100);
     auto* label = new TLabel(&window);
     label->move(10, 10);
-    label->SetFontSpec({"Comic Sans MS", -27, true, clRed});
+    label->setFontSpec({"Comic Sans MS", -27, true, clRed});
     label->SetCaption(QStringLiteral("TREMALUX"));
     int clicks = 0;
     label->OnClick = [&](TObject* sender) {

@@ -48,7 +48,7 @@ private:
     }
     void ExpectHintWindowShowing(const QString& text)
     {
-        QWidget* hint = app->HintWindow();
+        QWidget* hint = app->hintWindow();
         QVERIFY(hint);
         QVERIFY(hint->isVisible());
         auto* label = qobject_cast<QLabel*>(hint);
@@ -82,7 +82,7 @@ void HintsTest::cleanupTestCase()
 void HintsTest::init()
 {
     form = new TForm;
-    form->SetPlacement(0, 0, 522, 241);
+    form->setPlacement(0, 0, 522, 241);
     panel1 = new TPanel(form);
     SetBounds(panel1, 0, 0, 522, 50);
     SetHint(panel1, QStringLiteral("MINIMIZE"), true, false);
@@ -115,7 +115,7 @@ void HintsTest::init()
     QVERIFY(QTest::qWaitForWindowActive(form));
     // Start from a control without hint, so every test begins with no timer running.
     MoveTo(label1);
-    QCOMPARE(app->PendingHintDelay(), -1);
+    QCOMPARE(app->pendingHintDelay(), -1);
 }
 
 void HintsTest::cleanup()
@@ -154,15 +154,15 @@ void HintsTest::effectiveHint()
                                            {"panel2", panel2},
                                            {"label1", label1},
                                            {"spinEdit1", spinEdit1},
-                                           {"field", spinEdit1->Editor()},
+                                           {"field", spinEdit1->editor()},
                                            {"panel3", panel3},
                                            {"button", button},
                                            {"form", form}};
     QWidget* w = controls.value(control);
     QVERIFY(w);
-    QCOMPARE(EffectiveShowHint(w), shown);
+    QCOMPARE(effectiveShowHint(w), shown);
     if (shown)
-        QCOMPARE(EffectiveHint(w), text);
+        QCOMPARE(::effectiveHint(w), text);
 }
 
 void HintsTest::hintShowsAfterResting500AndGoesAfter2500()
@@ -170,41 +170,41 @@ void HintsTest::hintShowsAfterResting500AndGoesAfter2500()
     QCOMPARE(TApplication::HintPause, 500);
     QCOMPARE(TApplication::HintHidePause, 2500);
     MoveTo(label3);
-    QCOMPARE(app->PendingHintDelay(), 500);
-    QCOMPARE(app->HintControl(), nullptr);
-    QTRY_COMPARE_WITH_TIMEOUT(app->ShownHint(), QStringLiteral("MINIMIZE"), 10000);
-    QCOMPARE(app->HintControl(), label3);
+    QCOMPARE(app->pendingHintDelay(), 500);
+    QCOMPARE(app->hintControl(), nullptr);
+    QTRY_COMPARE_WITH_TIMEOUT(app->shownHint(), QStringLiteral("MINIMIZE"), 10000);
+    QCOMPARE(app->hintControl(), label3);
     ExpectHintWindowShowing(QStringLiteral("MINIMIZE"));
-    QCOMPARE(app->PendingHintDelay(), -1);
-    QCOMPARE(app->PendingHintHideDelay(), 2500);
+    QCOMPARE(app->pendingHintDelay(), -1);
+    QCOMPARE(app->pendingHintHideDelay(), 2500);
 
-    QTRY_COMPARE_WITH_TIMEOUT(app->ShownHint(), QString(), 20000);
-    QVERIFY(app->HintWindow());
-    QVERIFY(!app->HintWindow()->isVisible());
+    QTRY_COMPARE_WITH_TIMEOUT(app->shownHint(), QString(), 20000);
+    QVERIFY(app->hintWindow());
+    QVERIFY(!app->hintWindow()->isVisible());
     // Gone, and nothing left running while the pointer rests; moving on the same control does
     // not bring it back.
-    QCOMPARE(app->PendingHintDelay(), -1);
-    QCOMPARE(app->PendingHintHideDelay(), -1);
+    QCOMPARE(app->pendingHintDelay(), -1);
+    QCOMPARE(app->pendingHintHideDelay(), -1);
     MoveTo(label3, {3, 1});
-    QCOMPARE(app->PendingHintDelay(), -1);
+    QCOMPARE(app->pendingHintDelay(), -1);
 }
 
 void HintsTest::movingOnFromAShownHintTakes50()
 {
     QCOMPARE(TApplication::HintShortPause, 50);
     MoveTo(panel1, {0, 20});  // the banner's edge
-    QTRY_COMPARE_WITH_TIMEOUT(app->ShownHint(), QStringLiteral("MINIMIZE"), 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(app->shownHint(), QStringLiteral("MINIMIZE"), 10000);
     MoveTo(spinEdit1);
-    QCOMPARE(app->PendingHintDelay(), 50);
-    QCOMPARE(app->ShownHint(), QString());
-    QTRY_COMPARE_WITH_TIMEOUT(app->ShownHint(), QStringLiteral("Maximum number to choose"), 10000);
-    QCOMPARE(app->HintControl(), spinEdit1);
+    QCOMPARE(app->pendingHintDelay(), 50);
+    QCOMPARE(app->shownHint(), QString());
+    QTRY_COMPARE_WITH_TIMEOUT(app->shownHint(), QStringLiteral("Maximum number to choose"), 10000);
+    QCOMPARE(app->hintControl(), spinEdit1);
     // Moving over the editor's parts (field, then arrows) keeps the same hint up, also after
     // the pointer has rested there a while.
     MoveTo(spinEdit1, {-18, 5});
     MoveTo(spinEdit1, {18, 5});
-    QCOMPARE(app->ShownHint(), QStringLiteral("Maximum number to choose"));
-    QCOMPARE(app->PendingHintDelay(), -1);
+    QCOMPARE(app->shownHint(), QStringLiteral("Maximum number to choose"));
+    QCOMPARE(app->pendingHintDelay(), -1);
     QTest::qWait(1000);
     ExpectHintWindowShowing(QStringLiteral("Maximum number to choose"));
 }
@@ -212,36 +212,36 @@ void HintsTest::movingOnFromAShownHintTakes50()
 void HintsTest::movingOnAfterTheHintWentTakes500Again()
 {
     MoveTo(button);
-    QTRY_COMPARE_WITH_TIMEOUT(app->ShownHint(), QStringLiteral("CHOOSE NUMBERS"), 10000);
-    QTRY_COMPARE_WITH_TIMEOUT(app->ShownHint(), QString(), 20000);
+    QTRY_COMPARE_WITH_TIMEOUT(app->shownHint(), QStringLiteral("CHOOSE NUMBERS"), 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(app->shownHint(), QString(), 20000);
     MoveTo(spinEdit1);
-    QCOMPARE(app->PendingHintDelay(), 500);
+    QCOMPARE(app->pendingHintDelay(), 500);
 }
 
 void HintsTest::movementOnTheSameControlRestartsThePause()
 {
     MoveTo(spinEdit1);
-    QCOMPARE(app->PendingHintDelay(), 500);
+    QCOMPARE(app->pendingHintDelay(), 500);
     MoveTo(spinEdit1, {2, 2});
-    QCOMPARE(app->PendingHintDelay(), 500);
-    QCOMPARE(app->ShownHint(), QString());
+    QCOMPARE(app->pendingHintDelay(), 500);
+    QCOMPARE(app->shownHint(), QString());
 }
 
 void HintsTest::controlWithoutHintStartsNoTimer()
 {
     MoveTo(panel3, {0, 60});
-    QCOMPARE(app->PendingHintDelay(), -1);
+    QCOMPARE(app->pendingHintDelay(), -1);
     MoveTo(panel2, {-100, -40});
-    QCOMPARE(app->PendingHintDelay(), -1);
-    QCOMPARE(app->PendingHintHideDelay(), -1);
+    QCOMPARE(app->pendingHintDelay(), -1);
+    QCOMPARE(app->pendingHintHideDelay(), -1);
 }
 
 void HintsTest::pressCancelsAWaitingHint()
 {
     MoveTo(button);
-    QCOMPARE(app->PendingHintDelay(), 500);
+    QCOMPARE(app->pendingHintDelay(), 500);
     QTest::mousePress(form->windowHandle(), Qt::LeftButton, {}, Centre(button));
-    QCOMPARE(app->PendingHintDelay(), -1);
+    QCOMPARE(app->pendingHintDelay(), -1);
     QTest::mouseRelease(form->windowHandle(), Qt::LeftButton, {}, Centre(button));
 }
 
@@ -256,8 +256,8 @@ void HintsTest::qtsOwnTooltipEventIsSwallowed()
 void HintsTest::hintIsDrawnOnInfoBackground()
 {
     MoveTo(button);
-    QTRY_COMPARE_WITH_TIMEOUT(app->ShownHint(), QStringLiteral("CHOOSE NUMBERS"), 10000);
-    QWidget* hint = app->HintWindow();
+    QTRY_COMPARE_WITH_TIMEOUT(app->shownHint(), QStringLiteral("CHOOSE NUMBERS"), 10000);
+    QWidget* hint = app->hintWindow();
     QVERIFY(hint);
     const QImage image = hint->grab().toImage();
     // Inside the one-pixel frame, at a corner the text does not reach.

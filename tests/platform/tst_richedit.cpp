@@ -45,7 +45,7 @@ void RichEditTest::init()
     edit = new TRichEdit(window);
     edit->setGeometry(7, 8, 425, 100);
     edit->SetColor(clWindow);
-    edit->SetFontSpec({"Verdana", -15, true, clMaroon});
+    edit->setFontSpec({"Verdana", -15, true, clMaroon});
     elsewhere = new QPushButton(QStringLiteral("elsewhere"), window);
     elsewhere->setGeometry(440, 8, 50, 30);
     window->show();

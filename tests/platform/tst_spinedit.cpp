@@ -50,7 +50,7 @@ void SpinEditTest::init()
     spin->SetEditorEnabled(false);
     spin->SetIncrement(1);
     spin->SetColor(clNavy);
-    spin->SetFontSpec({"Times New Roman", -24, true, clWhite});
+    spin->setFontSpec({"Times New Roman", -24, true, clWhite});
     spin->SetValue(49);
     elsewhere = new QPushButton(QStringLiteral("elsewhere"), window);
     elsewhere->setGeometry(130, 20, 60, 30);
@@ -58,16 +58,16 @@ void SpinEditTest::init()
     window->show();
     QApplication::setActiveWindow(window);
     QVERIFY(QTest::qWaitForWindowActive(window));
-    spin->Editor()->setFocus();
-    QTRY_VERIFY(spin->Editor()->hasFocus());
+    spin->editor()->setFocus();
+    QTRY_VERIFY(spin->editor()->hasFocus());
 }
 
 void SpinEditTest::destroyedWhileItsFieldHasTheFocus()
 {
     // The field loses the focus while the editor is torn down; its clamp on leaving must not run
     // on a half-destroyed editor (the sanitizer build reports that as a bad member call).
-    spin->Editor()->setText(QStringLiteral("0"));
-    QVERIFY(spin->Editor()->hasFocus());
+    spin->editor()->setText(QStringLiteral("0"));
+    QVERIFY(spin->editor()->hasFocus());
     delete spin;
     spin = nullptr;
     QVERIFY(!window->findChild<TSpinEdit*>());
@@ -128,7 +128,7 @@ void SpinEditTest::keysAndFocusLoss()
     QFETCH(QString, textAfterLeaving);
 
     QGuiApplication::clipboard()->setText(QStringLiteral("7"));
-    QLineEdit* field = spin->Editor();
+    QLineEdit* field = spin->editor();
     field->setText(start);
     if (caret < 0)
         field->selectAll();
@@ -175,20 +175,20 @@ void SpinEditTest::arrowClickStepsOnceAndFocusesTheField()
     QFETCH(int, expected);
     elsewhere->setFocus();
     QTRY_VERIFY(elsewhere->hasFocus());
-    const QRect arrow = up ? spin->UpButtonRect() : spin->DownButtonRect();
+    const QRect arrow = up ? spin->upButtonRect() : spin->downButtonRect();
     QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, InWindow(arrow.center()));
     QCOMPARE(spin->Value(), expected);
-    QTRY_VERIFY(spin->Editor()->hasFocus());
-    QCOMPARE(spin->PendingRepeatDelay(), -1);
+    QTRY_VERIFY(spin->editor()->hasFocus());
+    QCOMPARE(spin->pendingRepeatDelay(), -1);
 }
 
 void SpinEditTest::releaseOffTheArrowDoesNotStep()
 {
-    QTest::mousePress(window->windowHandle(), Qt::LeftButton, {}, InWindow(spin->UpButtonRect().center()));
+    QTest::mousePress(window->windowHandle(), Qt::LeftButton, {}, InWindow(spin->upButtonRect().center()));
     QTest::mouseMove(window->windowHandle(), InWindow(QPoint(5, 5)));
     QTest::mouseRelease(window->windowHandle(), Qt::LeftButton, {}, InWindow(QPoint(5, 5)));
     QCOMPARE(spin->Value(), 49);
-    QCOMPARE(spin->PendingRepeatDelay(), -1);
+    QCOMPARE(spin->pendingRepeatDelay(), -1);
 }
 
 void SpinEditTest::heldArrowRepeatsAfter400ThenEvery100()
@@ -197,13 +197,13 @@ void SpinEditTest::heldArrowRepeatsAfter400ThenEvery100()
     QCOMPARE(TSpinEdit::RepeatInterval, 100);
     QElapsedTimer clock;
     clock.start();
-    QTest::mousePress(window->windowHandle(), Qt::LeftButton, {}, InWindow(spin->UpButtonRect().center()));
-    QCOMPARE(spin->PendingRepeatDelay(), 400);
+    QTest::mousePress(window->windowHandle(), Qt::LeftButton, {}, InWindow(spin->upButtonRect().center()));
+    QCOMPARE(spin->pendingRepeatDelay(), 400);
     QCOMPARE(spin->Value(), 49);  // the press alone does not step
 
     QTRY_COMPARE_WITH_TIMEOUT(spin->Value(), 50, 10000);
     const qint64 firstRepeat = clock.restart();
-    QCOMPARE(spin->PendingRepeatDelay(), 100);
+    QCOMPARE(spin->pendingRepeatDelay(), 100);
     QTRY_COMPARE_WITH_TIMEOUT(spin->Value(), 51, 10000);
     const qint64 secondRepeat = clock.elapsed();
     qInfo("first repeat after %lld ms, the next %lld ms later", firstRepeat, secondRepeat);
@@ -211,29 +211,29 @@ void SpinEditTest::heldArrowRepeatsAfter400ThenEvery100()
     QVERIFY2(secondRepeat >= 90, qPrintable(QString::number(secondRepeat)));
 
     const int beforeRelease = spin->Value();
-    QTest::mouseRelease(window->windowHandle(), Qt::LeftButton, {}, InWindow(spin->UpButtonRect().center()));
+    QTest::mouseRelease(window->windowHandle(), Qt::LeftButton, {}, InWindow(spin->upButtonRect().center()));
     QCOMPARE(spin->Value(), beforeRelease + 1);  // the release over the arrow adds one last step
-    QCOMPARE(spin->PendingRepeatDelay(), -1);
+    QCOMPARE(spin->pendingRepeatDelay(), -1);
 }
 
 void SpinEditTest::heldArrowStopsRepeatingOffTheArrow()
 {
-    QTest::mousePress(window->windowHandle(), Qt::LeftButton, {}, InWindow(spin->DownButtonRect().center()));
-    QTest::mouseMove(window->windowHandle(), InWindow(spin->UpButtonRect().center()));
-    QCOMPARE(spin->PendingRepeatDelay(), -1);  // off its arrow (over the other one) nothing repeats
-    QTest::mouseMove(window->windowHandle(), InWindow(spin->DownButtonRect().center()));
-    QCOMPARE(spin->PendingRepeatDelay(), 100);
+    QTest::mousePress(window->windowHandle(), Qt::LeftButton, {}, InWindow(spin->downButtonRect().center()));
+    QTest::mouseMove(window->windowHandle(), InWindow(spin->upButtonRect().center()));
+    QCOMPARE(spin->pendingRepeatDelay(), -1);  // off its arrow (over the other one) nothing repeats
+    QTest::mouseMove(window->windowHandle(), InWindow(spin->downButtonRect().center()));
+    QCOMPARE(spin->pendingRepeatDelay(), 100);
     QTRY_COMPARE_WITH_TIMEOUT(spin->Value(), 48, 10000);
     QTest::mouseRelease(window->windowHandle(), Qt::LeftButton, {},
-                        InWindow(spin->DownButtonRect().center()));
+                        InWindow(spin->downButtonRect().center()));
     QCOMPARE(spin->Value(), 47);
 }
 
 void SpinEditTest::arrowsAre15PixelsWideUpAboveDown()
 {
-    QCOMPARE(spin->UpButtonRect(), QRect(35, 0, 15, 18));
-    QCOMPARE(spin->DownButtonRect(), QRect(35, 18, 15, 18));
-    QCOMPARE(spin->Editor()->geometry(), QRect(0, 0, 35, 36));
+    QCOMPARE(spin->upButtonRect(), QRect(35, 0, 15, 18));
+    QCOMPARE(spin->downButtonRect(), QRect(35, 18, 15, 18));
+    QCOMPARE(spin->editor()->geometry(), QRect(0, 0, 35, 36));
 }
 
 void SpinEditTest::digitsAreWhiteOnTheEditorsColour()
@@ -242,23 +242,23 @@ void SpinEditTest::digitsAreWhiteOnTheEditorsColour()
     const QImage image = spin->grab().toImage();
     int navy = 0, white = 0;
     for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < spin->Editor()->width(); ++x) {
+        for (int x = 0; x < spin->editor()->width(); ++x) {
             const QColor c = image.pixelColor(x, y);
             navy += c == clNavy;
             white += c == clWhite;
         }
     QVERIFY2(navy > image.height() * 10, "the field's ground is navy");
     QVERIFY2(white > 20, "the digits are white");
-    QCOMPARE(spin->Editor()->font().pixelSize(), 24);
-    QVERIFY(spin->Editor()->font().bold());
+    QCOMPARE(spin->editor()->font().pixelSize(), 24);
+    QVERIFY(spin->editor()->font().bold());
 }
 
 void SpinEditTest::handCursorShowsOverTheField()
 {
     spin->setCursor(Qt::PointingHandCursor);
-    QCOMPARE(spin->Editor()->cursor().shape(), Qt::PointingHandCursor);
+    QCOMPARE(spin->editor()->cursor().shape(), Qt::PointingHandCursor);
     spin->unsetCursor();
-    QCOMPARE(spin->Editor()->cursor().shape(), Qt::IBeamCursor);
+    QCOMPARE(spin->editor()->cursor().shape(), Qt::IBeamCursor);
 }
 
 QTEST_MAIN(SpinEditTest)

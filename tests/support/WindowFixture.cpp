@@ -18,7 +18,7 @@ WindowFixture::WindowFixture()
     Application->Initialize();
     Application->SetTitle(QStringLiteral("TREMALUX"));
     Application->CreateForm(Form1);
-    Application->SetErrorReporter([this](const QString& title, const QString& text) {
+    Application->setErrorReporter([this](const QString& title, const QString& text) {
         reports.push_back({title, text});
     });
     SetShellExecuteSpy(

@@ -146,7 +146,7 @@ private slots:
     void chooseWithMaximumFourAfterTheDeleteKeyGivesEachNumberOnce()
     {
         // Delete is the one key that edits the field: "49" with the caret after the 4 becomes "4".
-        QLineEdit* field = Form1->SpinEdit1->Editor();
+        QLineEdit* field = Form1->SpinEdit1->editor();
         field->setFocus();
         field->setCursorPosition(1);
         QTest::keyClick(field, Qt::Key_Delete);

@@ -98,6 +98,18 @@ private slots:
         QCOMPARE(Form1->findChildren<TShadowButton*>().size(), 5);
     }
 
+    void labelsCaptionTheirEditorsAndTheTextAreaIsNamed()
+    {
+        QCOMPARE(Form1->Label2->FocusControl(), Form1->SpinEdit1);
+        QCOMPARE(Form1->Label1->FocusControl(), Form1->SpinEdit2);
+        QCOMPARE(Form1->Label3->FocusControl(), nullptr);
+        QCOMPARE(Form1->RichEdit1->accessibleName(), u"Tickets"_s);
+        // Only the relation is kept: the labels keep their captions, places and lack of focus.
+        QCOMPARE(Form1->Label2->Caption(), u"Maximum number "_s);
+        QCOMPARE(Form1->Label2->focusPolicy(), Qt::NoFocus);
+        QCOMPARE(Form1->SpinEdit1->accessibleName(), QString());
+    }
+
     void controlSitsInItsParentAtTheStoredPlace_data()
     {
         QTest::addColumn<QString>("name");
@@ -190,7 +202,7 @@ private slots:
         QFETCH(bool, bold);
         QFETCH(QColor, textColor);
         QWidget* control = WindowFixture::control(name);
-        QCOMPARE(control->font().family(), MapFontFamily(family));
+        QCOMPARE(control->font().family(), mapFontFamily(family));
         QCOMPARE(control->font().pixelSize(), pixels);
         QCOMPARE(control->font().bold(), bold);
         if (auto* text = qobject_cast<TRichEdit*>(control))
@@ -232,8 +244,8 @@ private slots:
         QCOMPARE(spin->MaxValue(), 99);
         QCOMPARE(spin->Increment(), 1);
         QVERIFY(!spin->EditorEnabled());
-        QCOMPARE(spin->Editor()->maxLength(), 2);
-        QCOMPARE(spin->Editor()->palette().color(QPalette::Base), color);
+        QCOMPARE(spin->editor()->maxLength(), 2);
+        QCOMPARE(spin->editor()->palette().color(QPalette::Base), color);
     }
 
     void panelsHaveTheirEdgesAndColours_data()
@@ -367,16 +379,16 @@ private slots:
         QFETCH(QString, hint);
         QFETCH(bool, shown);
         QWidget* control = WindowFixture::control(name);
-        QCOMPARE(EffectiveHint(control), hint);
-        QCOMPARE(EffectiveShowHint(control), shown);
+        QCOMPARE(effectiveHint(control), hint);
+        QCOMPARE(effectiveShowHint(control), shown);
 
         // Resting the pointer there arms the hint after 500 ms exactly where it shows. The pointer
         // comes from outside the window first, so the move is a move onto the control.
         f->moveTo(QPoint(-10, -10));
         f->moveTo(WindowFixture::probePoint(name));
-        QCOMPARE(Application->PendingHintDelay(), shown ? Application->HintPause : -1);
+        QCOMPARE(Application->pendingHintDelay(), shown ? Application->HintPause : -1);
         if (shown) {
-            QTRY_COMPARE_WITH_TIMEOUT(Application->ShownHint(), hint, 5000);
+            QTRY_COMPARE_WITH_TIMEOUT(Application->shownHint(), hint, 5000);
         }
     }
 

@@ -1,0 +1,124 @@
+#pragma once
+// Builds a window from its stored layout: a table of rows, one per control in creation order
+// (parents before children, siblings in the order they are created, which is also their stacking
+// order within each group of windowed and light-weight controls).
+//
+// The row type belongs to the window, since it names the window's members and handlers; it has
+// the members that buildLayout reads below (Name, Control, Parent, Left, Top, Width, Height,
+// Align, TabOrder, Cursor, Caption, Color, Font, Hint, ShowHint, ParentShowHint, OnClick,
+// AccessibleName, FocusControl). Its Control member is a TControlSlot: the window's member that
+// the control is stored in, which fixes the control's class, and that class's own settings
+// (TPanel::Settings, ...). Settings of another class do not compile.
+#include "Controls.h"
+#include "Form.h"
+
+#include <QHash>
+#include <QString>
+#include <functional>
+#include <stdexcept>
+#include <string>
+
+// The settings that only one class of control has: Control::Settings, or nothing to set.
+struct TNoSettings {};
+template <class Control>
+auto noSettingsOr()
+{
+    if constexpr (requires { typename Control::Settings; })
+        return typename Control::Settings{};
+    else
+        return TNoSettings{};
+}
+template <class Control>
+using TSettingsOf = decltype(noSettingsOr<Control>());
+
+template <class Form, class Row>
+class TControlSlot {
+public:
+    template <class Control>
+    TControlSlot(Control* Form::*member, TSettingsOf<Control> settings = {})
+        : makeControl([member, settings](Form& form, QWidget* parent, const Row& row) -> QWidget* {
+              auto* control = new Control(parent);
+              registerControl(control);
+              control->setObjectName(QString::fromLatin1(row.Name));
+              form.*member = control;
+              if constexpr (requires { control->applySettings(settings); })
+                  control->applySettings(settings);
+              applyRow(form, control, row);
+              return control;
+          }),
+          setFocusControl([member](Form& form, QWidget* target, const Row& row) {
+              Control* control = form.*member;
+              if constexpr (requires { control->SetFocusControl(target); })
+                  control->SetFocusControl(target);
+              else
+                  throw std::logic_error(std::string("layout row ") + row.Name
+                                         + ": only a label captions a control");
+          })
+    {
+    }
+
+    std::function<QWidget*(Form& form, QWidget* parent, const Row& row)> makeControl;
+    std::function<void(Form& form, QWidget* target, const Row& row)> setFocusControl;
+
+private:
+    // What every row says, in the order that keeps each step right: the kind's own settings came
+    // first, since a panel's border moves its children's origin and a spin editor's bounds clamp
+    // its value.
+    template <class Control>
+    static void applyRow(Form& form, Control* control, const Row& row)
+    {
+        SetBounds(control, row.Left, row.Top, row.Width, row.Height);
+        SetAlign(control, row.Align);
+        if (row.TabOrder >= 0)
+            SetTabOrder(control, row.TabOrder);
+        SetCursor(control, row.Cursor);
+        SetHint(control, row.Hint, row.ShowHint, row.ParentShowHint);
+        if constexpr (requires { control->SetCaption(row.Caption); })
+            control->SetCaption(row.Caption);
+        if constexpr (requires { control->SetColor(row.Color); })
+            if (row.Color.isValid())
+                control->SetColor(row.Color);
+        if constexpr (requires { control->setFontSpec(*row.Font); })
+            if (row.Font)
+                control->setFontSpec(*row.Font);
+        if (row.OnClick) {
+            if constexpr (requires { control->OnClick; }) {
+                const auto handler = row.OnClick;
+                control->OnClick = [&form, handler](TObject* Sender) { (form.*handler)(Sender); };
+            } else {
+                throw std::logic_error(std::string("layout row ") + row.Name + ": this kind has no click");
+            }
+        }
+        if (!row.AccessibleName.isEmpty())
+            control->setAccessibleName(row.AccessibleName);
+        // A label keeps its left and top and takes the size of its caption.
+        if constexpr (requires { control->AdjustBounds(); })
+            control->AdjustBounds();
+    }
+};
+
+// Creates every control of rows on form, parents first, then links each label to the control it
+// captions, and finally stacks the controls and builds the tab chain once (TForm::arrangeControls).
+template <class Form, class Rows>
+void buildLayout(Form& form, const Rows& rows)
+{
+    QHash<QString, QWidget*> byName{{form.objectName(), &form}};
+    for (const auto& row : rows) {
+        QWidget* parent = byName.value(QString::fromLatin1(row.Parent));
+        if (!parent)
+            throw std::logic_error(std::string("layout row ") + row.Name + ": parent " + row.Parent
+                                   + " comes later or not at all");
+        QWidget* control = row.Control.makeControl(form, parent, row);
+        byName.insert(control->objectName(), control);
+    }
+    for (const auto& row : rows) {
+        if (!row.FocusControl)
+            continue;
+        QWidget* target = byName.value(QString::fromLatin1(row.FocusControl));
+        if (!target)
+            throw std::logic_error(std::string("layout row ") + row.Name + ": no control " + row.FocusControl
+                                   + " to caption");
+        row.Control.setFocusControl(form, target, row);
+    }
+    form.arrangeControls();
+}
