@@ -14,7 +14,7 @@ build_pkgs=(
 test_pkgs=(
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
-  xvfb xauth openbox xdotool xclip x11-utils imagemagick libx11-dev
+  xvfb xauth openbox icewm wmctrl xdotool xclip x11-utils imagemagick libx11-dev
   dpkg-dev file desktop-file-utils librsvg2-bin
 )
 
