@@ -72,6 +72,7 @@ void TForm::SetPlacement(int Left, int Top, int ClientWidth, int ClientHeight)
 {
     move(Left, Top);
     setFixedSize(ClientWidth, ClientHeight);
+    placement = QRect(Left, Top, ClientWidth, ClientHeight);
 }
 
 void TForm::Close()
@@ -114,10 +115,51 @@ bool TForm::event(QEvent* event)
         if (!chain.isEmpty())
             chain.first()->setFocus(Qt::ActiveWindowFocusReason);
     }
+    notePlacementChange(event);
     const bool handled = QWidget::event(event);
     // Closing the main form ends the application rather than only hiding the window.
     if (event->type() == QEvent::Close && event->isAccepted() && Application
         && Application->MainForm() == this)
         Application->Terminate();
     return handled;
+}
+
+void TForm::notePlacementChange(const QEvent* event)
+{
+    // Only what the window system reports: our own moves, resizes and state changes arrive as
+    // events that are not spontaneous, and a minimized window is left to the taskbar.
+    switch (event->type()) {
+    case QEvent::Move:
+    case QEvent::Resize:
+    case QEvent::WindowStateChange:
+        break;
+    default:
+        return;
+    }
+    if (!event->spontaneous() || placement.isEmpty() || putBackPending)
+        return;
+    // After the events of the window manager's whole change have arrived, so that one change
+    // gets one answer however many steps it came in.
+    putBackPending = true;
+    QMetaObject::invokeMethod(this, &TForm::putBack, Qt::QueuedConnection);
+}
+
+void TForm::putBack()
+{
+    putBackPending = false;
+    if (!isVisible() || isMinimized())
+        return;
+    const Qt::WindowStates stretched = windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen);
+    if (!stretched && geometry() == placement) {
+        putBacksInARow = 0;
+        return;
+    }
+    // A window manager that undoes every put-back (a tiling one, or a screen too small for the
+    // stored place) keeps its way after a few tries rather than trade requests with us forever.
+    if (putBacksInARow >= MaxPutBacksInARow)
+        return;
+    ++putBacksInARow;
+    if (stretched)
+        setWindowState(windowState() & ~stretched);
+    setGeometry(placement);
 }

@@ -1,7 +1,8 @@
 #pragma once
 // A top-level window: its border style, stay-on-top style, stored place and fixed client size.
 // Its aligned children are laid out whenever it is resized; at its first activation the focus
-// goes to the first tab stop.
+// goes to the first tab stop. A window manager that moves it, resizes it or makes it full screen
+// or maximized sees it put itself back.
 #include "Controls.h"
 
 #include <QWidget>
@@ -32,4 +33,11 @@ protected:
 
 private:
     bool activatedOnce = false;
+    // Holding the stored place against the window manager.
+    static constexpr int MaxPutBacksInARow = 5;
+    void notePlacementChange(const QEvent* event);
+    void putBack();
+    QRect placement;  // empty until SetPlacement
+    bool putBackPending = false;
+    int putBacksInARow = 0;
 };
