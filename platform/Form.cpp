@@ -104,6 +104,7 @@ void TForm::showEvent(QShowEvent* event)
         const QList<QWidget*> chain = BuildTabChain(this);
         if (!chain.isEmpty() && !focusWidget())
             chain.first()->setFocus(Qt::OtherFocusReason);
+        focusAtShow = focusWidget();
     }
 }
 
@@ -112,7 +113,7 @@ bool TForm::event(QEvent* event)
     if (event->type() == QEvent::WindowActivate && !activatedOnce) {
         activatedOnce = true;
         const QList<QWidget*> chain = BuildTabChain(this);
-        if (!chain.isEmpty())
+        if (!chain.isEmpty() && !focusGivenSinceShow())
             chain.first()->setFocus(Qt::ActiveWindowFocusReason);
     }
     notePlacementChange(event);
@@ -122,6 +123,14 @@ bool TForm::event(QEvent* event)
         && Application->MainForm() == this)
         Application->Terminate();
     return handled;
+}
+
+bool TForm::focusGivenSinceShow() const
+{
+    // An inactive window takes no keys, so before the first activation only a click (on a field,
+    // or on a spin editor's arrow) moves its focus. Without a window manager that same click is
+    // what activates the window, and it must keep the focus it gave.
+    return focusWidget() && focusWidget() != focusAtShow;
 }
 
 void TForm::notePlacementChange(const QEvent* event)

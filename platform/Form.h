@@ -1,10 +1,11 @@
 #pragma once
 // A top-level window: its border style, stay-on-top style, stored place and fixed client size.
 // Its aligned children are laid out whenever it is resized; at its first activation the focus
-// goes to the first tab stop. A window manager that moves it, resizes it or makes it full screen
-// or maximized sees it put itself back.
+// goes to the first tab stop, unless a click has just put it elsewhere. A window manager that
+// moves it, resizes it or makes it full screen or maximized sees it put itself back.
 #include "Controls.h"
 
+#include <QPointer>
 #include <QWidget>
 
 enum TFormStyle { fsNormal, fsStayOnTop };
@@ -33,6 +34,11 @@ protected:
 
 private:
     bool activatedOnce = false;
+    // The widget that held the focus when the window was first shown: a different one at the
+    // first activation was given by the click that activated the window.
+    QPointer<QWidget> focusAtShow;
+    bool focusGivenSinceShow() const;
+
     // Holding the stored place against the window manager.
     static constexpr int MaxPutBacksInARow = 5;
     void notePlacementChange(const QEvent* event);
