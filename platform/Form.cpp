@@ -145,7 +145,14 @@ void TForm::notePlacementChange(const QEvent* event)
     default:
         return;
     }
-    if (!event->spontaneous() || placement.isEmpty() || putBackPending)
+    if (!event->spontaneous() || placement.isEmpty())
+        return;
+    // A round of put-backs lasts as long as the window system keeps reporting changes; once it
+    // has been quiet for a while, the next change is answered afresh.
+    if (!lastReport.isValid() || lastReport.elapsed() >= PutBackRoundMs)
+        putBacksInRound = 0;
+    lastReport.start();
+    if (putBackPending)
         return;
     // After the events of the window manager's whole change have arrived, so that one change
     // gets one answer however many steps it came in.
@@ -159,15 +166,13 @@ void TForm::putBack()
     if (!isVisible() || isMinimized())
         return;
     const Qt::WindowStates stretched = windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen);
-    if (!stretched && geometry() == placement) {
-        putBacksInARow = 0;
+    if (!stretched && geometry() == placement)
         return;
-    }
     // A window manager that undoes every put-back (a tiling one, or a screen too small for the
     // stored place) keeps its way after a few tries rather than trade requests with us forever.
-    if (putBacksInARow >= MaxPutBacksInARow)
+    if (putBacksInRound >= MaxPutBacksInARound)
         return;
-    ++putBacksInARow;
+    ++putBacksInRound;
     if (stretched)
         setWindowState(windowState() & ~stretched);
     setGeometry(placement);

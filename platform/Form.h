@@ -5,6 +5,7 @@
 // moves it, resizes it or makes it full screen or maximized sees it put itself back.
 #include "Controls.h"
 
+#include <QElapsedTimer>
 #include <QPointer>
 #include <QWidget>
 
@@ -21,6 +22,11 @@ public:
     void SetFormStyle(TFormStyle style);
     // The stored place, used as it is, and the client size, never resizable by the user.
     void SetPlacement(int Left, int Top, int ClientWidth, int ClientHeight);
+    // The window puts itself back there when the window manager moves, resizes, maximizes or
+    // makes it full screen: at most this many times in one round, a round ending once the
+    // window system has reported no change for this many milliseconds.
+    static constexpr int MaxPutBacksInARound = 5;
+    static constexpr int PutBackRoundMs = 1000;
 
     // Closing the main form ends the application.
     void Close();
@@ -40,10 +46,10 @@ private:
     bool focusGivenSinceShow() const;
 
     // Holding the stored place against the window manager.
-    static constexpr int MaxPutBacksInARow = 5;
     void notePlacementChange(const QEvent* event);
     void putBack();
     QRect placement;  // empty until SetPlacement
     bool putBackPending = false;
-    int putBacksInARow = 0;
+    int putBacksInRound = 0;
+    QElapsedTimer lastReport;  // since the window system last reported a change
 };
