@@ -82,6 +82,7 @@ void TForm::setPlacement(int Left, int Top, int ClientWidth, int ClientHeight)
 {
     move(Left, Top);
     setFixedSize(ClientWidth, ClientHeight);
+    placement = QRect(Left, Top, ClientWidth, ClientHeight);
 }
 
 void TForm::Close()
@@ -128,6 +129,7 @@ void TForm::showEvent(QShowEvent* event)
         const QList<QWidget*>& chain = tabChain();
         if (!chain.isEmpty() && !focusWidget())
             chain.first()->setFocus(Qt::OtherFocusReason);
+        focusAtShow = focusWidget();
     }
 }
 
@@ -136,13 +138,67 @@ bool TForm::event(QEvent* event)
     if (event->type() == QEvent::WindowActivate && !activatedOnce) {
         activatedOnce = true;
         const QList<QWidget*>& chain = tabChain();
-        if (!chain.isEmpty())
+        if (!chain.isEmpty() && !focusGivenSinceShow())
             chain.first()->setFocus(Qt::ActiveWindowFocusReason);
     }
+    notePlacementChange(event);
     const bool handled = QWidget::event(event);
     // Closing the main form ends the application rather than only hiding the window.
     if (event->type() == QEvent::Close && event->isAccepted() && Application
         && Application->MainForm() == this)
         Application->Terminate();
     return handled;
+}
+
+bool TForm::focusGivenSinceShow() const
+{
+    // An inactive window takes no keys, so before the first activation only a click (on a field,
+    // or on a spin editor's arrow) moves its focus. Without a window manager that same click is
+    // what activates the window, and it must keep the focus it gave.
+    return focusWidget() && focusWidget() != focusAtShow;
+}
+
+void TForm::notePlacementChange(const QEvent* event)
+{
+    // Only what the window system reports: our own moves, resizes and state changes arrive as
+    // events that are not spontaneous, and a minimized window is left to the taskbar.
+    switch (event->type()) {
+    case QEvent::Move:
+    case QEvent::Resize:
+    case QEvent::WindowStateChange:
+        break;
+    default:
+        return;
+    }
+    if (!event->spontaneous() || placement.isEmpty())
+        return;
+    // A round of put-backs lasts as long as the window system keeps reporting changes; once it
+    // has been quiet for a while, the next change is answered afresh.
+    if (!lastReport.isValid() || lastReport.elapsed() >= PutBackRoundMs)
+        putBacksInRound = 0;
+    lastReport.start();
+    if (putBackPending)
+        return;
+    // After the events of the window manager's whole change have arrived, so that one change
+    // gets one answer however many steps it came in.
+    putBackPending = true;
+    QMetaObject::invokeMethod(this, &TForm::putBack, Qt::QueuedConnection);
+}
+
+void TForm::putBack()
+{
+    putBackPending = false;
+    if (!isVisible() || isMinimized())
+        return;
+    const Qt::WindowStates stretched = windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen);
+    if (!stretched && geometry() == placement)
+        return;
+    // A window manager that undoes every put-back (a tiling one, or a screen too small for the
+    // stored place) keeps its way after a few tries rather than trade requests with us forever.
+    if (putBacksInRound >= MaxPutBacksInARound)
+        return;
+    ++putBacksInRound;
+    if (stretched)
+        setWindowState(windowState() & ~stretched);
+    setGeometry(placement);
 }

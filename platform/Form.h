@@ -1,10 +1,13 @@
 #pragma once
 // A top-level window: its border style, stay-on-top style, stored place and fixed client size.
 // Its aligned children are laid out whenever it is resized; at its first activation the focus
-// goes to the first tab stop.
+// goes to the first tab stop, unless a click has just put it elsewhere. A window manager that
+// moves it, resizes it or makes it full screen or maximized sees it put itself back.
 #include "Controls.h"
 #include "Fonts.h"
 
+#include <QElapsedTimer>
+#include <QPointer>
 #include <QWidget>
 
 enum TFormStyle { fsNormal, fsStayOnTop };
@@ -33,6 +36,11 @@ public:
     void SetFormStyle(TFormStyle style);
     // The stored place, used as it is, and the client size, never resizable by the user.
     void setPlacement(int Left, int Top, int ClientWidth, int ClientHeight);
+    // The window puts itself back there when the window manager moves, resizes, maximizes or
+    // makes it full screen: at most this many times in one round, a round ending once the
+    // window system has reported no change for this many milliseconds.
+    static constexpr int MaxPutBacksInARound = 5;
+    static constexpr int PutBackRoundMs = 1000;
 
     // Closing the main form ends the application.
     void Close();
@@ -55,4 +63,16 @@ private:
     bool activatedOnce = false;
     bool tabChainBuilt = false;
     QList<QWidget*> tabStops;
+    // The widget that held the focus when the window was first shown: a different one at the
+    // first activation was given by the click that activated the window.
+    QPointer<QWidget> focusAtShow;
+    bool focusGivenSinceShow() const;
+
+    // Holding the stored place against the window manager.
+    void notePlacementChange(const QEvent* event);
+    void putBack();
+    QRect placement;  // empty until setPlacement
+    bool putBackPending = false;
+    int putBacksInRound = 0;
+    QElapsedTimer lastReport;  // since the window system last reported a change
 };

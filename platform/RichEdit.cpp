@@ -45,6 +45,11 @@ TRichEdit::TRichEdit(QWidget* parent) : QPlainTextEdit(parent)
     updateColors();
 }
 
+void TRichEdit::SetLineCapacity(qsizetype lines)
+{
+    lineCapacity = std::max<qsizetype>(0, lines);
+}
+
 void TRichEdit::SetCapacity(qsizetype newCapacity)
 {
     capacity = std::max<qsizetype>(0, newCapacity);
@@ -53,7 +58,9 @@ void TRichEdit::SetCapacity(qsizetype newCapacity)
 void TRichEdit::append(const QString& line)
 {
     const qsizetype needed = line.size() + (empty ? 0 : 1);
-    if (needed > capacity - characters)
+    // The line bound is what keeps memory in check when the lines are short or empty: each
+    // costs a block, its layout and its text fragment whatever its length.
+    if (Lines.Count() >= lineCapacity || needed > capacity - characters)
         throw Exception(QStringLiteral("RichEdit line insertion error"));
     // A cursor of our own at the end: the user's caret and selection stay where they are. Moving
     // to the end and inserting one block cost the same however many lines there are.

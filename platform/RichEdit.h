@@ -1,8 +1,8 @@
 #pragma once
 // A plain-text area of lines: read-only for the user but selectable and copyable, both scroll
 // bars as needed, no word wrap, selection hidden while unfocused. Lines.Add appends a new last
-// line; an append that would pass the capacity raises "RichEdit line insertion error" and leaves
-// every earlier line in place.
+// line; an append that would pass the capacity in lines or in characters raises "RichEdit line
+// insertion error" and leaves every earlier line in place.
 #include "Colors.h"
 #include "Controls.h"
 #include "Fonts.h"
@@ -30,9 +30,17 @@ class TRichEdit : public QPlainTextEdit {
 public:
     explicit TRichEdit(QWidget* parent = nullptr);
 
-    // Characters the area holds at the most: far more than a person clicking ever fills.
-    static constexpr qsizetype DefaultCapacity = 32 * 1024 * 1024;
+    // What the area holds at the most, in lines and in characters (text plus one separator
+    // between lines), whichever is reached first. A line costs some 530 bytes of memory before
+    // its text, and a character about 2 more, so characters alone would let empty lines grow
+    // without check. 200,000 lines are twice what the longest sessions fill; with both bounds
+    // reached at once a full area keeps the process near 160 MiB resident, well under 256 MiB
+    // (bench/richedit prints the figures).
+    static constexpr qsizetype DefaultLineCapacity = 200'000;
+    static constexpr qsizetype DefaultCapacity = 16 * 1024 * 1024;
+    void SetLineCapacity(qsizetype lines);
     void SetCapacity(qsizetype characters);
+    qsizetype LineCapacity() const { return lineCapacity; }
     qsizetype Capacity() const { return capacity; }
 
     TStrings Lines{*this};
@@ -45,6 +53,7 @@ private:
     friend class TStrings;
     void append(const QString& line);
     void updateColors();
+    qsizetype lineCapacity = DefaultLineCapacity;
     qsizetype capacity = DefaultCapacity;
     qsizetype characters = 0;  // text plus one separator between lines
     bool empty = true;  // no line at all, not even an empty one

@@ -10,15 +10,17 @@
 #include <QPainter>
 #include <QTimer>
 
-// The editing field. It lets through what reads or moves (caret keys, Delete, selection, copy),
-// and with the editor disabled swallows what would type: printable keys, Backspace and Enter beep,
-// cut and paste (by key, context menu, middle button or drop) do nothing.
+// The editing field. With the editor disabled it lets through only what reads or moves: Delete,
+// the caret and selection keys, select all and copy. Everything else that could write is
+// swallowed, whatever modifier is held (Super, Ctrl+Alt and AltGr keys carry characters too, and
+// so do invisible format and private-use ones): a key that carries a character, Backspace and
+// Enter beep; cut, paste, undo, an input method's text, the middle button and a drop do nothing.
 class SpinField : public QLineEdit {
 public:
     explicit SpinField(TSpinEdit* owner) : QLineEdit(owner), owner(owner)
     {
         setFrame(false);
-        setAcceptDrops(false);
+        setAcceptDrops(false);  // the application then hands it no drag and no drop
         setContextMenuPolicy(Qt::DefaultContextMenu);
     }
 
@@ -31,17 +33,11 @@ protected:
             event->accept();
             return;
         }
-        if (!owner->EditorEnabled()) {
-            if (event->matches(QKeySequence::Cut) || event->matches(QKeySequence::Paste)
-                || isShift(event, Qt::Key_Insert) || isShift(event, Qt::Key_Delete)) {
-                event->accept();
-                return;
-            }
-            if (types(event)) {
+        if (!owner->EditorEnabled() && !onlyReadsOrMoves(event)) {
+            if (carriesInput(event))
                 QApplication::beep();
-                event->accept();
-                return;
-            }
+            event->accept();
+            return;
         }
         QLineEdit::keyPressEvent(event);
     }
@@ -81,19 +77,54 @@ protected:
     }
 
 private:
-    static bool isShift(const QKeyEvent* event, int key)
+    // The keys a disabled editor still hands to the line edit. A list of what may pass, not of
+    // what may not: the line edit inserts any key whose text it finds acceptable, with any
+    // modifier but Ctrl, so no list of refused keys would be complete.
+    static bool onlyReadsOrMoves(const QKeyEvent* event)
     {
-        return event->key() == key && (event->modifiers() & Qt::ShiftModifier);
+        // Shift+Delete cuts.
+        if (event->key() == Qt::Key_Delete)
+            return !(event->modifiers() & Qt::ShiftModifier);
+        static constexpr QKeySequence::StandardKey Passing[] = {
+            QKeySequence::MoveToNextChar,
+            QKeySequence::MoveToPreviousChar,
+            QKeySequence::MoveToNextWord,
+            QKeySequence::MoveToPreviousWord,
+            QKeySequence::MoveToStartOfLine,
+            QKeySequence::MoveToEndOfLine,
+            QKeySequence::MoveToStartOfBlock,
+            QKeySequence::MoveToEndOfBlock,
+            QKeySequence::MoveToStartOfDocument,
+            QKeySequence::MoveToEndOfDocument,
+            QKeySequence::SelectNextChar,
+            QKeySequence::SelectPreviousChar,
+            QKeySequence::SelectNextWord,
+            QKeySequence::SelectPreviousWord,
+            QKeySequence::SelectStartOfLine,
+            QKeySequence::SelectEndOfLine,
+            QKeySequence::SelectStartOfBlock,
+            QKeySequence::SelectEndOfBlock,
+            QKeySequence::SelectStartOfDocument,
+            QKeySequence::SelectEndOfDocument,
+            QKeySequence::SelectAll,
+            QKeySequence::Deselect,
+            QKeySequence::Copy,
+        };
+        for (const QKeySequence::StandardKey key : Passing) {
+            if (event->matches(key))
+                return true;
+        }
+        return false;
     }
-    static bool types(const QKeyEvent* event)
+    // What the user meant as typing: Backspace, Enter, or a key that carries a character (not a
+    // control code such as Ctrl+Z's), whatever the modifiers.
+    static bool carriesInput(const QKeyEvent* event)
     {
         const int key = event->key();
         if (key == Qt::Key_Backspace || key == Qt::Key_Return || key == Qt::Key_Enter)
             return true;
-        if (event->modifiers() & (Qt::ControlModifier | Qt::MetaModifier))
-            return false;
         const QString text = event->text();
-        return !text.isEmpty() && text.at(0).isPrint();
+        return !text.isEmpty() && text.at(0).category() != QChar::Other_Control;
     }
 
     TSpinEdit* owner;

@@ -4,9 +4,10 @@
 #   harness.sh TEST-SCRIPT TREMALUX-BINARY
 #
 # It starts a private X server (Xvfb picks a free display itself, so tests can run side by side
-# under `ctest -j`), starts openbox on it, waits until the window manager has taken the screen,
-# then runs TEST-SCRIPT in this same shell with the helpers of e2e-lib.sh. Every process the
-# harness or the test starts is tracked and ended on the way out, whatever way that is.
+# under `ctest -j`), starts openbox on it (or the window manager E2E_WM names, or none), waits
+# until the window manager has taken the screen, then runs TEST-SCRIPT in this same shell with the
+# helpers of e2e-lib.sh. Every process the harness or the test starts is tracked and ended on the
+# way out, whatever way that is.
 set -euo pipefail
 
 if [ $# -lt 2 ]; then
@@ -49,14 +50,24 @@ wait_until "$E2E_TIMEOUT" e2e_all xvfb_alive display_written || e2e_fail "Xvfb d
 export DISPLAY=":$(cat "$E2E_WORK/display")"
 wait_until "$E2E_TIMEOUT" e2e_quiet xprop -root || e2e_fail "cannot reach the X server on $DISPLAY"
 
-openbox --sm-disable >"$E2E_WORK/openbox.log" 2>&1 &
-openbox_pid=$!
-e2e_track "$openbox_pid"
-openbox_alive() { kill -0 "$openbox_pid" 2>/dev/null || e2e_fail "openbox ended at start-up"; }
-wm_up() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
-wait_until "$E2E_TIMEOUT" e2e_all openbox_alive wm_up || e2e_fail "openbox did not take the screen"
+# E2E_WM names the window manager: openbox unless told otherwise (icewm, for a look by hand), or
+# none for the bare X server.
+E2E_WM=${E2E_WM:-openbox}
+case "$E2E_WM" in
+  openbox) wm_command=(openbox --sm-disable) ;;
+  none) wm_command=() ;;
+  *) wm_command=("$E2E_WM") ;;
+esac
+if [ ${#wm_command[@]} -gt 0 ]; then
+  "${wm_command[@]}" >"$E2E_WORK/wm.log" 2>&1 &
+  wm_pid=$!
+  e2e_track "$wm_pid"
+  wm_alive() { kill -0 "$wm_pid" 2>/dev/null || e2e_fail "$E2E_WM ended at start-up"; }
+  wm_up() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+  wait_until "$E2E_TIMEOUT" e2e_all wm_alive wm_up || e2e_fail "$E2E_WM did not take the screen"
+fi
 
-echo "display $DISPLAY, window manager up; running $(basename "$E2E_SCRIPT")"
+echo "display $DISPLAY, window manager $E2E_WM; running $(basename "$E2E_SCRIPT")"
 # shellcheck disable=SC1090
 source "$E2E_SCRIPT"
 echo "PASS: $(basename "$E2E_SCRIPT")"

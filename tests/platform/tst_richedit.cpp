@@ -110,37 +110,52 @@ void RichEditTest::readingPastTheLastLineRaises()
 
 void RichEditTest::appendThatDoesNotFitRaisesAndKeepsEveryLine_data()
 {
-    // Capacity 10: "12345" takes 5, "1234" 4 more plus the line break: exactly full.
+    // "12345" and "1234" fill the area exactly: either its two lines, or its ten characters
+    // ("12345" takes 5, "1234" 4 more plus the line break).
+    QTest::addColumn<qsizetype>("lineCapacity");
+    QTest::addColumn<qsizetype>("characterCapacity");
     QTest::addColumn<QString>("refused");
-    QTest::newRow("an empty line, which still needs its line break") << QString();
-    QTest::newRow("one character") << QStringLiteral("x");
-    QTest::newRow("a ticket") << QStringLiteral(" 5-17-23-31-40-45");
+    const qsizetype lines = TRichEdit::DefaultLineCapacity;
+    const qsizetype characters = TRichEdit::DefaultCapacity;
+    QTest::newRow("characters: an empty line, which still needs its line break")
+        << lines << qsizetype(10) << QString();
+    QTest::newRow("characters: one character") << lines << qsizetype(10) << QStringLiteral("x");
+    QTest::newRow("characters: a ticket") << lines << qsizetype(10) << QStringLiteral(" 5-17-23-31-40-45");
+    QTest::newRow("lines: an empty line") << qsizetype(2) << characters << QString();
+    QTest::newRow("lines: one character") << qsizetype(2) << characters << QStringLiteral("x");
+    QTest::newRow("lines: a ticket") << qsizetype(2) << characters << QStringLiteral(" 5-17-23-31-40-45");
 }
 
 void RichEditTest::appendThatDoesNotFitRaisesAndKeepsEveryLine()
 {
+    QFETCH(qsizetype, lineCapacity);
+    QFETCH(qsizetype, characterCapacity);
     QFETCH(QString, refused);
-    edit->SetCapacity(10);
-    edit->Lines.Add("12345");
-    edit->Lines.Add("1234");
-    try {
-        edit->Lines.Add(refused);
-        QFAIL("the append should have been refused");
-    } catch (const Exception& error) {
-        QCOMPARE(error.Message(), QStringLiteral("RichEdit line insertion error"));
+    edit->SetLineCapacity(lineCapacity);
+    edit->SetCapacity(characterCapacity);
+    for (int round = 0; round < 2; ++round) {
+        edit->Lines.Add("12345");
+        edit->Lines.Add("1234");
+        try {
+            edit->Lines.Add(refused);
+            QFAIL("the append should have been refused");
+        } catch (const Exception& error) {
+            QCOMPARE(error.Message(), QStringLiteral("RichEdit line insertion error"));
+        }
+        QCOMPARE(edit->Lines.Count(), 2);
+        QCOMPARE(edit->toPlainText(), QStringLiteral("12345\n1234"));
+        // After a Clear the whole capacity is free again.
+        edit->Clear();
     }
-    QCOMPARE(edit->Lines.Count(), 2);
-    QCOMPARE(edit->toPlainText(), QStringLiteral("12345\n1234"));
-    // After a Clear the whole capacity is free again.
-    edit->Clear();
-    edit->Lines.Add("0123456789");
-    QCOMPARE(edit->Lines.Count(), 1);
 }
 
 void RichEditTest::defaultCapacityHoldsMoreThanOneMebibyte()
 {
     QVERIFY(TRichEdit::DefaultCapacity >= 1024 * 1024);
     QCOMPARE(edit->Capacity(), TRichEdit::DefaultCapacity);
+    // A long session (100,000 presses of CHOOSE) must fit with room to spare.
+    QVERIFY(TRichEdit::DefaultLineCapacity >= 150000);
+    QCOMPARE(edit->LineCapacity(), TRichEdit::DefaultLineCapacity);
     const QString block(1024 * 1024 + 1, QLatin1Char('7'));
     edit->Lines.Add(block);
     QCOMPARE(edit->Lines.Count(), 1);

@@ -6,6 +6,7 @@
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QPushButton>
 #include <QtTest>
 
@@ -18,6 +19,8 @@ private slots:
 
     void keysAndFocusLoss_data();
     void keysAndFocusLoss();
+    void nothingWritesIntoEitherField_data();
+    void nothingWritesIntoEitherField();
     void setValueClamps_data();
     void setValueClamps();
     void arrowClickStepsOnceAndFocusesTheField_data();
@@ -35,8 +38,13 @@ private:
 
     QWidget* window = nullptr;
     TSpinEdit* spin = nullptr;
+    TSpinEdit* count = nullptr;  // a second editor, set up like the window's count
     QPushButton* elsewhere = nullptr;
 };
+
+// How a row of nothingWritesIntoEitherField reaches the field.
+enum class Input { Key, InputMethodCommit, MiddleButton, Drop };
+Q_DECLARE_METATYPE(Input)
 
 void SpinEditTest::init()
 {
@@ -52,6 +60,16 @@ void SpinEditTest::init()
     spin->SetColor(clNavy);
     spin->setFontSpec({"Times New Roman", -24, true, clWhite});
     spin->SetValue(49);
+    count = new TSpinEdit(window);
+    count->setGeometry(67, 60, 50, 36);
+    count->SetMinValue(3);
+    count->SetMaxValue(99);
+    count->SetMaxLength(2);
+    count->SetEditorEnabled(false);
+    count->SetIncrement(1);
+    count->SetColor(clRed);
+    count->setFontSpec({"Times New Roman", -24, true, clWhite});
+    count->SetValue(6);
     elsewhere = new QPushButton(QStringLiteral("elsewhere"), window);
     elsewhere->setGeometry(130, 20, 60, 30);
     elsewhere->setFocusPolicy(Qt::StrongFocus);
@@ -70,7 +88,7 @@ void SpinEditTest::destroyedWhileItsFieldHasTheFocus()
     QVERIFY(spin->editor()->hasFocus());
     delete spin;
     spin = nullptr;
-    QVERIFY(!window->findChild<TSpinEdit*>());
+    QCOMPARE(window->findChildren<TSpinEdit*>(), QList<TSpinEdit*>{count});
 }
 
 void SpinEditTest::cleanup()
@@ -116,6 +134,9 @@ void SpinEditTest::keysAndFocusLoss_data()
         << "40" << 0 << QKeySequence(Qt::Key_Delete) << "0" << 0 << "3";
     QTest::newRow("Up from an empty text steps from 3")
         << "" << 0 << QKeySequence(Qt::Key_Up) << "4" << 4 << "4";
+    QTest::newRow("Ctrl+Z does not undo a Delete")
+        << "49" << 1 << QKeySequence(QKeyCombination(Qt::Key_Delete), Qt::ControlModifier | Qt::Key_Z) << "4"
+        << 4 << "4";
 }
 
 void SpinEditTest::keysAndFocusLoss()
@@ -142,6 +163,142 @@ void SpinEditTest::keysAndFocusLoss()
     elsewhere->setFocus();
     QTRY_VERIFY(!field->hasFocus());
     QCOMPARE(spin->Text(), textAfterLeaving);
+}
+
+void SpinEditTest::nothingWritesIntoEitherField_data()
+{
+    QTest::addColumn<Input>("input");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::addColumn<QString>("text");  // the key's text, the committed or the dropped text
+
+    // Every printable key alone and with each modifier: the text is the character a keyboard
+    // gives with it (Ctrl+Alt+1 and Super+x carry "1" and "x" under X11), a capital with Shift.
+    const std::pair<const char*, Qt::KeyboardModifiers> held[] = {
+        {"", Qt::NoModifier},
+        {"Shift+", Qt::ShiftModifier},
+        {"Ctrl+", Qt::ControlModifier},
+        {"Alt+", Qt::AltModifier},
+        {"Ctrl+Alt+", Qt::ControlModifier | Qt::AltModifier},
+        {"Super+", Qt::MetaModifier},
+        {"AltGr+", Qt::GroupSwitchModifier},
+    };
+    for (const auto& [name, modifiers] : held) {
+        for (char16_t c = 0x20; c < 0x7f; ++c) {
+            const QChar character(c);
+            const QString text =
+                modifiers == Qt::ShiftModifier ? QString(character.toUpper()) : QString(character);
+            QTest::addRow("%s'%c'", name, char(c))
+                << Input::Key << int(character.toUpper().unicode()) << modifiers << text;
+        }
+    }
+    // Keys that give invisible characters: format characters and private use, one of them outside
+    // the Basic Multilingual Plane.
+    const std::pair<const char*, QString> invisible[] = {
+        {"left-to-right mark U+200E", QStringLiteral("\u200E")},
+        {"zero width space U+200B", QStringLiteral("\u200B")},
+        {"soft hyphen U+00AD", QStringLiteral("\u00AD")},
+        {"byte order mark U+FEFF", QStringLiteral("\uFEFF")},
+        {"private use U+E000", QStringLiteral("\uE000")},
+        {"private use U+F0000", QString::fromUcs4(U"\U000F0000")},
+    };
+    for (const auto& [name, text] : invisible)
+        QTest::addRow("a key giving the %s", name)
+            << Input::Key << int(Qt::Key_unknown) << Qt::KeyboardModifiers() << text;
+    QTest::newRow("Backspace") << Input::Key << int(Qt::Key_Backspace) << Qt::KeyboardModifiers() << "\b";
+    QTest::newRow("Enter") << Input::Key << int(Qt::Key_Return) << Qt::KeyboardModifiers() << "\r";
+    QTest::newRow("Ctrl+V pastes nothing")
+        << Input::Key << int(Qt::Key_V) << Qt::KeyboardModifiers(Qt::ControlModifier) << "\x16";
+    QTest::newRow("Shift+Insert pastes nothing")
+        << Input::Key << int(Qt::Key_Insert) << Qt::KeyboardModifiers(Qt::ShiftModifier) << QString();
+    QTest::newRow("Ctrl+X cuts nothing")
+        << Input::Key << int(Qt::Key_X) << Qt::KeyboardModifiers(Qt::ControlModifier) << "\x18";
+    QTest::newRow("Shift+Delete cuts nothing")
+        << Input::Key << int(Qt::Key_Delete) << Qt::KeyboardModifiers(Qt::ShiftModifier) << QString();
+
+    for (const char* text : {"7", "x", "\u200E"})
+        QTest::addRow("an input method commits '%s'", text)
+            << Input::InputMethodCommit << 0 << Qt::KeyboardModifiers() << QString::fromUtf8(text);
+    // The middle button pastes where the platform has a selection to paste; offscreen has none.
+    if (QGuiApplication::clipboard()->supportsSelection())
+        QTest::newRow("the middle button pastes nothing")
+            << Input::MiddleButton << 0 << Qt::KeyboardModifiers() << "7";
+    // The field accepts no drops, so the application hands a drop to no one.
+    QTest::newRow("a drop of text writes nothing") << Input::Drop << 0 << Qt::KeyboardModifiers() << "7";
+}
+
+// Sends one row's input to a field whose caret is at the end or whose whole text is selected, the
+// two places where a typed character would land.
+static void SendInput(QLineEdit* field, Input input, int key, Qt::KeyboardModifiers modifiers,
+                      const QString& text)
+{
+    switch (input) {
+    case Input::Key:
+        QTest::sendKeyEvent(QTest::Press, field, Qt::Key(key), text, modifiers);
+        QTest::sendKeyEvent(QTest::Release, field, Qt::Key(key), text, modifiers);
+        break;
+    case Input::InputMethodCommit: {
+        QInputMethodEvent preedit(text, {});
+        QApplication::sendEvent(field, &preedit);
+        QInputMethodEvent commit;
+        commit.setCommitString(text);
+        QApplication::sendEvent(field, &commit);
+        break;
+    }
+    case Input::MiddleButton:
+        QTest::mouseClick(field, Qt::MiddleButton, {}, field->rect().center());
+        break;
+    case Input::Drop: {
+        QMimeData data;
+        data.setText(text);
+        const QPointF at = field->rect().center();
+        QDragEnterEvent enter(at.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, {});
+        QApplication::sendEvent(field, &enter);
+        QDragMoveEvent move(at.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, {});
+        QApplication::sendEvent(field, &move);
+        QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, {});
+        QApplication::sendEvent(field, &drop);
+        break;
+    }
+    }
+}
+
+void SpinEditTest::nothingWritesIntoEitherField()
+{
+    QFETCH(Input, input);
+    QFETCH(int, key);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    QFETCH(QString, text);
+
+    QGuiApplication::clipboard()->setText(QStringLiteral("7"));
+    if (QGuiApplication::clipboard()->supportsSelection())
+        QGuiApplication::clipboard()->setText(QStringLiteral("7"), QClipboard::Selection);
+    for (TSpinEdit* editor : {spin, count}) {
+        for (const bool selected : {true, false}) {
+            QLineEdit* field = editor->editor();
+            field->setFocus();
+            QTRY_VERIFY(field->hasFocus());
+            if (selected) {
+                field->selectAll();
+            } else {
+                // One digit left (49 shortened by Delete, or the count's 6), the caret after it: room
+                // for one more character within the maximum length.
+                if (editor->Text().size() > 1) {
+                    field->home(false);
+                    QTest::keyClick(field, Qt::Key_Delete);
+                }
+                field->end(false);
+            }
+            const QString before = editor->Text();
+            const int value = editor->Value();
+            SendInput(field, input, key, modifiers, text);
+            const QString where =
+                QStringLiteral("%1, %2").arg(before, selected ? "all selected" : "caret at the end");
+            QVERIFY2(editor->Text() == before,
+                     qPrintable(where + QStringLiteral(": the text became '%1'").arg(editor->Text())));
+            QVERIFY2(editor->Value() == value, qPrintable(where));
+        }
+    }
 }
 
 void SpinEditTest::setValueClamps_data()

@@ -1,0 +1,109 @@
+// The text area filled to its capacity: how many lines it takes before "RichEdit line insertion
+// error", and the resident memory of the process at that point. One run for each kind of line
+// the window appends: empty ones (a count of 0 after Delete), tickets of 49/6 and of 99/99, and
+// lines just long enough to reach both bounds at once, the costliest mix. Each fill runs in a
+// fresh process of its own, so no run inherits the heap of the one before.
+//
+//   richedit_capacity_bench
+//
+// prints one line per fill, for example
+//   fill=49/6 line_chars=17 lines=200000 characters=3599999 full_at=lines resident_mib=140.2 peak_mib=140.2
+#include "Application.h"
+#include "Exception.h"
+#include "RichEdit.h"
+#include "Ticket.h"
+
+#include <QCoreApplication>
+#include <QTextDocument>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+// A figure of /proc/self/status in kB (VmRSS, VmHWM).
+long statusKb(const std::string& field)
+{
+    std::ifstream status("/proc/self/status");
+    std::string key;
+    long kb = 0;
+    while (status >> key) {
+        if (key == field) {
+            status >> kb;
+            return kb;
+        }
+    }
+    return -1;
+}
+
+void fill(int argc, char** argv, const char* name, const std::string& line)
+{
+    TApplication app(argc, argv);
+    // The area as the window has it: shown at its size, in its font, so layout and painting cost
+    // what they cost there.
+    TRichEdit edit;
+    edit.resize(425, 100);
+    edit.setFontSpec({"Verdana", -15, true, clMaroon});
+    edit.show();
+    QCoreApplication::processEvents();
+
+    bool full = false;
+    while (!full) {
+        // The event loop runs between presses; let it lay out and paint every so often.
+        for (int i = 0; i < 10000 && !full; ++i) {
+            try {
+                edit.Lines.Add(line);
+            } catch (const Exception&) {
+                full = true;
+            }
+        }
+        QCoreApplication::processEvents();
+    }
+    const qsizetype lines = edit.Lines.Count();
+    // The document counts one separator after every line, the last one included; the copy that
+    // toPlainText() makes would itself raise the peak.
+    const qsizetype characters = edit.document()->characterCount() - 1;
+    const char* bound = lines >= edit.LineCapacity() ? "lines" : "characters";
+    std::printf(
+        "fill=%s line_chars=%zu lines=%lld characters=%lld full_at=%s resident_mib=%.1f peak_mib=%.1f\n",
+        name, line.size(), static_cast<long long>(lines), static_cast<long long>(characters), bound,
+        statusKb("VmRSS:") / 1024.0, statusKb("VmHWM:") / 1024.0);
+    std::fflush(stdout);
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    std::printf("capacity: %lld lines, %lld characters\n",
+                static_cast<long long>(TRichEdit::DefaultLineCapacity),
+                static_cast<long long>(TRichEdit::DefaultCapacity));
+    std::fflush(stdout);
+    // Lines of this length reach the character bound with the last line the line bound allows.
+    const size_t bothBounds = size_t(TRichEdit::DefaultCapacity / TRichEdit::DefaultLineCapacity - 1);
+    const std::pair<const char*, std::string> kinds[] = {
+        {"empty", std::string()},
+        {"49/6", DrawTicket(49, 6)},
+        {"99/99", DrawTicket(99, 99)},
+        {"both-bounds", std::string(bothBounds, '7')},
+    };
+    int failed = 0;
+    for (const auto& [name, line] : kinds) {
+        const pid_t child = fork();
+        if (child == 0) {
+            fill(argc, argv, name, line);
+            std::_Exit(0);
+        }
+        int status = 0;
+        if (child < 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status)
+            || WEXITSTATUS(status) != 0) {
+            std::fprintf(stderr, "the %s fill did not finish\n", name);
+            ++failed;
+        }
+    }
+    return failed ? 1 : 0;
+}

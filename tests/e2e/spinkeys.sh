@@ -1,0 +1,41 @@
+# The spin editors take no typed character in the real window, whatever modifier is held: Super
+# and Ctrl+Alt keys, which an X11 keyboard delivers with their character, leave the field as it
+# was, while Delete and Up still work. Run by harness.sh, which provides the X server, openbox
+# and the helpers.
+
+# Points in the window (its client area).
+readonly SPIN_MAXIMUM="81 190" SPIN_COUNT="349 190" TEXT_AREA="220 110"
+
+field_shows() {
+  local what=$1 point=$2 want=$3
+  copy_text $point
+  [ "$COPIED" = "$want" ] || e2e_fail "$what: the field shows '$COPIED', not '$want'"
+}
+
+app_start
+activate "$APP_WIN"
+
+# The count, 6: the caret after the digit leaves room for one more character.
+click $SPIN_COUNT
+xdotool key --clearmodifiers End super+x super+y
+click $TEXT_AREA
+field_shows "Super+x, Super+y in the count" "$SPIN_COUNT" 6
+echo "ok: Super+x and Super+y type nothing into the count"
+
+# The maximum, 49, shortened to 9 by Delete: Ctrl+Alt+1 must not make it 19.
+click $SPIN_MAXIMUM
+xdotool key --clearmodifiers Home Delete ctrl+alt+1 ctrl+alt+0
+click $TEXT_AREA
+field_shows "Home, Delete, Ctrl+Alt+1, Ctrl+Alt+0 in the maximum" "$SPIN_MAXIMUM" 9
+echo "ok: Delete still shortens the maximum; Ctrl+Alt+1 and Ctrl+Alt+0 type nothing"
+
+# The field still steps.
+click $SPIN_MAXIMUM
+xdotool key --clearmodifiers Up
+field_shows "Up after the refused keys" "$SPIN_MAXIMUM" 10
+echo "ok: Up still steps the maximum"
+
+activate "$APP_WIN"
+click 474 195
+app_wait_exit
+[ "$APP_RC" -eq 0 ] || e2e_fail "EXIT ended the program with exit code $APP_RC"
