@@ -2,7 +2,8 @@
 # Installs the Debian packages that building, running and testing TREMALUX need,
 # but only those that are missing, so a second run costs a few dpkg queries.
 #   scripts/deps.sh build   compiler, CMake, Qt 6 and the fonts the window maps to
-#   scripts/deps.sh test    the above plus test, benchmark, fuzzing and X server tools
+#   scripts/deps.sh test    the above plus test, benchmark, fuzzing and X server tools (the
+#                           harness also needs XTEST, Python 3 with Tk and a D-Bus daemon)
 set -euo pipefail
 
 build_pkgs=(
@@ -15,6 +16,7 @@ test_pkgs=(
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
   xvfb xauth openbox xdotool xclip x11-utils imagemagick libx11-dev
+  libxtst-dev python3-tk dbus-daemon
   dpkg-dev file desktop-file-utils librsvg2-bin
 )
 

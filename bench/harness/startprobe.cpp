@@ -10,22 +10,21 @@
 // to the same event: the frame is on the screen, not merely requested. The root of the Xvfb that
 // the harness starts is black, so nothing is navy there before the program paints.
 //
-// Prints one line, "startup_ms=<ms> rss_kb=<kB> pid=<pid>", then ends the program (SIGTERM, then
+// Prints one line, "startup_ms=<ms> rss_kb=<kB> threads=<n> pid=<pid>", taking memory and threads
+// after the settling time, then ends the program (SIGTERM, then
 // SIGKILL after two seconds). Exit code 0 on success, 1 on a time-out or an early exit of the
 // program, 2 on bad usage.
+#include "ProbeSupport.h"
+
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
 #include <algorithm>
-#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
-#include <signal.h>
 #include <string>
-#include <sys/wait.h>
-#include <time.h>
 #include <unistd.h>
 #include <vector>
 
@@ -34,32 +33,15 @@ namespace {
 constexpr int WindowWidth = 522;
 constexpr int WindowHeight = 241;
 
-double nowMs()
-{
-    timespec ts{};
-    clock_gettime(CLOCK_MONOTONIC, &ts);
-    return ts.tv_sec * 1000.0 + ts.tv_nsec / 1e6;
-}
-
-void sleepUs(long us)
-{
-    timespec ts{us / 1000000, (us % 1000000) * 1000};
-    while (nanosleep(&ts, &ts) != 0 && errno == EINTR) {}
-}
-
-// A window can vanish or be unmapped between two requests; such errors are expected here.
-int ignoreXErrors(Display*, XErrorEvent*)
-{
-    return 0;
-}
-
-long residentKb(pid_t pid)
+// A field of /proc/PID/status ("VmRSS", "Threads"), -1 when it is not there.
+long statusField(pid_t pid, const std::string& name)
 {
     std::ifstream status("/proc/" + std::to_string(pid) + "/status");
     std::string line;
+    const std::string key = name + ":";
     while (std::getline(status, line)) {
-        if (line.rfind("VmRSS:", 0) == 0)
-            return std::strtol(line.c_str() + 6, nullptr, 10);
+        if (line.rfind(key, 0) == 0)
+            return std::strtol(line.c_str() + key.size(), nullptr, 10);
     }
     return -1;
 }
@@ -77,24 +59,6 @@ bool isBannerNavy(unsigned long pixel, const Visual* visual)
     unsigned long g = channel(visual->green_mask);
     unsigned long b = channel(visual->blue_mask);
     return r <= 48 && g <= 48 && b >= 96;
-}
-
-bool childGone(pid_t pid)
-{
-    int status = 0;
-    return waitpid(pid, &status, WNOHANG) == pid;
-}
-
-void endChild(pid_t pid)
-{
-    kill(pid, SIGTERM);
-    for (int i = 0; i < 200; ++i) {
-        if (childGone(pid))
-            return;
-        sleepUs(10000);
-    }
-    kill(pid, SIGKILL);
-    waitpid(pid, nullptr, 0);
 }
 
 int usage()
@@ -214,8 +178,10 @@ int main(int argc, char** argv)
     }
 
     sleepUs(settleMs * 1000);
-    long rss = residentKb(pid);
-    std::printf("startup_ms=%.2f rss_kb=%ld pid=%d\n", painted - t0, rss, static_cast<int>(pid));
+    const long rss = statusField(pid, "VmRSS");
+    const long threads = statusField(pid, "Threads");
+    std::printf("startup_ms=%.2f rss_kb=%ld threads=%ld pid=%d\n", painted - t0, rss, threads,
+                static_cast<int>(pid));
     std::fflush(stdout);
     endChild(pid);
     XCloseDisplay(dpy);
