@@ -3,7 +3,7 @@
 # references (the bare window and the same-text floor) and a Python 3 Tk peer. Run by hand, never
 # by the test suite; it prints figures and never fails on them.
 #
-#   bench/harness/run.sh [--build DIR] [--rounds N] [--presses N] [--idle-seconds S]
+#   bench/harness/run.sh [--build DIR] [--rounds N] [--presses N] [--idle-seconds S] [--idle-rounds N]
 #                        [--program LABEL=PATH]... [--only start|idle|choose|xchoose]... [--keep-logs]
 #
 #   --build DIR          build folder (default: build-bench beside this tree); configured and the
@@ -12,6 +12,8 @@
 #                        1); --runs is the same
 #   --presses N          presses of CHOOSE per case for the round trips (default 20)
 #   --idle-seconds S     length of one idle measurement (default 10)
+#   --idle-rounds N      rounds of each idle case (default 3: an idle program does nothing, so the
+#                        figures hardly vary, and each round takes about half a minute)
 #   --program LABEL=PATH another build of TREMALUX to start beside this one, in the same rounds
 #                        (for a before-and-after in one run); may be given more than once
 #   --only PART          measure only this part; may be given more than once
@@ -19,9 +21,9 @@
 #
 # Start-up runs every program interleaved, round after round, once with a private session bus and
 # once without any. Each idle case (program x state) runs on an X server of its own, all cases at
-# once, so the idle part takes about rounds x (idle-seconds + 3) seconds; start-up and the CHOOSE
-# round trips run alone on one server so that nothing else competes with them. With the defaults
-# the whole run takes about five minutes.
+# once, so the idle part takes about idle-rounds x (idle-seconds + 15) seconds; start-up and the
+# CHOOSE round trips run alone on one server so that nothing else competes with them. With the
+# defaults the whole run takes about five minutes.
 set -euo pipefail
 
 here=$(cd "$(dirname "$0")" && pwd)
@@ -30,6 +32,7 @@ build="$root/build-bench"
 runs=8
 presses=20
 idle_s=10
+idle_runs=3
 settle_s=1
 parts=()
 extra_labels=()
@@ -48,12 +51,13 @@ while [ $# -gt 0 ]; do
       [ $# -ge 2 ] && [[ "$2" =~ ^[A-Za-z0-9_.-]+=.+ ]] || die "--program needs LABEL=PATH"
       extra_labels+=("${2%%=*}"); extra_paths+=("$(realpath -m -- "${2#*=}")"); shift 2 ;;
     --idle-seconds) [ $# -ge 2 ] && is_count "$2" || die "--idle-seconds needs a whole number from 1 to 1000"; idle_s=$2; shift 2 ;;
+    --idle-rounds) [ $# -ge 2 ] && is_count "$2" || die "--idle-rounds needs a whole number from 1 to 1000"; idle_runs=$2; shift 2 ;;
     --only)
       [ $# -ge 2 ] || die "--only needs start, idle, choose or xchoose"
       case "$2" in start|idle|choose|xchoose) parts+=("$2") ;; *) die "--only takes start, idle, choose or xchoose, not '$2'" ;; esac
       shift 2 ;;
     --keep-logs) keep_logs=1; shift ;;
-    -h|--help) sed -n '2,26p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
+    -h|--help) sed -n '2,28p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
     *) die "unknown argument '$1' (see --help)" ;;
   esac
 done
@@ -221,7 +225,7 @@ fill_tickets() {
   echo "$got"
 }
 
-# idle_case TAG PROGRAM STATE TICKETS: runs the case $runs times on a server of its own and writes
+# idle_case TAG PROGRAM STATE TICKETS: runs the case $idle_runs times on a server of its own and writes
 # "switches cpu_ms lines" per run to $work/idle.TAG and the per-thread switches to idle.TAG.threads.
 idle_case() {
   local tag=$1 prog=$2 state=$3 tickets=$4
@@ -236,7 +240,7 @@ idle_case() {
     mine+=($!)
     other=$(timeout 10 xdotool search --sync --onlyvisible --classname tlxother | head -n1)
   fi
-  for ((r = 0; r < runs; r++)); do
+  for ((r = 0; r < idle_runs; r++)); do
     "$prog" >/dev/null 2>&1 &
     ppid=$!
     mine+=("$ppid")
@@ -316,7 +320,7 @@ row() { # label tremalux reference target [kind]
   printf '%-44s %12s %12s %8s   %s\n' "$1" "$2" "$3" "$ratio" "$4"
 }
 
-echo "TREMALUX whole-program figures: median of $runs rounds, idle over $idle_s s ($(date -u +%Y-%m-%d), $(nproc) cores)"
+echo "TREMALUX whole-program figures: medians of $runs rounds, idle: $idle_runs rounds of $idle_s s ($(date -u +%Y-%m-%d), $(nproc) cores)"
 wants start && measure_start
 wants idle && measure_idle
 wants choose && measure_choose
@@ -325,21 +329,24 @@ wants xchoose && measure_xchoose
 # start_table MODE TITLE: one row per program; ratios of the medians to the bare window and to the
 # same-text floor of the same rounds.
 start_table() {
-  local mode=$1 tag f ms kb th
+  local mode=$1 tag f ms cpu kb th
   echo
   echo "$2"
-  printf '%-30s %9s %8s %8s %9s %8s %8s %8s\n' program "start ms" "/ bare" "/ floor" "RSS MiB" "/ bare" "/ floor" threads
-  local bare_ms bare_kb floor_ms floor_kb
+  printf '%-30s %9s %8s %8s %8s %8s %9s %8s %8s %8s\n' program "start ms" "/ bare" "/ floor" "CPU ms" "/ floor" \
+    "RSS MiB" "/ bare" "/ floor" threads
+  local bare_ms bare_kb floor_ms floor_cpu floor_kb
   bare_ms=$(field startup_ms <"$work/start.$mode.bare" | median); bare_kb=$(field rss_kb <"$work/start.$mode.bare" | median)
   floor_ms=$(field startup_ms <"$work/start.$mode.floor" | median); floor_kb=$(field rss_kb <"$work/start.$mode.floor" | median)
+  floor_cpu=$(field cpu_ms <"$work/start.$mode.floor" | median)
   for tag in "${start_tags[@]}"; do
     f="$work/start.$mode.$tag"
     [ -s "$f" ] || { printf '%-30s %9s\n' "${start_label[$tag]}" "no start"; continue; }
     ms=$(field startup_ms <"$f" | median); kb=$(field rss_kb <"$f" | median); th=$(field threads <"$f" | median)
-    awk -v l="${start_label[$tag]}" -v ms="$ms" -v kb="$kb" -v th="$th" -v bm="$bare_ms" -v bk="$bare_kb" \
-        -v fm="$floor_ms" -v fk="$floor_kb" -v n="$(wc -l <"$f")" 'BEGIN {
-      printf "%-30s %9.1f %7.2fx %7.2fx %9.1f %7.3fx %7.3fx %8s%s\n", l, ms, ms / bm, ms / fm, kb / 1024, kb / bk, kb / fk, th,
-             n < '"$runs"' ? "  (" n " starts)" : ""
+    cpu=$(field cpu_ms <"$f" | median)
+    awk -v l="${start_label[$tag]}" -v ms="$ms" -v cpu="$cpu" -v kb="$kb" -v th="$th" -v bm="$bare_ms" -v bk="$bare_kb" \
+        -v fm="$floor_ms" -v fc="$floor_cpu" -v fk="$floor_kb" -v n="$(wc -l <"$f")" -v rounds="$runs" 'BEGIN {
+      printf "%-30s %9.1f %7.2fx %7.2fx %8.1f %7.2fx %9.1f %7.3fx %7.3fx %8s%s\n", l, ms, ms / bm, ms / fm, cpu, cpu / fc,
+             kb / 1024, kb / bk, kb / fk, th, n < rounds ? "  (" n " starts)" : ""
     }'
   done
 }
@@ -347,6 +354,7 @@ start_table() {
 if wants start; then
   start_table bus "Start-up to the first painted frame and memory 0.5 s later, with a private session bus (dbus-daemon of the harness's own):"
   start_table nobus "The same rounds without a session bus (no DBUS_SESSION_BUS_ADDRESS):"
+  echo "start ms: from fork() to the first frame on the screen; CPU ms: the CPU time of all the program's threads by then."
   echo "Targets for TREMALUX: start-up within 1.05x and memory within 1.03x of the same-text floor, as many threads."
 fi
 

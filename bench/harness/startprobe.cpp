@@ -10,8 +10,9 @@
 // to the same event: the frame is on the screen, not merely requested. The root of the Xvfb that
 // the harness starts is black, so nothing is navy there before the program paints.
 //
-// Prints one line, "startup_ms=<ms> rss_kb=<kB> threads=<n> pid=<pid>", taking memory and threads
-// after the settling time, then ends the program (SIGTERM, then
+// Prints one line, "startup_ms=<ms> cpu_ms=<ms> rss_kb=<kB> threads=<n> pid=<pid>": cpu_ms is the
+// CPU time all the program's threads had used when the frame was seen; memory and threads are
+// taken after the settling time, then ends the program (SIGTERM, then
 // SIGKILL after two seconds). Exit code 0 on success, 1 on a time-out or an early exit of the
 // program, 2 on bad usage.
 #include "ProbeSupport.h"
@@ -20,6 +21,7 @@
 #include <X11/Xutil.h>
 
 #include <algorithm>
+#include <dirent.h>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -44,6 +46,27 @@ long statusField(pid_t pid, const std::string& name)
             return std::strtol(line.c_str() + key.size(), nullptr, 10);
     }
     return -1;
+}
+
+// CPU time of all the program's threads so far, in milliseconds (the first field of each
+// /proc/PID/task/TID/schedstat, in nanoseconds). Unlike the wall clock it hardly moves when other
+// work shares the machine.
+double cpuMs(pid_t pid)
+{
+    const std::string tasks = "/proc/" + std::to_string(pid) + "/task";
+    double ns = 0;
+    if (DIR* dir = opendir(tasks.c_str())) {
+        while (const dirent* entry = readdir(dir)) {
+            if (entry->d_name[0] == '.')
+                continue;
+            std::ifstream stat(tasks + "/" + entry->d_name + "/schedstat");
+            double onCpu = 0;
+            if (stat >> onCpu)
+                ns += onCpu;
+        }
+        closedir(dir);
+    }
+    return ns / 1e6;
 }
 
 bool isBannerNavy(unsigned long pixel, const Visual* visual)
@@ -138,6 +161,7 @@ int main(int argc, char** argv)
 
     std::vector<Window> candidates;
     double painted = -1;
+    double paintedCpu = -1;
     while (painted < 0) {
         while (XPending(dpy)) {
             XEvent ev;
@@ -160,6 +184,7 @@ int main(int argc, char** argv)
             XDestroyImage(img);
             if (hit) {
                 painted = nowMs();
+                paintedCpu = cpuMs(pid);
                 break;
             }
         }
@@ -180,8 +205,8 @@ int main(int argc, char** argv)
     sleepUs(settleMs * 1000);
     const long rss = statusField(pid, "VmRSS");
     const long threads = statusField(pid, "Threads");
-    std::printf("startup_ms=%.2f rss_kb=%ld threads=%ld pid=%d\n", painted - t0, rss, threads,
-                static_cast<int>(pid));
+    std::printf("startup_ms=%.2f cpu_ms=%.2f rss_kb=%ld threads=%ld pid=%d\n", painted - t0, paintedCpu, rss,
+                threads, static_cast<int>(pid));
     std::fflush(stdout);
     endChild(pid);
     XCloseDisplay(dpy);
