@@ -32,9 +32,6 @@
 
 namespace {
 
-constexpr int WindowWidth = 522;
-constexpr int WindowHeight = 241;
-
 // A field of /proc/PID/status ("VmRSS", "Threads"), -1 when it is not there.
 long statusField(pid_t pid, const std::string& name)
 {
@@ -98,84 +95,34 @@ int main(int argc, char** argv)
 {
     long settleMs = 1000;
     long timeoutMs = 10000;
-    int px = 10;
-    int py = 10;
-    int i = 1;
-    for (; i < argc; ++i) {
-        std::string a = argv[i];
-        auto value = [&](long& out) {
-            if (i + 1 >= argc)
-                return false;
-            char* end = nullptr;
-            out = std::strtol(argv[++i], &end, 10);
-            return end && *end == '\0' && out >= 0;
-        };
-        long v = 0;
-        if (a == "--") {
-            ++i;
-            break;
-        } else if (a == "--settle-ms") {
-            if (!value(settleMs))
-                return usage();
-        } else if (a == "--timeout-ms") {
-            if (!value(timeoutMs))
-                return usage();
-        } else if (a == "--x") {
-            if (!value(v) || v >= WindowWidth)
-                return usage();
-            px = static_cast<int>(v);
-        } else if (a == "--y") {
-            if (!value(v) || v >= WindowHeight)
-                return usage();
-            py = static_cast<int>(v);
-        } else {
-            return usage();
-        }
-    }
-    if (i >= argc)
+    long px = 10;
+    long py = 10;
+    const int program = readOptions(argc, argv,
+                                    {{"--settle-ms", 0, 600000, &settleMs},
+                                     {"--timeout-ms", 0, 600000, &timeoutMs},
+                                     {"--x", 0, WindowWidth - 1, &px},
+                                     {"--y", 0, WindowHeight - 1, &py}});
+    if (program == 0)
         return usage();
 
-    Display* dpy = XOpenDisplay(nullptr);
-    if (!dpy) {
-        std::fprintf(stderr, "tremalux-startprobe: cannot open display %s\n",
-                     std::getenv("DISPLAY") ? std::getenv("DISPLAY") : "(unset)");
+    Display* dpy = openWatchingRoot("tremalux-startprobe");
+    if (!dpy)
         return 1;
-    }
-    XSetErrorHandler(ignoreXErrors);
-    Window root = DefaultRootWindow(dpy);
-    XSelectInput(dpy, root, SubstructureNotifyMask);
-    XSync(dpy, False);
+    const Window root = DefaultRootWindow(dpy);
 
     double t0 = nowMs();
-    pid_t pid = fork();
-    if (pid < 0) {
-        std::perror("fork");
+    const pid_t pid = startProgram(dpy, argv + program, "tremalux-startprobe");
+    if (pid < 0)
         return 1;
-    }
-    if (pid == 0) {
-        close(ConnectionNumber(dpy));
-        execvp(argv[i], argv + i);
-        std::fprintf(stderr, "tremalux-startprobe: cannot run %s: %s\n", argv[i], std::strerror(errno));
-        _exit(127);
-    }
 
-    std::vector<Window> candidates;
+    NewWindows windows;
     double painted = -1;
     double paintedCpu = -1;
     while (painted < 0) {
-        while (XPending(dpy)) {
-            XEvent ev;
-            XNextEvent(dpy, &ev);
-            if (ev.type == CreateNotify && ev.xcreatewindow.parent == root)
-                candidates.push_back(ev.xcreatewindow.window);
-            else if (ev.type == DestroyNotify)
-                candidates.erase(std::remove(candidates.begin(), candidates.end(), ev.xdestroywindow.window),
-                                 candidates.end());
-        }
-        for (Window w : candidates) {
+        windows.take(dpy, root);
+        for (Window w : windows.created) {
             XWindowAttributes wa{};
-            if (!XGetWindowAttributes(dpy, w, &wa) || wa.map_state != IsViewable || wa.width != WindowWidth
-                || wa.height != WindowHeight)
+            if (!showsAtWindowSize(dpy, w, wa))
                 continue;
             XImage* img = XGetImage(dpy, w, px, py, 1, 1, AllPlanes, ZPixmap);
             if (!img)
@@ -191,7 +138,7 @@ int main(int argc, char** argv)
         if (painted >= 0)
             break;
         if (childGone(pid)) {
-            std::fprintf(stderr, "tremalux-startprobe: %s ended before painting a frame\n", argv[i]);
+            std::fprintf(stderr, "tremalux-startprobe: %s ended before painting a frame\n", argv[program]);
             return 1;
         }
         if (nowMs() - t0 > timeoutMs) {

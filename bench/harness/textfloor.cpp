@@ -7,6 +7,7 @@
 // (fontconfig, FreeType, HarfBuzz, the glyph caches), which no Qt program that shows this text
 // can avoid.
 #include "Publisher.h"
+#include "ReferenceWindow.h"
 
 #include <QApplication>
 #include <QColor>
@@ -44,14 +45,8 @@ void addLabel(QWidget* window, const QString& text, const Text& t)
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    QWidget window(nullptr, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
-    window.setWindowTitle(QStringLiteral("TREMALUX same-text floor"));
-    QPalette palette = window.palette();
-    palette.setColor(QPalette::Window, QColor(0, 0, 128));
-    window.setPalette(palette);
-    window.setAutoFillBackground(true);
-    window.setGeometry(164, 149, 522, 241);
-    window.setFixedSize(522, 241);
+    QWidget window;
+    setUpReferenceWindow(window, QStringLiteral("TREMALUX same-text floor"));
 
     // TREMALUX's start-up strings with the faces its fonts map to: Comic Neue Bold for the banner,
     // DejaVu Sans for the captions, DejaVu Sans Bold for the buttons, the link and the text area,

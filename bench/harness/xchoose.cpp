@@ -36,8 +36,6 @@
 
 namespace {
 
-constexpr int WindowWidth = 522;
-constexpr int WindowHeight = 241;
 // Window coordinates. CHOOSE's centre: Panel2 at 0, 50 with its 2-pixel edge, Panel3 at 437, 8
 // inside it and ShadowButton1 at 5, 6 inside that, 65 x 25. The text area RichEdit1 is 425 x 100
 // at 7, 58; the view that is read back keeps clear of its frame and of both scroll bars.
@@ -115,58 +113,24 @@ int main(int argc, char** argv)
 {
     long presses = 30;
     long warmup = 3;
-    int i = 1;
-    for (; i < argc; ++i) {
-        const std::string a = argv[i];
-        auto value = [&](long& out, long low) {
-            if (i + 1 >= argc)
-                return false;
-            char* end = nullptr;
-            out = std::strtol(argv[++i], &end, 10);
-            return end && *end == '\0' && out >= low && out <= 100000;
-        };
-        if (a == "--") {
-            ++i;
-            break;
-        } else if (a == "--presses") {
-            if (!value(presses, 1))
-                return usage();
-        } else if (a == "--warmup") {
-            if (!value(warmup, 0))
-                return usage();
-        } else {
-            return usage();
-        }
-    }
-    if (i >= argc)
+    const int program =
+        readOptions(argc, argv, {{"--presses", 1, 100000, &presses}, {"--warmup", 0, 100000, &warmup}});
+    if (program == 0)
         return usage();
 
-    Display* dpy = XOpenDisplay(nullptr);
-    if (!dpy) {
-        std::fprintf(stderr, "tremalux-xchoose: cannot open the display\n");
+    Display* dpy = openWatchingRoot("tremalux-xchoose");
+    if (!dpy)
         return 1;
-    }
     int eventBase = 0, errorBase = 0, major = 0, minor = 0;
     if (!XTestQueryExtension(dpy, &eventBase, &errorBase, &major, &minor)) {
         std::fprintf(stderr, "tremalux-xchoose: the X server has no XTEST extension\n");
         return 1;
     }
-    XSetErrorHandler(ignoreXErrors);
-    Window root = DefaultRootWindow(dpy);
-    XSelectInput(dpy, root, SubstructureNotifyMask);
-    XSync(dpy, False);
+    const Window root = DefaultRootWindow(dpy);
 
-    const pid_t pid = fork();
-    if (pid < 0) {
-        std::perror("fork");
+    const pid_t pid = startProgram(dpy, argv + program, "tremalux-xchoose");
+    if (pid < 0)
         return 1;
-    }
-    if (pid == 0) {
-        close(ConnectionNumber(dpy));
-        execvp(argv[i], argv + i);
-        std::fprintf(stderr, "tremalux-xchoose: cannot run %s: %s\n", argv[i], std::strerror(errno));
-        _exit(127);
-    }
     auto fail = [&](const char* why) {
         std::fprintf(stderr, "tremalux-xchoose: %s\n", why);
         endChild(pid);
@@ -177,20 +141,14 @@ int main(int argc, char** argv)
     // adopts it), 522 x 241 and viewable. The window manager's frame of the same size comes later
     // and does not show its client's pixels when read back, so the first such window is taken.
     // Filling 100,000 lines first takes a while.
-    std::vector<Window> candidates;
+    NewWindows windows;
     Window window = 0;
     const double t0 = nowMs();
     while (!window) {
-        while (XPending(dpy)) {
-            XEvent ev;
-            XNextEvent(dpy, &ev);
-            if (ev.type == CreateNotify && ev.xcreatewindow.parent == root)
-                candidates.push_back(ev.xcreatewindow.window);
-        }
-        for (Window w : candidates) {
+        windows.take(dpy, root);
+        for (Window w : windows.created) {
             XWindowAttributes wa{};
-            if (XGetWindowAttributes(dpy, w, &wa) && wa.map_state == IsViewable && wa.width == WindowWidth
-                && wa.height == WindowHeight) {
+            if (showsAtWindowSize(dpy, w, wa)) {
                 window = w;
                 break;
             }
