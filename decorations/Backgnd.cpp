@@ -45,7 +45,6 @@ void TBackground::applySettings(const TBackgroundSettings& settings)
 void TBackground::invalidate()
 {
     stripesValid = false;
-    pictureValid = false;
     update();
 }
 
@@ -53,25 +52,7 @@ void TBackground::resizeEvent(QResizeEvent* event)
 {
     if (event->size().height() != event->oldSize().height())
         stripesValid = false;
-    pictureValid = false;
     QWidget::resizeEvent(event);
-}
-
-void TBackground::buildPicture()
-{
-    if (!stripesValid) {
-        stripes = BackObj.Gradient.stripes(height());
-        stripesValid = true;
-    }
-    // Drawn in logical coordinates on an image of the device's resolution, so that on a high-DPI
-    // screen every stripe keeps its logical rows and nothing is blown up from a 1x picture.
-    const qreal ratio = devicePixelRatioF();
-    picture = QImage((QSizeF(size()) * ratio).toSize(), QImage::Format_RGB32);
-    picture.setDevicePixelRatio(ratio);
-    picture.fill(Qt::black);
-    QPainter painter(&picture);
-    paintStripes(painter, rect(), stripes);
-    pictureValid = true;
 }
 
 void TBackground::paintEvent(QPaintEvent*)
@@ -83,9 +64,14 @@ void TBackground::paintEvent(QPaintEvent*)
         painter.fillRect(rect(), BackObj.Color());
         return;
     }
-    // The picture is a cache of the settings; a move to a screen of another pixel ratio needs a
-    // fresh one as much as a change of setting does.
-    if (!pictureValid || picture.devicePixelRatio() != devicePixelRatioF())
-        buildPicture();
-    painter.drawImage(QPoint(0, 0), picture);
+    // The picture is its list of stripes, filled straight onto the window's surface. Going
+    // through an image of our own and drawImage() would give the same pixels but costs a copy,
+    // and Qt's raster engine hands large image blends to a thread pool that it starts on first
+    // use; solid fills never need it. In logical coordinates, so on a high-DPI screen every stripe
+    // keeps its logical rows.
+    if (!stripesValid) {
+        stripes = BackObj.Gradient.stripes(height());
+        stripesValid = true;
+    }
+    paintStripes(painter, rect(), stripes);
 }

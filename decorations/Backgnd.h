@@ -1,13 +1,12 @@
 #pragma once
 // A windowless background that fills its parent's client area and paints a picture made from its
-// settings. It keeps an off-screen picture of its client size, rebuilt when a setting or its
-// height changes; a change of width only lengthens the rows. OnClick runs on a left release
+// settings. The picture is kept as its stripes, rebuilt when a setting or its height changes; a
+// change of width only lengthens the rows. OnClick runs on a left release
 // inside after a left press on it.
 #include "Clickable.h"
 #include "Controls.h"
 #include "Gradient.h"
 
-#include <QImage>
 #include <QWidget>
 #include <array>
 
@@ -58,11 +57,8 @@ protected:
 
 private:
     void invalidate();
-    void buildPicture();
-    QImage picture;
-    bool pictureValid = false;
     // The stripes depend on the settings and the height only, so a change of width keeps them and
-    // merely refills the picture's longer or shorter rows.
+    // merely fills longer or shorter rows.
     std::vector<TStripe> stripes;
     bool stripesValid = false;
 };

@@ -253,7 +253,9 @@ TSpinEdit::TSpinEdit(QWidget* parent) : QWidget(parent)
     buttons = new SpinButtons(this);
     setFocusProxy(field);
     setAutoFillBackground(true);
-    field->setText(QString::number(clamp(0)));
+    // The field starts empty rather than with a text of its own: a text laid out now would be laid
+    // out in the default font, only to be laid out again when the editor's own font and value
+    // arrive. An empty field reads as MinValue, the value a fresh editor has anyway.
     SetColor(color);
     layOut();
 }
@@ -340,9 +342,10 @@ void TSpinEdit::SetColor(const TColor& newColor)
 
 void TSpinEdit::setFontSpec(const TFontSpec& spec)
 {
+    // Set once, on the editor as a whole: the field and the arrows take font and text colour from
+    // it, so the field lays out its text once. The field's own palette holds only its ground
+    // (SetColor), which this leaves as it is.
     applyFont(this, spec);
-    applyFont(field, spec);
-    SetColor(color);
 }
 
 QRect TSpinEdit::upButtonRect() const

@@ -4,8 +4,9 @@
 #   scripts/deps.sh build   compiler, CMake, Qt 6, the fonts the window maps to, rsvg-convert
 #                           (it draws the icon at each size) and dpkg-dev for the package
 #   scripts/deps.sh test    the above plus test, benchmark, fuzzing and X server tools, the
-#                           package linters, and the accessibility bus with pyatspi for the
-#                           screen-reader test
+#                           package linters, the accessibility bus with pyatspi for the
+#                           screen-reader test (the harness also needs XTEST and Python 3
+#                           with Tk)
 set -euo pipefail
 
 build_pkgs=(
@@ -22,6 +23,7 @@ test_pkgs=(
   file desktop-file-utils
   lintian appstream man-db bsdextrautils
   at-spi2-core python3-pyatspi dbus-x11 dbus-daemon dbus-bin strace
+  libxtst-dev python3-tk
 )
 
 want=("${build_pkgs[@]}")

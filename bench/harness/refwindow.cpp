@@ -2,22 +2,16 @@
 // One empty, frameless, always-on-top top-level window of 522 x 241 at 164, 149, filled with
 // navy so that the start-up probe times its first frame by the same pixel test as the banner.
 // The harness measures start-up, memory and idle cost of this against the real program.
+#include "ReferenceWindow.h"
+
 #include <QApplication>
-#include <QColor>
-#include <QPalette>
 #include <QWidget>
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    QWidget window(nullptr, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
-    window.setWindowTitle(QStringLiteral("TREMALUX reference"));
-    QPalette palette = window.palette();
-    palette.setColor(QPalette::Window, QColor(0, 0, 128));
-    window.setPalette(palette);
-    window.setAutoFillBackground(true);
-    window.setGeometry(164, 149, 522, 241);
-    window.setFixedSize(522, 241);
+    QWidget window;
+    setUpReferenceWindow(window, QStringLiteral("TREMALUX reference"));
     window.show();
     return app.exec();
 }

@@ -1,28 +1,42 @@
 #!/usr/bin/env bash
-# Whole-program figures for TREMALUX, side by side with the bare reference window, under Xvfb
-# with openbox. Run by hand, never by the test suite; it prints figures and never fails on them.
+# Whole-program figures for TREMALUX under Xvfb with openbox, side by side in one run with two Qt
+# references (the bare window and the same-text floor) and a Python 3 Tk peer. Run by hand, never
+# by the test suite; it prints figures and never fails on them.
 #
-#   bench/harness/run.sh [--build DIR] [--runs N] [--idle-seconds S] [--only start|idle|choose]...
+#   bench/harness/run.sh [--build DIR] [--rounds N] [--presses N] [--idle-seconds S] [--idle-rounds N]
+#                        [--program LABEL=PATH]... [--only start|idle|choose|xchoose]... [--keep-logs]
 #
-#   --build DIR        build folder (default: build-bench beside this tree); configured and the
-#                      needed targets built when missing
-#   --runs N           runs per figure, the median is reported (default 10, at least 1)
-#   --idle-seconds S   length of one idle measurement (default 10)
-#   --only PART        measure only this part; may be given more than once
-#   --keep-logs        keep the work folder with every run's raw figures and print its path
+#   --build DIR          build folder (default: build-bench beside this tree); configured and the
+#                        needed targets built when missing
+#   --rounds N           rounds of every measurement, the median is reported (default 8, at least
+#                        1); --runs is the same
+#   --presses N          presses of CHOOSE per case for the round trips (default 20)
+#   --idle-seconds S     length of one idle measurement (default 10)
+#   --idle-rounds N      rounds of each idle case (default 3: an idle program does nothing, so the
+#                        figures hardly vary, and each round takes about half a minute)
+#   --program LABEL=PATH another build of TREMALUX to start beside this one, in the same rounds
+#                        (for a before-and-after in one run); may be given more than once
+#   --only PART          measure only this part; may be given more than once
+#   --keep-logs          keep the work folder with every run's raw figures and print its path
 #
-# Each idle case (program x state) runs on an X server of its own, all cases at once, so the
-# whole idle part takes about runs x (idle-seconds + 3) seconds; start-up and the CHOOSE round
-# trip run alone on one server so that nothing else competes with them.
+# Start-up runs every program interleaved, round after round, once with a private session bus and
+# once without any. Each idle case (program x state) runs on an X server of its own, all cases at
+# once, so the idle part takes about idle-rounds x (idle-seconds + 15) seconds; start-up and the
+# CHOOSE round trips run alone on one server so that nothing else competes with them. With the
+# defaults the whole run takes about five minutes.
 set -euo pipefail
 
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/../.." && pwd)
 build="$root/build-bench"
-runs=10
+runs=8
+presses=20
 idle_s=10
+idle_runs=3
 settle_s=1
 parts=()
+extra_labels=()
+extra_paths=()
 keep_logs=0
 
 die() { echo "run.sh: $*" >&2; exit 2; }
@@ -31,21 +45,26 @@ is_count() { [[ "$1" =~ ^[0-9]+$ ]] && [ "$1" -ge 1 ] && [ "$1" -le 1000 ]; }
 while [ $# -gt 0 ]; do
   case "$1" in
     --build) [ $# -ge 2 ] || die "--build needs a folder"; build=$(realpath -m -- "$2"); shift 2 ;;
-    --runs) [ $# -ge 2 ] && is_count "$2" || die "--runs needs a whole number from 1 to 1000"; runs=$2; shift 2 ;;
+    --rounds|--runs) [ $# -ge 2 ] && is_count "$2" || die "$1 needs a whole number from 1 to 1000"; runs=$2; shift 2 ;;
+    --presses) [ $# -ge 2 ] && is_count "$2" || die "--presses needs a whole number from 1 to 1000"; presses=$2; shift 2 ;;
+    --program)
+      [ $# -ge 2 ] && [[ "$2" =~ ^[A-Za-z0-9_.-]+=.+ ]] || die "--program needs LABEL=PATH"
+      extra_labels+=("${2%%=*}"); extra_paths+=("$(realpath -m -- "${2#*=}")"); shift 2 ;;
     --idle-seconds) [ $# -ge 2 ] && is_count "$2" || die "--idle-seconds needs a whole number from 1 to 1000"; idle_s=$2; shift 2 ;;
+    --idle-rounds) [ $# -ge 2 ] && is_count "$2" || die "--idle-rounds needs a whole number from 1 to 1000"; idle_runs=$2; shift 2 ;;
     --only)
-      [ $# -ge 2 ] || die "--only needs start, idle or choose"
-      case "$2" in start|idle|choose) parts+=("$2") ;; *) die "--only takes start, idle or choose, not '$2'" ;; esac
+      [ $# -ge 2 ] || die "--only needs start, idle, choose or xchoose"
+      case "$2" in start|idle|choose|xchoose) parts+=("$2") ;; *) die "--only takes start, idle, choose or xchoose, not '$2'" ;; esac
       shift 2 ;;
     --keep-logs) keep_logs=1; shift ;;
-    -h|--help) sed -n '2,20p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
+    -h|--help) sed -n '2,28p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
     *) die "unknown argument '$1' (see --help)" ;;
   esac
 done
-[ ${#parts[@]} -gt 0 ] || parts=(start idle choose)
+[ ${#parts[@]} -gt 0 ] || parts=(start idle choose xchoose)
 wants() { local p; for p in "${parts[@]}"; do [ "$p" = "$1" ] && return 0; done; return 1; }
 
-for tool in Xvfb openbox xdotool xmessage xclip xprop cmake; do
+for tool in Xvfb openbox xdotool xmessage xclip xprop cmake dbus-daemon; do
   command -v "$tool" >/dev/null || die "$tool is missing: run scripts/deps.sh test"
 done
 
@@ -54,7 +73,8 @@ if [ ! -f "$build/CMakeCache.txt" ]; then
   cmake -S "$root" -B "$build" -DTREMALUX_BENCH=ON >/dev/null
 fi
 build_log=$(mktemp /tmp/tremalux-bench-build.XXXXXX)
-if cmake --build "$build" -j "$(nproc)" --target tremalux tremalux-refwindow tremalux-startprobe tremalux-choose-bench >"$build_log" 2>&1; then
+if cmake --build "$build" -j "$(nproc)" --target tremalux tremalux-refwindow tremalux-textfloor tremalux-startprobe tremalux-choose-bench \
+  tremalux-prefilled tremalux-xchoose >"$build_log" 2>&1; then
   rm -f "$build_log"
 else
   echo "run.sh: the build failed (log in $build_log); measuring the programs built before" >&2
@@ -62,9 +82,13 @@ fi
 # Paths of the built programs, written by CMake at configure time.
 # shellcheck source=/dev/null
 source "$build/bench/harness/programs.sh"
-for p in "$tremalux" "$refwindow" "$startprobe" "$choosebench"; do
+for p in "$tremalux" "$refwindow" "$textfloor" "$startprobe" "$choosebench" "${extra_paths[@]}"; do
   [ -x "$p" ] || die "not built: $p"
 done
+wants xchoose && { [ -x "$prefilled" ] && [ -x "$xchoose" ] || die "not built: tremalux-xchoose (libxtst-dev: scripts/deps.sh test)"; }
+# The Tk peer needs Debian's own python3, which has tkinter.
+tkpython=/usr/bin/python3
+"$tkpython" -c 'import tkinter' 2>/dev/null || die "no tkinter for $tkpython: run scripts/deps.sh test"
 
 # --- servers and clean-up ---------------------------------------------------------------------
 work=$(mktemp -d /tmp/tremalux-bench.XXXXXX)
@@ -111,16 +135,54 @@ median() {
 }
 
 # --- start-up and memory ----------------------------------------------------------------------
+# The programs of the start-up table, in the order of its rows: tag, label, command.
+start_tags=(bare floor tlx)
+declare -A start_label=([bare]="bare Qt window" [floor]="same-text Qt floor" [tlx]="TREMALUX" [tk]="Python 3 Tk, same labels")
+declare -A start_cmd=([bare]="$refwindow" [floor]="$textfloor" [tlx]="$tremalux" [tk]="$tkpython")
+for ((e = 0; e < ${#extra_labels[@]}; e++)); do
+  start_tags+=("x$e"); start_label[x$e]="TREMALUX (${extra_labels[e]})"; start_cmd[x$e]="${extra_paths[e]}"
+done
+start_tags+=(tk)
+
+# A session bus of the harness's own for the "private bus" rounds; the address goes only to the
+# programs measured in those rounds. Its socket is not $XDG_RUNTIME_DIR/bus, where libdbus looks
+# for a bus when no address is given: the "no bus" rounds must not find it. In those rounds the
+# programs find no address at all, as on a desktop without a session bus; libdbus may then
+# launch a bus of its own on the X server (dbus-x11), which later starts on that server find.
+bus_address=""
+start_bus() {
+  local out
+  out=$(dbus-daemon --session --fork --nopidfile --print-address=1 --print-pid=1 \
+        --address="unix:path=$work/session-bus") || { echo "dbus-daemon did not start" >&2; return 1; }
+  bus_address=$(echo "$out" | sed -n 1p)
+  pids+=("$(echo "$out" | sed -n 2p)")
+}
+
+# start_once TAG MODE: one start of the program, its figures appended to $work/start.MODE.TAG.
+start_once() {
+  local tag=$1 mode=$2 out
+  local -a cmd=("${start_cmd[$tag]}")
+  [ "$tag" = tk ] && cmd+=("$here/tkpeer.py" "$publisher_host")
+  if [ "$mode" = bus ]; then
+    out=$(env DBUS_SESSION_BUS_ADDRESS="$bus_address" "$startprobe" --settle-ms 500 -- "${cmd[@]}" 2>>"$work/start.err")
+  else
+    out=$(env -u DBUS_SESSION_BUS_ADDRESS "$startprobe" --settle-ms 500 -- "${cmd[@]}" 2>>"$work/start.err")
+  fi || return 0
+  echo "$out" >>"$work/start.$mode.$tag"
+}
+
 measure_start() {
   start_display start
-  local i prog out
-  # One unrecorded round first, so that both programs start with warm caches.
+  start_bus
+  local i mode tag n=${#start_tags[@]} k
+  # One unrecorded round first, so that every program starts with warm caches. Within a round the
+  # programs take turns, and the one to go first moves on each round.
   for ((i = 0; i <= runs; i++)); do
-    for prog in ref tlx; do
-      if [ $prog = ref ]; then out=$("$startprobe" -- "$refwindow" 2>>"$work/start.err")
-      else out=$("$startprobe" -- "$tremalux" 2>>"$work/start.err"); fi
-      [ "$i" -eq 0 ] && continue
-      echo "$out" >>"$work/start.$prog"
+    for mode in bus nobus; do
+      for ((k = 0; k < n; k++)); do
+        tag=${start_tags[(k + i) % n]}
+        if [ "$i" -eq 0 ]; then start_once "$tag" warm; else start_once "$tag" "$mode"; fi
+      done
     done
   done
 }
@@ -163,7 +225,7 @@ fill_tickets() {
   echo "$got"
 }
 
-# idle_case TAG PROGRAM STATE TICKETS: runs the case $runs times on a server of its own and writes
+# idle_case TAG PROGRAM STATE TICKETS: runs the case $idle_runs times on a server of its own and writes
 # "switches cpu_ms lines" per run to $work/idle.TAG and the per-thread switches to idle.TAG.threads.
 idle_case() {
   local tag=$1 prog=$2 state=$3 tickets=$4
@@ -178,7 +240,7 @@ idle_case() {
     mine+=($!)
     other=$(timeout 10 xdotool search --sync --onlyvisible --classname tlxother | head -n1)
   fi
-  for ((r = 0; r < runs; r++)); do
+  for ((r = 0; r < idle_runs; r++)); do
     "$prog" >/dev/null 2>&1 &
     ppid=$!
     mine+=("$ppid")
@@ -226,9 +288,26 @@ measure_idle() {
 }
 
 # --- CHOOSE round trip ------------------------------------------------------------------------
+# In-process: the window library under the real xcb platform, clicked with QTest.
 measure_choose() {
   [ -n "${DISPLAY:-}" ] || start_display choose
   QT_QPA_PLATFORM=xcb "$choosebench" --runs "$((runs < 10 ? 10 : runs))" >"$work/choose" 2>>"$work/choose.err"
+}
+
+# Through the X server: XTEST presses on the real window, timed to the new line's pixels on the
+# screen. 99/99 with "order" unticked: every ordered 99/99 ticket is the same line, so a view
+# that moves on by one line would show no new pixels.
+measure_xchoose() {
+  [ -n "${DISPLAY:-}" ] || start_display xchoose
+  local lines ticket out
+  for lines in 10 10000 100000; do
+    for ticket in 49/6 99/99; do
+      local -a args=(--lines "$lines" --maximum "${ticket%/*}" --count "${ticket#*/}")
+      [ "$ticket" = 99/99 ] && args+=(--unordered)
+      out=$("$xchoose" --presses "$presses" -- "$prefilled" "${args[@]}" 2>>"$work/xchoose.err") || out="failed"
+      echo "ticket=$ticket lines=$lines $out" >>"$work/xchoose"
+    done
+  done
 }
 
 # --- the table --------------------------------------------------------------------------------
@@ -241,19 +320,45 @@ row() { # label tremalux reference target [kind]
   printf '%-44s %12s %12s %8s   %s\n' "$1" "$2" "$3" "$ratio" "$4"
 }
 
-echo "TREMALUX whole-program figures: median of $runs runs, idle over $idle_s s ($(date -u +%Y-%m-%d), $(nproc) cores)"
+echo "TREMALUX whole-program figures: medians of $runs rounds, idle: $idle_runs rounds of $idle_s s ($(date -u +%Y-%m-%d), $(nproc) cores)"
 wants start && measure_start
 wants idle && measure_idle
 wants choose && measure_choose
+wants xchoose && measure_xchoose
+
+# start_table MODE TITLE: one row per program; ratios of the medians to the bare window and to the
+# same-text floor of the same rounds.
+start_table() {
+  local mode=$1 tag f ms cpu kb th
+  echo
+  echo "$2"
+  printf '%-30s %9s %8s %8s %8s %8s %9s %8s %8s %8s\n' program "start ms" "/ bare" "/ floor" "CPU ms" "/ floor" \
+    "RSS MiB" "/ bare" "/ floor" threads
+  local bare_ms bare_kb floor_ms floor_cpu floor_kb
+  bare_ms=$(field startup_ms <"$work/start.$mode.bare" | median); bare_kb=$(field rss_kb <"$work/start.$mode.bare" | median)
+  floor_ms=$(field startup_ms <"$work/start.$mode.floor" | median); floor_kb=$(field rss_kb <"$work/start.$mode.floor" | median)
+  floor_cpu=$(field cpu_ms <"$work/start.$mode.floor" | median)
+  for tag in "${start_tags[@]}"; do
+    f="$work/start.$mode.$tag"
+    [ -s "$f" ] || { printf '%-30s %9s\n' "${start_label[$tag]}" "no start"; continue; }
+    ms=$(field startup_ms <"$f" | median); kb=$(field rss_kb <"$f" | median); th=$(field threads <"$f" | median)
+    cpu=$(field cpu_ms <"$f" | median)
+    awk -v l="${start_label[$tag]}" -v ms="$ms" -v cpu="$cpu" -v kb="$kb" -v th="$th" -v bm="$bare_ms" -v bk="$bare_kb" \
+        -v fm="$floor_ms" -v fc="$floor_cpu" -v fk="$floor_kb" -v n="$(wc -l <"$f")" -v rounds="$runs" 'BEGIN {
+      printf "%-30s %9.1f %7.2fx %7.2fx %8.1f %7.2fx %9.1f %7.3fx %7.3fx %8s%s\n", l, ms, ms / bm, ms / fm, cpu, cpu / fc,
+             kb / 1024, kb / bk, kb / fk, th, n < rounds ? "  (" n " starts)" : ""
+    }'
+  done
+}
+
+if wants start; then
+  start_table bus "Start-up to the first painted frame and memory 0.5 s later, with a private session bus (dbus-daemon of the harness's own):"
+  start_table nobus "The same rounds without a session bus (no DBUS_SESSION_BUS_ADDRESS):"
+  echo "start ms: from fork() to the first frame on the screen; CPU ms: the CPU time of all the program's threads by then."
+  echo "Targets for TREMALUX: start-up within 1.05x and memory within 1.03x of the same-text floor, as many threads."
+fi
 
 printf '\n%-44s %12s %12s %8s   %s\n' figure TREMALUX reference ratio target
-if wants start; then
-  row "start-up to first painted frame (ms)" \
-    "$(field startup_ms <"$work/start.tlx" | median)" "$(field startup_ms <"$work/start.ref" | median)" "within 1.15x"
-  row "resident memory after start-up (MiB)" \
-    "$(field rss_kb <"$work/start.tlx" | median | awk '{printf "%.1f", $1 / 1024}')" \
-    "$(field rss_kb <"$work/start.ref" | median | awk '{printf "%.1f", $1 / 1024}')" "within 1.2x"
-fi
 if wants idle; then
   blinks=$(( idle_s * 1000 / 500 ))
   for state in active inactive minimized; do
@@ -276,11 +381,20 @@ if wants choose; then
   while read -r line; do
     case "$line" in
       choose*)
-        row "CHOOSE round trip $(echo "$line" | field ticket), $(echo "$line" | field lines) lines (ms)" \
+        row "CHOOSE in-process $(echo "$line" | field ticket), $(echo "$line" | field lines) lines (ms)" \
           "$(echo "$line" | field median_ms)" "16.0" "under one frame (16 ms)" ;;
     esac
   done <"$work/choose"
-  echo "(reference column for CHOOSE: one frame at 60 Hz)"
+fi
+if wants xchoose; then
+  while read -r line; do
+    label="CHOOSE via X server $(echo "$line" | field ticket), $(echo "$line" | field lines) lines"
+    row "$label (ms)" "$(echo "$line" | field median_ms)" "16.0" "under one frame (16 ms)"
+    row "$label, worst (ms)" "$(echo "$line" | field max_ms)" "16.0" "under one frame (16 ms)"
+  done <"$work/xchoose"
+fi
+if wants choose || wants xchoose; then
+  echo "(reference column for CHOOSE: one frame at 60 Hz; the round trips through the X server are medians and worsts of $presses presses)"
 fi
 
 if wants idle; then

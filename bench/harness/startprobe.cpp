@@ -10,58 +10,60 @@
 // to the same event: the frame is on the screen, not merely requested. The root of the Xvfb that
 // the harness starts is black, so nothing is navy there before the program paints.
 //
-// Prints one line, "startup_ms=<ms> rss_kb=<kB> pid=<pid>", then ends the program (SIGTERM, then
+// Prints one line, "startup_ms=<ms> cpu_ms=<ms> rss_kb=<kB> threads=<n> pid=<pid>": cpu_ms is the
+// CPU time all the program's threads had used when the frame was seen; memory and threads are
+// taken after the settling time, then ends the program (SIGTERM, then
 // SIGKILL after two seconds). Exit code 0 on success, 1 on a time-out or an early exit of the
 // program, 2 on bad usage.
+#include "ProbeSupport.h"
+
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
 #include <algorithm>
-#include <cerrno>
+#include <dirent.h>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
-#include <signal.h>
 #include <string>
-#include <sys/wait.h>
-#include <time.h>
 #include <unistd.h>
 #include <vector>
 
 namespace {
 
-constexpr int WindowWidth = 522;
-constexpr int WindowHeight = 241;
-
-double nowMs()
-{
-    timespec ts{};
-    clock_gettime(CLOCK_MONOTONIC, &ts);
-    return ts.tv_sec * 1000.0 + ts.tv_nsec / 1e6;
-}
-
-void sleepUs(long us)
-{
-    timespec ts{us / 1000000, (us % 1000000) * 1000};
-    while (nanosleep(&ts, &ts) != 0 && errno == EINTR) {}
-}
-
-// A window can vanish or be unmapped between two requests; such errors are expected here.
-int ignoreXErrors(Display*, XErrorEvent*)
-{
-    return 0;
-}
-
-long residentKb(pid_t pid)
+// A field of /proc/PID/status ("VmRSS", "Threads"), -1 when it is not there.
+long statusField(pid_t pid, const std::string& name)
 {
     std::ifstream status("/proc/" + std::to_string(pid) + "/status");
     std::string line;
+    const std::string key = name + ":";
     while (std::getline(status, line)) {
-        if (line.rfind("VmRSS:", 0) == 0)
-            return std::strtol(line.c_str() + 6, nullptr, 10);
+        if (line.rfind(key, 0) == 0)
+            return std::strtol(line.c_str() + key.size(), nullptr, 10);
     }
     return -1;
+}
+
+// CPU time of all the program's threads so far, in milliseconds (the first field of each
+// /proc/PID/task/TID/schedstat, in nanoseconds). Unlike the wall clock it hardly moves when other
+// work shares the machine.
+double cpuMs(pid_t pid)
+{
+    const std::string tasks = "/proc/" + std::to_string(pid) + "/task";
+    double ns = 0;
+    if (DIR* dir = opendir(tasks.c_str())) {
+        while (const dirent* entry = readdir(dir)) {
+            if (entry->d_name[0] == '.')
+                continue;
+            std::ifstream stat(tasks + "/" + entry->d_name + "/schedstat");
+            double onCpu = 0;
+            if (stat >> onCpu)
+                ns += onCpu;
+        }
+        closedir(dir);
+    }
+    return ns / 1e6;
 }
 
 bool isBannerNavy(unsigned long pixel, const Visual* visual)
@@ -79,24 +81,6 @@ bool isBannerNavy(unsigned long pixel, const Visual* visual)
     return r <= 48 && g <= 48 && b >= 96;
 }
 
-bool childGone(pid_t pid)
-{
-    int status = 0;
-    return waitpid(pid, &status, WNOHANG) == pid;
-}
-
-void endChild(pid_t pid)
-{
-    kill(pid, SIGTERM);
-    for (int i = 0; i < 200; ++i) {
-        if (childGone(pid))
-            return;
-        sleepUs(10000);
-    }
-    kill(pid, SIGKILL);
-    waitpid(pid, nullptr, 0);
-}
-
 int usage()
 {
     std::fprintf(
@@ -111,83 +95,34 @@ int main(int argc, char** argv)
 {
     long settleMs = 1000;
     long timeoutMs = 10000;
-    int px = 10;
-    int py = 10;
-    int i = 1;
-    for (; i < argc; ++i) {
-        std::string a = argv[i];
-        auto value = [&](long& out) {
-            if (i + 1 >= argc)
-                return false;
-            char* end = nullptr;
-            out = std::strtol(argv[++i], &end, 10);
-            return end && *end == '\0' && out >= 0;
-        };
-        long v = 0;
-        if (a == "--") {
-            ++i;
-            break;
-        } else if (a == "--settle-ms") {
-            if (!value(settleMs))
-                return usage();
-        } else if (a == "--timeout-ms") {
-            if (!value(timeoutMs))
-                return usage();
-        } else if (a == "--x") {
-            if (!value(v) || v >= WindowWidth)
-                return usage();
-            px = static_cast<int>(v);
-        } else if (a == "--y") {
-            if (!value(v) || v >= WindowHeight)
-                return usage();
-            py = static_cast<int>(v);
-        } else {
-            return usage();
-        }
-    }
-    if (i >= argc)
+    long px = 10;
+    long py = 10;
+    const int program = readOptions(argc, argv,
+                                    {{"--settle-ms", 0, 600000, &settleMs},
+                                     {"--timeout-ms", 0, 600000, &timeoutMs},
+                                     {"--x", 0, WindowWidth - 1, &px},
+                                     {"--y", 0, WindowHeight - 1, &py}});
+    if (program == 0)
         return usage();
 
-    Display* dpy = XOpenDisplay(nullptr);
-    if (!dpy) {
-        std::fprintf(stderr, "tremalux-startprobe: cannot open display %s\n",
-                     std::getenv("DISPLAY") ? std::getenv("DISPLAY") : "(unset)");
+    Display* dpy = openWatchingRoot("tremalux-startprobe");
+    if (!dpy)
         return 1;
-    }
-    XSetErrorHandler(ignoreXErrors);
-    Window root = DefaultRootWindow(dpy);
-    XSelectInput(dpy, root, SubstructureNotifyMask);
-    XSync(dpy, False);
+    const Window root = DefaultRootWindow(dpy);
 
     double t0 = nowMs();
-    pid_t pid = fork();
-    if (pid < 0) {
-        std::perror("fork");
+    const pid_t pid = startProgram(dpy, argv + program, "tremalux-startprobe");
+    if (pid < 0)
         return 1;
-    }
-    if (pid == 0) {
-        close(ConnectionNumber(dpy));
-        execvp(argv[i], argv + i);
-        std::fprintf(stderr, "tremalux-startprobe: cannot run %s: %s\n", argv[i], std::strerror(errno));
-        _exit(127);
-    }
 
-    std::vector<Window> candidates;
+    NewWindows windows;
     double painted = -1;
+    double paintedCpu = -1;
     while (painted < 0) {
-        while (XPending(dpy)) {
-            XEvent ev;
-            XNextEvent(dpy, &ev);
-            if (ev.type == CreateNotify && ev.xcreatewindow.parent == root)
-                candidates.push_back(ev.xcreatewindow.window);
-            else if (ev.type == DestroyNotify)
-                candidates.erase(std::remove(candidates.begin(), candidates.end(), ev.xdestroywindow.window),
-                                 candidates.end());
-        }
-        for (Window w : candidates) {
+        windows.take(dpy, root);
+        for (Window w : windows.created) {
             XWindowAttributes wa{};
-            if (!XGetWindowAttributes(dpy, w, &wa) || wa.map_state != IsViewable || wa.width != WindowWidth
-                || wa.height != WindowHeight)
+            if (!showsAtWindowSize(dpy, w, wa))
                 continue;
             XImage* img = XGetImage(dpy, w, px, py, 1, 1, AllPlanes, ZPixmap);
             if (!img)
@@ -196,13 +131,14 @@ int main(int argc, char** argv)
             XDestroyImage(img);
             if (hit) {
                 painted = nowMs();
+                paintedCpu = cpuMs(pid);
                 break;
             }
         }
         if (painted >= 0)
             break;
         if (childGone(pid)) {
-            std::fprintf(stderr, "tremalux-startprobe: %s ended before painting a frame\n", argv[i]);
+            std::fprintf(stderr, "tremalux-startprobe: %s ended before painting a frame\n", argv[program]);
             return 1;
         }
         if (nowMs() - t0 > timeoutMs) {
@@ -214,8 +150,10 @@ int main(int argc, char** argv)
     }
 
     sleepUs(settleMs * 1000);
-    long rss = residentKb(pid);
-    std::printf("startup_ms=%.2f rss_kb=%ld pid=%d\n", painted - t0, rss, static_cast<int>(pid));
+    const long rss = statusField(pid, "VmRSS");
+    const long threads = statusField(pid, "Threads");
+    std::printf("startup_ms=%.2f cpu_ms=%.2f rss_kb=%ld threads=%ld pid=%d\n", painted - t0, paintedCpu, rss,
+                threads, static_cast<int>(pid));
     std::fflush(stdout);
     endChild(pid);
     XCloseDisplay(dpy);
