@@ -38,7 +38,7 @@ for row in "${cases[@]}"; do
   IFS='|' read -r name argstr status expected <<<"$row"
   eval "args=($argstr)"
   rc=0
-  timeout -k 5 60 strace -f -qq -e trace=connect -o "$E2E_WORK/connect.log" \
+  ASAN_OPTIONS="$(traced_asan_options)" timeout -k 5 60 strace -f -qq -e trace=connect -o "$E2E_WORK/connect.log" \
     "$TREMALUX" "${args[@]}" >"$E2E_WORK/out" 2>"$E2E_WORK/err" </dev/null || rc=$?
   problem=
   out=$(cat "$E2E_WORK/out")

@@ -165,6 +165,11 @@ app_wait_exit() {
   wait "$APP_PID" || APP_RC=$?
 }
 
+# traced_asan_options: the AddressSanitizer options for a program run under strace. The leak
+# check cannot work under ptrace and ends a sanitizer build with exit code 1 instead of its own,
+# so it is off for traced runs; the other checks stay, and a normal build ignores the variable.
+traced_asan_options() { echo "${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"; }
+
 # --- driving the window -----------------------------------------------------------------------
 
 # click X Y: a left click at X, Y of the program's window (its client area; the window has no

@@ -45,7 +45,7 @@ ended_with_0 "under nohup SIGHUP stays ignored, then SIGTERM"
 command -v strace >/dev/null || e2e_fail "strace is needed to send a signal at a set point of the start-up"
 for signal in TERM HUP; do
   APP_RUNS=$((APP_RUNS + 1))
-  strace -f -qq -o "$E2E_WORK/strace-$APP_RUNS.log" -e trace=connect -e "inject=connect:signal=$signal:when=1" \
+  ASAN_OPTIONS="$(traced_asan_options)" strace -f -qq -o "$E2E_WORK/strace-$APP_RUNS.log" -e trace=connect -e "inject=connect:signal=$signal:when=1" \
     "$TREMALUX" >"$E2E_WORK/app-$APP_RUNS.log" 2>"$E2E_WORK/app-$APP_RUNS.err" &
   APP_PID=$!
   e2e_track "$APP_PID"
