@@ -3,6 +3,7 @@
 #include "Colors.h"
 
 #include <QFontDatabase>
+#include <QGuiApplication>
 #include <QPalette>
 #include <QSet>
 #include <QWidget>
@@ -67,4 +68,17 @@ void applyFont(QWidget* control, const TFontSpec& spec)
 TFontSpec windowFont()
 {
     return {"MS Sans Serif", -11, false, clWindowText};
+}
+
+TDefaultFontScope::TDefaultFontScope(const QFont& font)
+    : saved(QGuiApplication::font()), changed(font != saved)
+{
+    if (changed)
+        QGuiApplication::setFont(font);
+}
+
+TDefaultFontScope::~TDefaultFontScope()
+{
+    if (changed)
+        QGuiApplication::setFont(saved);
 }

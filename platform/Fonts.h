@@ -21,3 +21,20 @@ QFont makeFont(const TFontSpec& spec);
 void applyFont(QWidget* control, const TFontSpec& spec);
 // The window's own font: "MS Sans Serif", -11, regular, clWindowText.
 TFontSpec windowFont();
+
+// While it lives, the application's default font is the given one. Qt's text editors (QLineEdit,
+// QPlainTextEdit) lay out their text once while they are being built, before they have a font of
+// their own, in the application's default font. Nothing in the window shows that font, so loading
+// its face for those throwaway layouts is start-up work for nothing; built under this scope with
+// the font they inherit, they lay out in a face the window loads anyway.
+class TDefaultFontScope {
+public:
+    explicit TDefaultFontScope(const QFont& font);
+    ~TDefaultFontScope();
+    TDefaultFontScope(const TDefaultFontScope&) = delete;
+    TDefaultFontScope& operator=(const TDefaultFontScope&) = delete;
+
+private:
+    QFont saved;
+    bool changed;
+};

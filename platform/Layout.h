@@ -10,6 +10,7 @@
 // the control is stored in, which fixes the control's class, and that class's own settings
 // (TPanel::Settings, ...). Settings of another class do not compile.
 #include "Controls.h"
+#include "Fonts.h"
 #include "Form.h"
 
 #include <QHash>
@@ -37,7 +38,10 @@ public:
     template <class Control>
     TControlSlot(Control* Form::*member, TSettingsOf<Control> settings = {})
         : makeControl([member, settings](Form& form, QWidget* parent, const Row& row) -> QWidget* {
-              auto* control = new Control(parent);
+              auto* control = [parent] {
+                  const TDefaultFontScope inherited(parent->font());
+                  return new Control(parent);
+              }();
               registerControl(control);
               control->setObjectName(QString::fromLatin1(row.Name));
               form.*member = control;

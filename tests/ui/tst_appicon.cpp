@@ -36,6 +36,13 @@ class AppIconTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase()
+    {
+        // The window takes its drawn sizes as bare pixels; the PNGs they were taken from are what
+        // each size is compared with.
+        Q_INIT_RESOURCE(appicons);
+    }
+
     void iconIsOfferedAtEachSizeAsItsOwnPicture_data()
     {
         QTest::addColumn<int>("size");
