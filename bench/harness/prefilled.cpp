@@ -68,10 +68,12 @@ int main(int argc, char** argv)
     // line shows other pixels. The presses that are measured draw from the real clock again.
     static std::uint32_t fillSeed = 0;
     setSeedClock([] { return fillSeed; });
+    // The lines already there are ordered 49/6 tickets whatever the presses draw, as in the
+    // in-process bench: 100,000 lines of 99/99 would pass the text area's capacity in characters,
+    // which a person filling it by hand meets at about 56,000 such lines.
     for (int i = 0; i < lines; ++i) {
         fillSeed = std::uint32_t(i) * 7919u % 86'400'000u;
-        std::string ticket = DrawTicket(maximum, count);
-        Form1->RichEdit1->Lines.Add(ordered ? SortTicket(ticket, count) : ticket);
+        Form1->RichEdit1->Lines.Add(SortTicket(DrawTicket(49, 6), 6));
     }
     setSeedClock(nullptr);
     // Once the window is up and laid out, the view goes to the last line.
