@@ -1,16 +1,14 @@
 #include "Form.h"
 
 #include "Application.h"
+#include "X11Connection.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QGuiApplication>
 #include <QWindow>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
-#include <QtGui/qguiapplication_platform.h>
-#include <xcb/xcb.h>
 
 namespace {
 
@@ -19,13 +17,9 @@ namespace {
 // minimized window can always be restored), so the taskbar's menu offers no more.
 void offerOnlyMinimizeAndClose(QWidget* form)
 {
-    // Only the X11 platform has a window manager to tell; other platforms (offscreen among them)
-    // may still answer for X11 without a connection behind it.
-    if (QGuiApplication::platformName() != QLatin1String("xcb") || !form->windowHandle())
-        return;
-    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
-    if (!connection)
+    // Only the X11 platform has a window manager to tell.
+    xcb_connection_t* connection = x11Connection();
+    if (!connection || !form->windowHandle())
         return;
     // The atom is the same for the whole connection; ask the server for it once.
     static const xcb_atom_t atom = [connection] {

@@ -1,15 +1,14 @@
 #include "WindowIcon.h"
 
+#include "X11Connection.h"
+
 #include <QApplication>
 #include <QByteArray>
 #include <QEvent>
-#include <QGuiApplication>
 #include <QIcon>
 #include <QString>
 #include <QWidget>
 #include <cstdint>
-#include <QtGui/qguiapplication_platform.h>
-#include <xcb/xcb.h>
 
 namespace {
 
@@ -39,14 +38,10 @@ protected:
 private:
     void write(QWidget* window) const
     {
-        // Only the X11 platform has the property; other platforms (offscreen among them) may
-        // still answer for X11 without a connection behind it. internalWinId() is 0 until the
-        // native window exists, and asking for it never creates one early.
+        // Only the X11 platform has the property. internalWinId() is 0 until the native window
+        // exists, and asking for it never creates one early.
         const WId id = window->internalWinId();
-        if (!id || QGuiApplication::platformName() != QLatin1String("xcb"))
-            return;
-        auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-        xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
+        xcb_connection_t* connection = id ? x11Connection() : nullptr;
         if (!connection)
             return;
         // An ICCCM text property of type STRING holds Latin-1.
