@@ -42,7 +42,6 @@ public:
                   const TDefaultFontScope inherited(parent->font());
                   return new Control(parent);
               }();
-              registerControl(control);
               control->setObjectName(QString::fromLatin1(row.Name));
               form.*member = control;
               if constexpr (requires { control->applySettings(settings); })
