@@ -76,7 +76,7 @@ bool TAccessibleWidget::passedOver() const
                        [](QWidget* kid) { return kid->isWindow() || ownInterface(kid); });
 }
 
-QList<QAccessibleInterface*> TAccessibleWidget::children() const
+QList<QAccessibleInterface*> TAccessibleWidget::treeChildren() const
 {
     QList<QAccessibleInterface*> found;
     for (QObject* object : widget()->children()) {
@@ -86,7 +86,7 @@ QList<QAccessibleInterface*> TAccessibleWidget::children() const
         QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(kid);
         auto* own = dynamic_cast<TAccessibleWidget*>(iface);
         if (own && own->passedOver())
-            found += own->children();
+            found += own->treeChildren();
         else if (iface)
             found.append(iface);
     }
@@ -110,17 +110,17 @@ QAccessibleInterface* TAccessibleWidget::parent() const
 
 int TAccessibleWidget::childCount() const
 {
-    return int(children().size());
+    return int(treeChildren().size());
 }
 
 QAccessibleInterface* TAccessibleWidget::child(int index) const
 {
-    return children().value(index);
+    return treeChildren().value(index);
 }
 
 int TAccessibleWidget::indexOfChild(const QAccessibleInterface* child) const
 {
-    return int(children().indexOf(child));
+    return int(treeChildren().indexOf(child));
 }
 
 namespace {

@@ -52,7 +52,7 @@ protected:
     virtual bool isPart(const QWidget*) const { return false; }
 
 private:
-    QList<QAccessibleInterface*> children() const;
+    QList<QAccessibleInterface*> treeChildren() const;
 };
 
 template <class ControlType>
