@@ -1,6 +1,6 @@
-#include "Ticket.h"
+#include "core/Ticket.h"
 
-#include "RandomSource.h"
+#include "core/RandomSource.h"
 
 #include <algorithm>
 #include <cstddef>

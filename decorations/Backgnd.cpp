@@ -1,4 +1,4 @@
-#include "Backgnd.h"
+#include "decorations/Backgnd.h"
 
 #include <QPainter>
 #include <QResizeEvent>

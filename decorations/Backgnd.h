@@ -3,9 +3,9 @@
 // settings. The picture is kept as its stripes, rebuilt when a setting or its height changes; a
 // change of width only lengthens the rows. OnClick runs on a left release
 // inside after a left press on it.
-#include "Clickable.h"
-#include "Controls.h"
-#include "Gradient.h"
+#include "platform/Clickable.h"
+#include "platform/Controls.h"
+#include "decorations/Gradient.h"
 
 #include <QWidget>
 #include <array>

@@ -1,7 +1,7 @@
-#include "ColorBtns.h"
+#include "decorations/ColorBtns.h"
 
-#include "Gradient.h"
-#include "Paint.h"
+#include "decorations/Gradient.h"
+#include "platform/Paint.h"
 
 #include <QEnterEvent>
 #include <QMouseEvent>

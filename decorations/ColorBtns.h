@@ -2,10 +2,10 @@
 // A windowless push button painted onto its parent, normal, hovered or pressed, with a gradient
 // (bsGradient) or elliptical (bsEllipse) face. OnClick runs after the face is repainted, once for
 // every release inside that ends a press, so a double click runs it twice. Its sounds are silent.
-#include "Clickable.h"
-#include "Colors.h"
-#include "Controls.h"
-#include "Fonts.h"
+#include "platform/Clickable.h"
+#include "platform/Colors.h"
+#include "platform/Controls.h"
+#include "platform/Fonts.h"
 
 #include <QWidget>
 

@@ -1,11 +1,11 @@
-#include "DecorationAccessibility.h"
+#include "decorations/DecorationAccessibility.h"
 
 // The platform's header of the same name, with the common ground these build on.
-#include "Accessibility.h"
+#include "platform/Accessibility.h"
 
-#include "Backgnd.h"
-#include "ColorBtns.h"
-#include "ShadowButton.h"
+#include "decorations/Backgnd.h"
+#include "decorations/ColorBtns.h"
+#include "decorations/ShadowButton.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "Gradient.h"
+#include "decorations/Gradient.h"
 
 #include <QPainter>
 #include <algorithm>

@@ -2,7 +2,7 @@
 // The line gradient: horizontal stripes LineSize rows tall, one solid colour each, running through
 // ColorCount segments between the key colours. The running colour per channel is kept in floating
 // point and never reset to a key colour, so stripes may stop short of a key or overshoot it.
-#include "Colors.h"
+#include "platform/Colors.h"
 
 #include <QObject>
 #include <QRect>

@@ -1,7 +1,7 @@
-#include "ShadowButton.h"
+#include "decorations/ShadowButton.h"
 
-#include "Paint.h"
-#include "Panel.h"
+#include "platform/Paint.h"
+#include "platform/Panel.h"
 
 #include <QCoreApplication>
 #include <QMouseEvent>

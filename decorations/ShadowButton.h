@@ -3,10 +3,10 @@
 // the face sinks Deepth pixels right and down, without shadow, from press to release wherever the
 // pointer is. OnClick runs on a left release inside its rectangle, before the raised face is
 // painted again; the second click of a double click runs nothing. No hover look, focus or keys.
-#include "Clickable.h"
-#include "Colors.h"
-#include "Controls.h"
-#include "Fonts.h"
+#include "platform/Clickable.h"
+#include "platform/Colors.h"
+#include "platform/Controls.h"
+#include "platform/Fonts.h"
 
 #include <QWidget>
 

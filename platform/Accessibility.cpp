@@ -1,10 +1,10 @@
-#include "Accessibility.h"
+#include "platform/Accessibility.h"
 
-#include "CheckBox.h"
-#include "Form.h"
-#include "Label.h"
-#include "Panel.h"
-#include "SpinEdit.h"
+#include "platform/CheckBox.h"
+#include "platform/Form.h"
+#include "platform/Label.h"
+#include "platform/Panel.h"
+#include "platform/SpinEdit.h"
 
 #include <QFontMetrics>
 #include <QLineEdit>

@@ -14,8 +14,8 @@
 // that only lays out buttons, is passed over: its children take its place in the tree.
 // TClickableAccessible adds the press action of a control with an OnClick; the press goes through
 // the same dispatch as a mouse click, so an error in the handler is reported the same way.
-#include "Application.h"
-#include "Controls.h"
+#include "platform/Application.h"
+#include "platform/Controls.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>

@@ -1,9 +1,9 @@
-#include "Application.h"
+#include "platform/Application.h"
 
-#include "Exception.h"
-#include "Form.h"
-#include "HintController.h"
-#include "Startup.h"
+#include "platform/Exception.h"
+#include "platform/Form.h"
+#include "platform/HintController.h"
+#include "session/Startup.h"
 
 #include <QApplication>
 #include <QMessageBox>

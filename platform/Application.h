@@ -3,8 +3,8 @@
 // place where clicks reach handlers. An error escaping a handler is caught there and shown by the
 // default error report, so Qt never sees an exception. It also times hints itself, since Qt's
 // tooltip delays differ from the ones the window wants.
-#include "Controls.h"
-#include "Form.h"
+#include "platform/Controls.h"
+#include "platform/Form.h"
 
 #include <QByteArrayList>
 #include <QList>

@@ -1,9 +1,9 @@
 #pragma once
 // A two-state check box with its caption at the right, on a ground of its own colour. Toggled by a
 // click on box or caption, or by Space while it has the focus; never greyed; runs no handler.
-#include "Colors.h"
-#include "Controls.h"
-#include "Fonts.h"
+#include "platform/Colors.h"
+#include "platform/Controls.h"
+#include "platform/Fonts.h"
 
 #include <QCheckBox>
 

@@ -7,8 +7,8 @@
 // A control takes the rule by deriving from TClickable<its Qt base>. Panels, labels and
 // backgrounds use it as it is; a button whose face follows the press (the shadow and colour
 // buttons) handles the mouse itself and ends its click with click().
-#include "Application.h"
-#include "Controls.h"
+#include "platform/Application.h"
+#include "platform/Controls.h"
 
 #include <QMouseEvent>
 

@@ -1,6 +1,6 @@
-#include "Fonts.h"
+#include "platform/Fonts.h"
 
-#include "Colors.h"
+#include "platform/Colors.h"
 
 #include <QFontDatabase>
 #include <QGuiApplication>

@@ -1,7 +1,7 @@
-#include "Form.h"
+#include "platform/Form.h"
 
-#include "Application.h"
-#include "X11Connection.h"
+#include "platform/Application.h"
+#include "session/X11Connection.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>

@@ -3,8 +3,8 @@
 // Its aligned children are laid out whenever it is resized; at its first activation the focus
 // goes to the first tab stop, unless a click has just put it elsewhere. A window manager that
 // moves it, resizes it or makes it full screen or maximized sees it put itself back.
-#include "Controls.h"
-#include "Fonts.h"
+#include "platform/Controls.h"
+#include "platform/Fonts.h"
 
 #include <QElapsedTimer>
 #include <QPointer>

@@ -1,7 +1,7 @@
-#include "HintController.h"
+#include "platform/HintController.h"
 
-#include "Colors.h"
-#include "Controls.h"
+#include "platform/Colors.h"
+#include "platform/Controls.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -1,9 +1,9 @@
 #pragma once
 // A transparent text label: only its caption is drawn, over whatever lies beneath. It sizes
 // itself to its caption in its font, keeping its left and top.
-#include "Clickable.h"
-#include "Controls.h"
-#include "Fonts.h"
+#include "platform/Clickable.h"
+#include "platform/Controls.h"
+#include "platform/Fonts.h"
 
 #include <QPointer>
 #include <QWidget>

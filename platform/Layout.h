@@ -9,9 +9,9 @@
 // AccessibleName, FocusControl). Its Control member is a TControlSlot: the window's member that
 // the control is stored in, which fixes the control's class, and that class's own settings
 // (TPanel::Settings, ...). Settings of another class do not compile.
-#include "Controls.h"
-#include "Fonts.h"
-#include "Form.h"
+#include "platform/Controls.h"
+#include "platform/Fonts.h"
+#include "platform/Form.h"
 
 #include <QHash>
 #include <QString>

@@ -1,4 +1,4 @@
-#include "Paint.h"
+#include "platform/Paint.h"
 
 #include <QPainter>
 

@@ -1,6 +1,6 @@
-#include "Panel.h"
+#include "platform/Panel.h"
 
-#include "Paint.h"
+#include "platform/Paint.h"
 
 #include <QPainter>
 

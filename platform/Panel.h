@@ -2,9 +2,9 @@
 // A plain container with an empty caption, painted from the outside in: the border (bsSingle: a
 // sunken 3-D edge of 2 pixels), the outer bevel, a ring of the panel colour BorderWidth wide, the
 // inner bevel, then the panel colour. Aligned children fill what is left inside.
-#include "Clickable.h"
-#include "Colors.h"
-#include "Controls.h"
+#include "platform/Clickable.h"
+#include "platform/Colors.h"
+#include "platform/Controls.h"
 
 #include <QWidget>
 

@@ -1,6 +1,6 @@
-#include "RichEdit.h"
+#include "platform/RichEdit.h"
 
-#include "Exception.h"
+#include "platform/Exception.h"
 
 #include <QTextBlock>
 #include <QTextCursor>

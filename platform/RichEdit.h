@@ -3,9 +3,9 @@
 // bars as needed, no word wrap, selection hidden while unfocused. Lines.Add appends a new last
 // line; an append that would pass the capacity in lines or in characters raises "RichEdit line
 // insertion error" and leaves every earlier line in place.
-#include "Colors.h"
-#include "Controls.h"
-#include "Fonts.h"
+#include "platform/Colors.h"
+#include "platform/Controls.h"
+#include "platform/Fonts.h"
 
 #include <QPlainTextEdit>
 #include <string>

@@ -1,6 +1,6 @@
-#include "SpinEdit.h"
+#include "platform/SpinEdit.h"
 
-#include "Paint.h"
+#include "platform/Paint.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>

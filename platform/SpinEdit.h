@@ -3,9 +3,9 @@
 // With EditorEnabled false nothing can be typed into it (printable keys, Backspace and Enter beep);
 // Delete and the caret keys still work. Value reads the text unclamped (MinValue when it is no
 // number); a step and the loss of focus clamp to MinValue..MaxValue.
-#include "Colors.h"
-#include "Controls.h"
-#include "Fonts.h"
+#include "platform/Colors.h"
+#include "platform/Controls.h"
+#include "platform/Fonts.h"
 
 #include <QWidget>
 

@@ -1,4 +1,4 @@
-#include "AppIcon.h"
+#include "ui/AppIcon.h"
 
 #include <QImage>
 #include <QPixmap>
@@ -7,7 +7,7 @@
 #include <QString>
 #include <QtEndian>
 
-#include "tremalux.xpm"
+#include "resources/tremalux.xpm"
 
 namespace {
 

@@ -1,6 +1,6 @@
-#include "CommandLine.h"
+#include "ui/CommandLine.h"
 
-#include "Version.h"
+#include "ui/Version.h"
 
 #include <cerrno>
 #include <cstdio>

@@ -1,12 +1,12 @@
-#include "Unit1.h"
+#include "ui/Unit1.h"
 
-#include "AppIcon.h"
-#include "DecorationAccessibility.h"
-#include "Publisher.h"
-#include "Shell.h"
-#include "Ticket.h"
-#include "Unit1Layout.h"
-#include "WindowIcon.h"
+#include "ui/AppIcon.h"
+#include "decorations/DecorationAccessibility.h"
+#include "ui/Publisher.h"
+#include "session/Shell.h"
+#include "core/Ticket.h"
+#include "ui/Unit1Layout.h"
+#include "session/WindowIcon.h"
 
 TForm1* Form1 = nullptr;
 

@@ -3,16 +3,16 @@
 // tickets, the two spin editors (highest number, numbers per ticket), the "order" box and the
 // command buttons. Every control comes from the stored layout (Unit1Layout); what this class adds
 // is one reference per control and the six click handlers behind the commands.
-#include "Application.h"
-#include "Backgnd.h"
-#include "CheckBox.h"
-#include "ColorBtns.h"
-#include "Form.h"
-#include "Label.h"
-#include "Panel.h"
-#include "RichEdit.h"
-#include "ShadowButton.h"
-#include "SpinEdit.h"
+#include "platform/Application.h"
+#include "decorations/Backgnd.h"
+#include "platform/CheckBox.h"
+#include "decorations/ColorBtns.h"
+#include "platform/Form.h"
+#include "platform/Label.h"
+#include "platform/Panel.h"
+#include "platform/RichEdit.h"
+#include "decorations/ShadowButton.h"
+#include "platform/SpinEdit.h"
 
 #include <string>
 

@@ -1,7 +1,7 @@
-#include "Unit1Layout.h"
+#include "ui/Unit1Layout.h"
 
-#include "Publisher.h"
-#include "Unit1.h"
+#include "ui/Publisher.h"
+#include "ui/Unit1.h"
 
 namespace {
 

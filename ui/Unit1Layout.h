@@ -3,11 +3,11 @@
 // (parents before children, siblings in the order they are created, which is also their
 // stacking order within each group of windowed and light-weight controls). The window reads
 // it once, when it is created (buildLayout). Adding or moving a control is one row here.
-#include "Colors.h"
-#include "Controls.h"
-#include "Fonts.h"
-#include "Form.h"
-#include "Layout.h"
+#include "platform/Colors.h"
+#include "platform/Controls.h"
+#include "platform/Fonts.h"
+#include "platform/Form.h"
+#include "platform/Layout.h"
 
 #include <QString>
 #include <optional>

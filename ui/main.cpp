@@ -1,7 +1,7 @@
 // TREMALUX: a small always-on-top lottery-number picker.
-#include "CommandLine.h"
-#include "Startup.h"
-#include "Unit1.h"
+#include "ui/CommandLine.h"
+#include "session/Startup.h"
+#include "ui/Unit1.h"
 
 int main(int argc, char** argv)
 {

@@ -11,8 +11,8 @@
 // N(1 - q), the number never drawn N q, and the standard deviation of both
 // sqrt(N q + N(N - 1) q2 - (N q)^2) with q2 = (1 - 2/N)^S. The program also counts how many
 // combinations come out k times, against the Poisson numbers N e^-L L^k / k! with L = S / N.
-#include "RandomSource.h"
-#include "Ticket.h"
+#include "core/RandomSource.h"
+#include "core/Ticket.h"
 
 #include <array>
 #include <chrono>

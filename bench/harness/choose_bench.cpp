@@ -12,10 +12,10 @@
 // line is appended), and waits for the viewport's paint. shown_ms leaves the view alone and runs
 // to the end of the last paint the click itself caused; "painted" names those parts. Either span
 // ends when the event pass that painted returns: Qt has then handed the pixels to the X server.
-#include "Unit1.h"
+#include "ui/Unit1.h"
 
-#include "Application.h"
-#include "Ticket.h"
+#include "platform/Application.h"
+#include "core/Ticket.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -6,10 +6,10 @@
 // paint and the X server.
 //
 //   tremalux-prefilled [--lines N] [--maximum M] [--count C] [--unordered]
-#include "Unit1.h"
+#include "ui/Unit1.h"
 
-#include "RandomSource.h"
-#include "Ticket.h"
+#include "core/RandomSource.h"
+#include "core/Ticket.h"
 
 #include <QScrollBar>
 #include <QTimer>

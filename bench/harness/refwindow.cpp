@@ -2,7 +2,7 @@
 // One empty, frameless, always-on-top top-level window of 522 x 241 at 164, 149, filled with
 // navy so that the start-up probe times its first frame by the same pixel test as the banner.
 // The harness measures start-up, memory and idle cost of this against the real program.
-#include "ReferenceWindow.h"
+#include "bench/harness/ReferenceWindow.h"
 
 #include <QApplication>
 #include <QWidget>

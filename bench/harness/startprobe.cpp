@@ -15,7 +15,7 @@
 // taken after the settling time, then ends the program (SIGTERM, then
 // SIGKILL after two seconds). Exit code 0 on success, 1 on a time-out or an early exit of the
 // program, 2 on bad usage.
-#include "ProbeSupport.h"
+#include "bench/harness/ProbeSupport.h"
 
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>

@@ -6,8 +6,8 @@
 // no text area: what this costs beyond the bare reference window is the text stack alone
 // (fontconfig, FreeType, HarfBuzz, the glyph caches), which no Qt program that shows this text
 // can avoid.
-#include "Publisher.h"
-#include "ReferenceWindow.h"
+#include "ui/Publisher.h"
+#include "bench/harness/ReferenceWindow.h"
 
 #include <QApplication>
 #include <QColor>

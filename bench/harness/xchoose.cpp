@@ -19,7 +19,7 @@
 //
 // Prints "xchoose presses=N median_ms=M max_ms=W". Exit code 0 on success, 1 when the window does
 // not show, a press changes nothing within three seconds or the program ends, 2 on bad usage.
-#include "ProbeSupport.h"
+#include "bench/harness/ProbeSupport.h"
 
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>

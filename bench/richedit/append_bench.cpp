@@ -1,7 +1,7 @@
 // What one Lines.Add costs with an empty text area and with 100,000 lines in it. The two figures
 // should be about the same: an append must not depend on the number of lines already there.
-#include "Application.h"
-#include "RichEdit.h"
+#include "platform/Application.h"
+#include "platform/RichEdit.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

@@ -8,10 +8,10 @@
 //
 // prints one line per fill, for example
 //   fill=49/6 line_chars=17 lines=200000 characters=3599999 full_at=lines resident_mib=140.2 peak_mib=140.2
-#include "Application.h"
-#include "Exception.h"
-#include "RichEdit.h"
-#include "Ticket.h"
+#include "platform/Application.h"
+#include "platform/Exception.h"
+#include "platform/RichEdit.h"
+#include "core/Ticket.h"
 
 #include <QCoreApplication>
 #include <QTextDocument>

@@ -4,8 +4,8 @@
 // figures of Google Benchmark and then the ratio of each pair. The machine's load moves the
 // figures; --benchmark_repetitions=N makes the ratios medians.
 
-#include "RandomSource.h"
-#include "Ticket.h"
+#include "core/RandomSource.h"
+#include "core/Ticket.h"
 
 #include <benchmark/benchmark.h>
 

@@ -2,10 +2,10 @@
 // the outcome is the same on every run. Each test also feeds the same bound a deliberately
 // skewed sequence and expects it rejected, so the check is known to be able to fail.
 
-#include "FixedClock.h"
-#include "RandomSource.h"
-#include "Ticket.h"
-#include "TicketFormat.h"
+#include "tests/support/FixedClock.h"
+#include "core/RandomSource.h"
+#include "core/Ticket.h"
+#include "tests/support/TicketFormat.h"
 
 #include <gtest/gtest.h>
 

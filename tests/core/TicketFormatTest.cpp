@@ -1,7 +1,7 @@
 // The ticket format that every suite checks the program's tickets against: it
 // must refuse each way a ticket can be wrong, or every test built on it would
 // pass whatever the program wrote.
-#include "TicketFormat.h"
+#include "tests/support/TicketFormat.h"
 
 #include <gtest/gtest.h>
 

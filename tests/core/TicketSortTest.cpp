@@ -1,6 +1,6 @@
-#include "FixedClock.h"
-#include "Ticket.h"
-#include "TicketFormat.h"
+#include "tests/support/FixedClock.h"
+#include "core/Ticket.h"
+#include "tests/support/TicketFormat.h"
 
 #include <gtest/gtest.h>
 

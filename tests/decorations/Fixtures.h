@@ -1,10 +1,10 @@
 #pragma once
 // The decorations as the window sets them up, and small helpers to drive the mouse through the
 // real window (so Qt's grab, double-click and enter/leave handling take part) and to read pixels.
-#include "Backgnd.h"
-#include "ColorBtns.h"
-#include "Panel.h"
-#include "ShadowButton.h"
+#include "decorations/Backgnd.h"
+#include "decorations/ColorBtns.h"
+#include "platform/Panel.h"
+#include "decorations/ShadowButton.h"
 
 #include <QImage>
 #include <QScreen>

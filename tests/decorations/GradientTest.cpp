@@ -1,6 +1,6 @@
 // The line gradient as plain stripes: where each stripe starts and which colour it gets.
-#include "Gradient.h"
-#include "StripeRows.h"
+#include "decorations/Gradient.h"
+#include "tests/support/StripeRows.h"
 
 #include <QImage>
 #include <QPainter>

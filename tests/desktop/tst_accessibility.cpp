@@ -2,9 +2,9 @@
 // role and name of every control a person uses, the spin editors' values, the tick, the lines of
 // the text area, the captions related to their editors, the window's state while minimized, and
 // the press action that runs a command the way a click does.
-#include "Latin1.h"
-#include "TicketLine.h"
-#include "WindowFixture.h"
+#include "tests/support/Latin1.h"
+#include "tests/support/TicketLine.h"
+#include "tests/support/WindowFixture.h"
 
 #include <QAccessible>
 #include <QLineEdit>

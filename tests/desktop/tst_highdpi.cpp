@@ -1,8 +1,8 @@
 // The real window on a screen of device pixel ratio 2 (run with QT_SCALE_FACTOR=2): twice as many
 // device pixels each way, text, ellipses and edges drawn at the device's own resolution rather
 // than a 96-dpi picture blown up, and the gradients' stripes still in their logical rows.
-#include "StripeRows.h"
-#include "WindowFixture.h"
+#include "tests/support/StripeRows.h"
+#include "tests/support/WindowFixture.h"
 
 #include <QImage>
 #include <QPainter>

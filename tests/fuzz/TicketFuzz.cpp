@@ -6,9 +6,9 @@
 // Input layout: 4 bytes maximum, 4 bytes count, 4 bytes clock reading (little-endian, as
 // signed 32-bit values), the rest is the text handed to SortTicket.
 
-#include "FixedClock.h"
-#include "Ticket.h"
-#include "TicketFormat.h"
+#include "tests/support/FixedClock.h"
+#include "core/Ticket.h"
+#include "tests/support/TicketFormat.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -1,6 +1,6 @@
 // Builds the application object and nothing else: enough to meet an unreachable display. With
 // --platform it prints the platform Qt chose, to see the Wayland rule at work.
-#include "Application.h"
+#include "platform/Application.h"
 
 #include <QGuiApplication>
 #include <cstdio>

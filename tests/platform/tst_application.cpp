@@ -1,10 +1,10 @@
 // The application object: the error report (text, title, the default message box), the dispatch
 // of clicks that catches every error, the main form's loop, minimizing, and the form's settings.
-#include "Application.h"
-#include "Exception.h"
-#include "Form.h"
-#include "Panel.h"
-#include "Startup.h"
+#include "platform/Application.h"
+#include "platform/Exception.h"
+#include "platform/Form.h"
+#include "platform/Panel.h"
+#include "session/Startup.h"
 
 #include <QMessageBox>
 #include <QTimer>

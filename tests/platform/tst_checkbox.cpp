@@ -1,6 +1,6 @@
 // The check box: two states only, toggled by a click or Space, caption at the right of the box,
 // on a silver ground.
-#include "CheckBox.h"
+#include "platform/CheckBox.h"
 
 #include <QStyle>
 #include <QtTest>

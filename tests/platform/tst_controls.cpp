@@ -1,14 +1,14 @@
 // What every control shares: its place in the parent's client area (inside a panel's 2-pixel
 // edge), alignment within the bevels and border ring, the z-order rule, the tab chain, cursors,
 // fonts and their look-alikes, and labels that size themselves to their captions.
-#include "Application.h"
-#include "CheckBox.h"
-#include "Fonts.h"
-#include "Form.h"
-#include "Label.h"
-#include "Panel.h"
-#include "RichEdit.h"
-#include "SpinEdit.h"
+#include "platform/Application.h"
+#include "platform/CheckBox.h"
+#include "platform/Fonts.h"
+#include "platform/Form.h"
+#include "platform/Label.h"
+#include "platform/Panel.h"
+#include "platform/RichEdit.h"
+#include "platform/SpinEdit.h"
 
 #include <QFontDatabase>
 #include <QFontMetrics>

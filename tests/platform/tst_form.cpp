@@ -1,7 +1,7 @@
 // The form holds its stored place: what the window system reports as a move, a resize, a
 // maximize or full screen is put back, a window manager that insists is left its way after a few
 // rounds, and the form's own moves are not fought.
-#include "Form.h"
+#include "platform/Form.h"
 
 #include <QWindow>
 #include <QtTest>

@@ -1,11 +1,11 @@
 // Hints: which controls show one and with what text (inherited from parents), and the timing the
 // application object keeps itself: 500 ms resting, 50 ms when moving on from a shown hint, gone
 // after 2500 ms, and no timer at all once the pointer rests with nothing left to do.
-#include "Application.h"
-#include "Form.h"
-#include "Label.h"
-#include "Panel.h"
-#include "SpinEdit.h"
+#include "platform/Application.h"
+#include "platform/Form.h"
+#include "platform/Label.h"
+#include "platform/Panel.h"
+#include "platform/SpinEdit.h"
 
 #include <QHelpEvent>
 #include <QLabel>

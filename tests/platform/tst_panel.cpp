@@ -1,6 +1,6 @@
 // A panel's look from the outside in: the sunken 2-pixel edge, the outer bevel, the ring of the
 // panel colour, the inner bevel and the inside, checked pixel by pixel.
-#include "Panel.h"
+#include "platform/Panel.h"
 
 #include <QtTest>
 

@@ -1,7 +1,7 @@
 // The text area: lines appended at the end with earlier ones intact, Clear, the capacity error,
 // read-only yet selectable and copyable, no wrap, and the selection hidden without the focus.
-#include "Exception.h"
-#include "RichEdit.h"
+#include "platform/Exception.h"
+#include "platform/RichEdit.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

@@ -1,6 +1,6 @@
 // The spin editor's rules: steps by key and arrow, the bounds, no typing, reading Value, clamping
 // when the focus leaves, and the held arrow's repetition.
-#include "SpinEdit.h"
+#include "platform/SpinEdit.h"
 
 #include <QClipboard>
 #include <QElapsedTimer>

@@ -3,10 +3,10 @@
 // crash, every line must keep the ticket format, no earlier line may change, resident memory
 // must follow the text and nothing else, and a full text area must be reported by the error
 // report without losing a line.
-#include "TicketLine.h"
-#include "WindowFixture.h"
+#include "tests/support/TicketLine.h"
+#include "tests/support/WindowFixture.h"
 
-#include "RichEdit.h"
+#include "platform/RichEdit.h"
 
 #include <QApplication>
 #include <QTest>

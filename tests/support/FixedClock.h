@@ -3,7 +3,7 @@
 // The reading is shared by every FixedClock alive; the clock that was there before comes back
 // when the object goes.
 
-#include "RandomSource.h"
+#include "core/RandomSource.h"
 
 #include <cstdint>
 

@@ -1,4 +1,4 @@
-#include "Latin1.h"
+#include "tests/support/Latin1.h"
 
 QString fromLatin1(const std::string& text)
 {

@@ -1,4 +1,4 @@
-#include "StripeRows.h"
+#include "tests/support/StripeRows.h"
 
 #include <QTest>
 

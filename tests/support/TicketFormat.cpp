@@ -1,4 +1,4 @@
-#include "TicketFormat.h"
+#include "tests/support/TicketFormat.h"
 
 #include <set>
 

@@ -1,6 +1,6 @@
-#include "TicketLine.h"
+#include "tests/support/TicketLine.h"
 
-#include "Latin1.h"
+#include "tests/support/Latin1.h"
 
 QList<int> ticketNumbers(const QString& line)
 {

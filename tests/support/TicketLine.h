@@ -1,6 +1,6 @@
 #pragma once
 // The ticket format of TicketFormat.h for a line as the text area holds it, a QString.
-#include "TicketFormat.h"
+#include "tests/support/TicketFormat.h"
 
 #include <QList>
 #include <QString>

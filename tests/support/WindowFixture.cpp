@@ -1,8 +1,8 @@
-#include "WindowFixture.h"
+#include "tests/support/WindowFixture.h"
 
-#include "Latin1.h"
-#include "Publisher.h"
-#include "Unit1Layout.h"
+#include "tests/support/Latin1.h"
+#include "ui/Publisher.h"
+#include "ui/Unit1Layout.h"
 
 #include <QApplication>
 #include <QTest>

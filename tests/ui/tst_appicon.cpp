@@ -1,11 +1,11 @@
 // The application icon at each size it comes in, and the window wearing it: the 32 x 32 picture
 // is the XPM itself, every other size a rendering of the scalable drawing made at build time (not
 // the XPM scaled by Qt at run time), and the window names its icon after itself.
-#include "WindowFixture.h"
+#include "tests/support/WindowFixture.h"
 
-#include "AppIcon.h"
-#include "Colors.h"
-#include "tremalux.xpm"
+#include "ui/AppIcon.h"
+#include "platform/Colors.h"
+#include "resources/tremalux.xpm"
 
 #include <QImage>
 #include <algorithm>

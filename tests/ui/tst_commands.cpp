@@ -1,12 +1,12 @@
 // The window's commands, driven by clicks on their buttons, grouped by command: CHOOSE, CLEAR,
 // CREDITS, WEB, EXIT, MINIMIZE, and a text area that is full.
-#include "FixedClock.h"
-#include "Latin1.h"
-#include "TicketLine.h"
-#include "WindowFixture.h"
+#include "tests/support/FixedClock.h"
+#include "tests/support/Latin1.h"
+#include "tests/support/TicketLine.h"
+#include "tests/support/WindowFixture.h"
 
-#include "Publisher.h"
-#include "Ticket.h"
+#include "ui/Publisher.h"
+#include "core/Ticket.h"
 
 #include <QLineEdit>
 #include <QTimer>

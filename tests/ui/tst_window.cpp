@@ -1,8 +1,8 @@
 // The window as the stored layout builds it: its own settings, every control's place, look,
 // hint and cursor, the stacking, the tab order, and every click reaching its handler.
-#include "WindowFixture.h"
+#include "tests/support/WindowFixture.h"
 
-#include "tremalux.xpm"
+#include "resources/tremalux.xpm"
 
 #include <QFontMetrics>
 #include <QImage>

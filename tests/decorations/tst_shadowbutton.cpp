@@ -1,7 +1,7 @@
 // The shadow button's look, normal and pressed, and what it shows while its command runs.
-#include "Application.h"
-#include "Exception.h"
-#include "Fixtures.h"
+#include "platform/Application.h"
+#include "platform/Exception.h"
+#include "tests/decorations/Fixtures.h"
 
 #include <QTest>
 #include <memory>
@@ -219,4 +219,4 @@ private slots:
 };
 
 QTEST_MAIN(ShadowButtonTest)
-#include "ShadowButtonTest.moc"
+#include "tst_shadowbutton.moc"

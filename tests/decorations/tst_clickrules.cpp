@@ -1,5 +1,5 @@
 // When a shadow button and a colour button run their OnClick: one table of gestures for both.
-#include "Fixtures.h"
+#include "tests/decorations/Fixtures.h"
 
 #include <QGuiApplication>
 #include <QLineF>
@@ -269,4 +269,4 @@ private slots:
 };
 
 QTEST_MAIN(ClickRulesTest)
-#include "ClickRulesTest.moc"
+#include "tst_clickrules.moc"

@@ -1,6 +1,6 @@
 // The gradient background: its picture at the rows that matter, the cache, and its clicks.
-#include "Fixtures.h"
-#include "StripeRows.h"
+#include "tests/decorations/Fixtures.h"
+#include "tests/support/StripeRows.h"
 
 #include <QTest>
 
@@ -199,4 +199,4 @@ private slots:
 };
 
 QTEST_MAIN(BackgroundTest)
-#include "BackgroundTest.moc"
+#include "tst_background.moc"

@@ -1,4 +1,4 @@
-#include "Startup.h"
+#include "session/Startup.h"
 
 #include <QByteArray>
 #include <QGuiApplication>

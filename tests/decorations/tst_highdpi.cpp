@@ -1,7 +1,7 @@
 // At a device pixel ratio of 2 (run with QT_SCALE_FACTOR=2): the stripes keep their logical rows,
 // while ellipse edges and captions are drawn at the device's own resolution, not blown up.
-#include "Fixtures.h"
-#include "StripeRows.h"
+#include "tests/decorations/Fixtures.h"
+#include "tests/support/StripeRows.h"
 
 #include <QTest>
 
@@ -83,4 +83,4 @@ private slots:
 };
 
 QTEST_MAIN(HighDpiTest)
-#include "HighDpiTest.moc"
+#include "tst_highdpi.moc"

@@ -1,6 +1,6 @@
-#include "WindowIcon.h"
+#include "session/WindowIcon.h"
 
-#include "X11Connection.h"
+#include "session/X11Connection.h"
 
 #include <QApplication>
 #include <QByteArray>

@@ -1,7 +1,7 @@
-#include "Shell.h"
+#include "session/Shell.h"
 
 #ifndef Q_OS_WIN
-#include "Startup.h"
+#include "session/Startup.h"
 
 #include <QProcess>
 #include <QString>

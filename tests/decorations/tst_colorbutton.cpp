@@ -1,6 +1,6 @@
 // The colour buttons' faces: the link button's gradient and bevel in each state, the red button's
 // ellipse, the caption colour, and the face shown while the pointer moves off and back.
-#include "Fixtures.h"
+#include "tests/decorations/Fixtures.h"
 
 #include <QTest>
 #include <memory>
@@ -264,4 +264,4 @@ private slots:
 };
 
 QTEST_MAIN(ColorButtonTest)
-#include "ColorButtonTest.moc"
+#include "tst_colorbutton.moc"
