@@ -22,7 +22,7 @@ constexpr int FaceLineSize = 2;
 
 }  // namespace
 
-TColor95Button::TColor95Button(QWidget* parent) : TClickable<QWidget>(parent)
+TColor95Button::TColor95Button(QWidget* parent) : TClickSource<QWidget>(parent)
 {
     markLightweight(this);
     // Hover follows every move of the pointer, not only the enter and leave events, because

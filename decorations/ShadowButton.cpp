@@ -46,7 +46,7 @@ long long currentPressSerial()
 
 }  // namespace
 
-TShadowButton::TShadowButton(QWidget* parent) : TClickable<QWidget>(parent)
+TShadowButton::TShadowButton(QWidget* parent) : TClickSource<QWidget>(parent)
 {
     registerControl(this);
     currentPressSerial();  // start counting before the first press can come
