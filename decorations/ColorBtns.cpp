@@ -39,34 +39,22 @@ void TColor95Button::applySettings(const TColorButtonSettings& settings)
 
 void TColor95Button::SetStyle(TButtonStyle95 value)
 {
-    if (value == style)
-        return;
-    style = value;
-    update();
+    assignAndUpdate(this, style, value);
 }
 
 void TColor95Button::SetColor(const TColor& value)
 {
-    if (value == color)
-        return;
-    color = value;
-    update();
+    assignAndUpdate(this, color, value);
 }
 
 void TColor95Button::SetOptions(int value)
 {
-    if (value == options)
-        return;
-    options = value;
-    update();
+    assignAndUpdate(this, options, value);
 }
 
 void TColor95Button::SetCaption(const QString& value)
 {
-    if (value == caption)
-        return;
-    caption = value;
-    update();
+    assignAndUpdate(this, caption, value);
 }
 
 void TColor95Button::setFontSpec(const TFontSpec& spec)

@@ -66,58 +66,38 @@ void TShadowButton::applySettings(const TShadowButtonSettings& settings)
 
 void TShadowButton::SetCaption(const QString& value)
 {
-    if (value == caption)
-        return;
-    caption = value;
-    update();
+    assignAndUpdate(this, caption, value);
 }
 
 void TShadowButton::SetColor(const TColor& value)
 {
-    if (value == color)
-        return;
-    color = value;
-    update();
+    assignAndUpdate(this, color, value);
 }
 
 void TShadowButton::SetShadow(bool value)
 {
-    if (value == shadow)
-        return;
-    shadow = value;
-    update();
+    assignAndUpdate(this, shadow, value);
 }
 
 void TShadowButton::SetShape(TShadowShape value)
 {
-    if (value == shape)
-        return;
-    shape = value;
-    update();
+    assignAndUpdate(this, shape, value);
 }
 
 void TShadowButton::SetBorder(bool value)
 {
-    if (value == border)
-        return;
-    border = value;
-    update();
+    assignAndUpdate(this, border, value);
 }
 
 void TShadowButton::SetBorderColor(const TColor& value)
 {
-    if (value == borderColor)
-        return;
-    borderColor = value;
-    update();
+    assignAndUpdate(this, borderColor, value);
 }
 
 void TShadowButton::SetDeepth(int value)
 {
-    if (value < 0 || value > MaxDeepth || value == deepth)
-        return;
-    deepth = value;
-    update();
+    if (value >= 0 && value <= MaxDeepth)
+        assignAndUpdate(this, deepth, value);
 }
 
 void TShadowButton::setFontSpec(const TFontSpec& spec)
