@@ -45,18 +45,10 @@ void Collect(QAccessibleInterface* root, QStringList& found, int depth = 0)
 
 }  // namespace
 
-class AccessibilityTest : public QObject {
+class AccessibilityTest : public WindowTestBase {
     Q_OBJECT
-    std::unique_ptr<WindowFixture> f;
 
 private slots:
-    void init()
-    {
-        f = std::make_unique<WindowFixture>();
-        QVERIFY(f->show());
-    }
-    void cleanup() { f.reset(); }
-
     void buttonsArePushButtonsNamedByTheirCaptions_data()
     {
         QTest::addColumn<QString>("control");

@@ -77,21 +77,17 @@ QString Describe(QRgb rgb)
 
 }  // namespace
 
-class HighDpiTest : public QObject {
+class HighDpiTest : public WindowTestBase {
     Q_OBJECT
-    std::unique_ptr<WindowFixture> f;
 
-private slots:
-    void init()
+    void prepareWindow() override
     {
-        f = std::make_unique<WindowFixture>();
-        QVERIFY(f->show());
         QCOMPARE(Form1->devicePixelRatioF(), qreal(Ratio));
         // A line in the text area, so that its text is drawn too.
         Form1->RichEdit1->Lines.Add(" 5-17-23-31-40-45");
     }
-    void cleanup() { f.reset(); }
 
+private slots:
     void windowIsTwiceTheSizeInDevicePixels()
     {
         QCOMPARE(Form1->size(), QSize(522, 241));

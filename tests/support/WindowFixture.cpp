@@ -99,6 +99,18 @@ QStringList WindowFixture::lines()
     return lines;
 }
 
+void WindowTestBase::init()
+{
+    f = std::make_unique<WindowFixture>();
+    QVERIFY(f->show());
+    prepareWindow();
+}
+
+void WindowTestBase::cleanup()
+{
+    f.reset();
+}
+
 QString publisherHost()
 {
     return fromLatin1(PublisherHost);

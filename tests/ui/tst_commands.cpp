@@ -40,21 +40,13 @@ std::uint32_t UnsortedSeed(int maximum, int count)
 
 }  // namespace
 
-class CommandsTest : public QObject {
+class CommandsTest : public WindowTestBase {
     Q_OBJECT
-    std::unique_ptr<WindowFixture> f;
 
     void Press(const char* control) { f->clickAt(WindowFixture::probePoint(QString::fromLatin1(control))); }
     void Choose() { Press("ShadowButton1"); }
 
 private slots:
-    void init()
-    {
-        f = std::make_unique<WindowFixture>();
-        QVERIFY(f->show());
-    }
-    void cleanup() { f.reset(); }
-
     // ---- CHOOSE
 
     void chooseWithTheStartValuesAppendsOneSortedTicketOfSix()

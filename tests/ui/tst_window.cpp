@@ -35,18 +35,10 @@ QString FocusedControl()
 
 }  // namespace
 
-class WindowTest : public QObject {
+class WindowTest : public WindowTestBase {
     Q_OBJECT
-    std::unique_ptr<WindowFixture> f;
 
 private slots:
-    void init()
-    {
-        f = std::make_unique<WindowFixture>();
-        QVERIFY(f->show());
-    }
-    void cleanup() { f.reset(); }
-
     void windowIsTheMainFormAtItsPlaceFixedBorderlessAndOnTop()
     {
         QCOMPARE(Application->MainForm(), Form1);
