@@ -1,5 +1,6 @@
 // The window as the stored layout builds it: its own settings, every control's place, look,
 // hint and cursor, the stacking, the tab order, and every click reaching its handler.
+#include "tests/support/ApplicationTestAccess.h"
 #include "tests/support/WindowFixture.h"
 
 #include "resources/tremalux.xpm"
@@ -378,9 +379,10 @@ private slots:
         // comes from outside the window first, so the move is a move onto the control.
         f->moveTo(QPoint(-10, -10));
         f->moveTo(WindowFixture::probePoint(name));
-        QCOMPARE(Application->pendingHintDelay(), shown ? Application->HintPause : -1);
+        QCOMPARE(ApplicationTestAccess::hints(*Application).pendingDelay(),
+                 shown ? Application->HintPause : -1);
         if (shown) {
-            QTRY_COMPARE_WITH_TIMEOUT(Application->shownHint(), hint, 5000);
+            QTRY_COMPARE_WITH_TIMEOUT(ApplicationTestAccess::hints(*Application).shownText(), hint, 5000);
         }
     }
 
