@@ -18,7 +18,7 @@ TColor shifted(const TColor& c, int n)
 }
 
 // The gradient face's stripes are two rows tall.
-constexpr int FaceLineSize = 2;
+constexpr int faceLineSize = 2;
 
 }  // namespace
 
@@ -112,7 +112,7 @@ void TColor95Button::paintGradientFace(QPainter& painter, bool down) const
              : std::vector<TColor>{shifted(color, 24), color, shifted(color, -24), shifted(color, -48)};
     const int n = int(keys.size()) - 1;
     paintStripes(painter, area,
-                 lineGradientStripes(area.top(), area.bottom() + 1, (h - 4) / n, FaceLineSize, keys, n));
+                 lineGradientStripes(area.top(), area.bottom() + 1, (h - 4) / n, faceLineSize, keys, n));
 }
 
 void TColor95Button::paintEllipseFace(QPainter& painter, bool down) const

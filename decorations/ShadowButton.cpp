@@ -9,7 +9,7 @@
 #include <QPointer>
 
 namespace {
-constexpr int MaxDeepth = 12;
+constexpr int maxDeepth = 12;
 
 // Counts the left presses of the whole application. Qt makes a press a double click by time and
 // distance alone, whatever was under the pointer the first time, so a quick click on a button
@@ -96,7 +96,7 @@ void TShadowButton::SetBorderColor(const TColor& value)
 
 void TShadowButton::SetDeepth(int value)
 {
-    if (value >= 0 && value <= MaxDeepth)
+    if (value >= 0 && value <= maxDeepth)
         assignAndUpdate(this, deepth, value);
 }
 
