@@ -42,13 +42,13 @@ private slots:
     void hintIsDrawnOnInfoBackground();
 
 private:
-    QPoint Centre(QWidget* w) const { return w->mapTo(form, w->rect().center()); }
-    void MoveTo(QWidget* w, QPoint offset = {})
+    QPoint centre(QWidget* w) const { return w->mapTo(form, w->rect().center()); }
+    void moveTo(QWidget* w, QPoint offset = {})
     {
-        QTest::mouseMove(form->windowHandle(), Centre(w) + offset);
+        QTest::mouseMove(form->windowHandle(), centre(w) + offset);
     }
     const HintController& hints() const { return ApplicationTestAccess::hints(*app); }
-    void ExpectHintWindowShowing(const QString& text)
+    void expectHintWindowShowing(const QString& text)
     {
         QWidget* hint = hints().window();
         QVERIFY(hint);
@@ -116,7 +116,7 @@ void HintsTest::init()
     QApplication::setActiveWindow(form);
     QVERIFY(QTest::qWaitForWindowActive(form));
     // Start from a control without hint, so every test begins with no timer running.
-    MoveTo(label1);
+    moveTo(label1);
     QCOMPARE(hints().pendingDelay(), -1);
 }
 
@@ -171,12 +171,12 @@ void HintsTest::hintShowsAfterResting500AndGoesAfter2500()
 {
     QCOMPARE(TApplication::HintPause, 500);
     QCOMPARE(TApplication::HintHidePause, 2500);
-    MoveTo(label3);
+    moveTo(label3);
     QCOMPARE(hints().pendingDelay(), 500);
     QCOMPARE(hints().shownControl(), nullptr);
     QTRY_COMPARE_WITH_TIMEOUT(hints().shownText(), QStringLiteral("MINIMIZE"), 10000);
     QCOMPARE(hints().shownControl(), label3);
-    ExpectHintWindowShowing(QStringLiteral("MINIMIZE"));
+    expectHintWindowShowing(QStringLiteral("MINIMIZE"));
     QCOMPARE(hints().pendingDelay(), -1);
     QCOMPARE(hints().pendingHideDelay(), 2500);
 
@@ -187,64 +187,64 @@ void HintsTest::hintShowsAfterResting500AndGoesAfter2500()
     // not bring it back.
     QCOMPARE(hints().pendingDelay(), -1);
     QCOMPARE(hints().pendingHideDelay(), -1);
-    MoveTo(label3, {3, 1});
+    moveTo(label3, {3, 1});
     QCOMPARE(hints().pendingDelay(), -1);
 }
 
 void HintsTest::movingOnFromAShownHintTakes50()
 {
     QCOMPARE(TApplication::HintShortPause, 50);
-    MoveTo(panel1, {0, 20});  // the banner's edge
+    moveTo(panel1, {0, 20});  // the banner's edge
     QTRY_COMPARE_WITH_TIMEOUT(hints().shownText(), QStringLiteral("MINIMIZE"), 10000);
-    MoveTo(spinEdit1);
+    moveTo(spinEdit1);
     QCOMPARE(hints().pendingDelay(), 50);
     QCOMPARE(hints().shownText(), QString());
     QTRY_COMPARE_WITH_TIMEOUT(hints().shownText(), QStringLiteral("Maximum number to choose"), 10000);
     QCOMPARE(hints().shownControl(), spinEdit1);
     // Moving over the editor's parts (field, then arrows) keeps the same hint up, also after
     // the pointer has rested there a while.
-    MoveTo(spinEdit1, {-18, 5});
-    MoveTo(spinEdit1, {18, 5});
+    moveTo(spinEdit1, {-18, 5});
+    moveTo(spinEdit1, {18, 5});
     QCOMPARE(hints().shownText(), QStringLiteral("Maximum number to choose"));
     QCOMPARE(hints().pendingDelay(), -1);
     QTest::qWait(1000);
-    ExpectHintWindowShowing(QStringLiteral("Maximum number to choose"));
+    expectHintWindowShowing(QStringLiteral("Maximum number to choose"));
 }
 
 void HintsTest::movingOnAfterTheHintWentTakes500Again()
 {
-    MoveTo(button);
+    moveTo(button);
     QTRY_COMPARE_WITH_TIMEOUT(hints().shownText(), QStringLiteral("CHOOSE NUMBERS"), 10000);
     QTRY_COMPARE_WITH_TIMEOUT(hints().shownText(), QString(), 20000);
-    MoveTo(spinEdit1);
+    moveTo(spinEdit1);
     QCOMPARE(hints().pendingDelay(), 500);
 }
 
 void HintsTest::movementOnTheSameControlRestartsThePause()
 {
-    MoveTo(spinEdit1);
+    moveTo(spinEdit1);
     QCOMPARE(hints().pendingDelay(), 500);
-    MoveTo(spinEdit1, {2, 2});
+    moveTo(spinEdit1, {2, 2});
     QCOMPARE(hints().pendingDelay(), 500);
     QCOMPARE(hints().shownText(), QString());
 }
 
 void HintsTest::controlWithoutHintStartsNoTimer()
 {
-    MoveTo(panel3, {0, 60});
+    moveTo(panel3, {0, 60});
     QCOMPARE(hints().pendingDelay(), -1);
-    MoveTo(panel2, {-100, -40});
+    moveTo(panel2, {-100, -40});
     QCOMPARE(hints().pendingDelay(), -1);
     QCOMPARE(hints().pendingHideDelay(), -1);
 }
 
 void HintsTest::pressCancelsAWaitingHint()
 {
-    MoveTo(button);
+    moveTo(button);
     QCOMPARE(hints().pendingDelay(), 500);
-    QTest::mousePress(form->windowHandle(), Qt::LeftButton, {}, Centre(button));
+    QTest::mousePress(form->windowHandle(), Qt::LeftButton, {}, centre(button));
     QCOMPARE(hints().pendingDelay(), -1);
-    QTest::mouseRelease(form->windowHandle(), Qt::LeftButton, {}, Centre(button));
+    QTest::mouseRelease(form->windowHandle(), Qt::LeftButton, {}, centre(button));
 }
 
 void HintsTest::qtsOwnTooltipEventIsSwallowed()
@@ -257,7 +257,7 @@ void HintsTest::qtsOwnTooltipEventIsSwallowed()
 
 void HintsTest::hintIsDrawnOnInfoBackground()
 {
-    MoveTo(button);
+    moveTo(button);
     QTRY_COMPARE_WITH_TIMEOUT(hints().shownText(), QStringLiteral("CHOOSE NUMBERS"), 10000);
     QWidget* hint = hints().window();
     QVERIFY(hint);

@@ -16,7 +16,7 @@ using namespace Qt::StringLiterals;
 namespace {
 
 // The cursor that shows over a widget: its own, or the nearest parent's that has one.
-Qt::CursorShape EffectiveCursor(const QWidget* widget)
+Qt::CursorShape effectiveCursor(const QWidget* widget)
 {
     for (const QWidget* w = widget; w; w = w->parentWidget())
         if (w->testAttribute(Qt::WA_SetCursor))
@@ -25,7 +25,7 @@ Qt::CursorShape EffectiveCursor(const QWidget* widget)
 }
 
 // The control that has the keyboard focus (an editor's inner field counts as the editor).
-QString FocusedControl()
+QString focusedControl()
 {
     QWidget* focus = QApplication::focusWidget();
     for (QWidget* w = focus; w; w = w->parentWidget())
@@ -417,21 +417,21 @@ private slots:
         QFETCH(int, shape);
         QWidget* under = Form1->childAt(WindowFixture::probePoint(name));
         QVERIFY(under);
-        QCOMPARE(int(EffectiveCursor(under)), shape);
+        QCOMPARE(int(effectiveCursor(under)), shape);
     }
 
     void tabRunsThroughTextCountMaximumAndBoxAndRound()
     {
-        QCOMPARE(FocusedControl(), u"RichEdit1"_s);
+        QCOMPARE(focusedControl(), u"RichEdit1"_s);
         const QStringList forward{"SpinEdit2", "SpinEdit1", "CheckBox1", "RichEdit1", "SpinEdit2"};
         for (const QString& expected : forward) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-            QCOMPARE(FocusedControl(), expected);
+            QCOMPARE(focusedControl(), expected);
         }
         const QStringList backward{"RichEdit1", "CheckBox1", "SpinEdit1", "SpinEdit2"};
         for (const QString& expected : backward) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
-            QCOMPARE(FocusedControl(), expected);
+            QCOMPARE(focusedControl(), expected);
         }
     }
 
