@@ -17,7 +17,7 @@ build_pkgs=(
   librsvg2-bin dpkg-dev
 )
 test_pkgs=(
-  libgtest-dev libgmock-dev libbenchmark-dev
+  libgtest-dev libgmock-dev libbenchmark-dev qt6-base-private-dev
   clang libclang-rt-14-dev
   xvfb xauth openbox icewm wmctrl xdotool xclip x11-utils imagemagick libx11-dev
   file desktop-file-utils
