@@ -11,7 +11,7 @@ std::uint64_t splitMix64(std::uint64_t x)
 }
 
 // Every reseed uses the same stream; only the start within it follows the clock.
-constexpr std::uint64_t kStream = 0x5452454D414C5558ull;
+constexpr std::uint64_t drawStream = 0x5452454D414C5558ull;
 
 SeedClock seedClock = &utcMillisecondsSinceMidnight;
 
@@ -19,10 +19,10 @@ SeedClock seedClock = &utcMillisecondsSinceMidnight;
 
 void Pcg32::seed(std::uint64_t initState, std::uint64_t initSequence)
 {
-    state_ = 0;
-    increment_ = (initSequence << 1u) | 1u;
+    state = 0;
+    increment = (initSequence << 1u) | 1u;
     next();
-    state_ += initState;
+    state += initState;
     next();
 }
 
@@ -34,7 +34,7 @@ std::uint32_t rejectionThreshold(std::uint32_t n)
 
 void RandomSource::reseed(std::uint32_t seed)
 {
-    engine_.seed(splitMix64(seed), kStream);
+    engine.seed(splitMix64(seed), drawStream);
 }
 
 RandomSource& processRandomSource()

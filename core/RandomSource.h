@@ -21,16 +21,16 @@ public:
     void seed(std::uint64_t initState, std::uint64_t initSequence);
     std::uint32_t next()
     {
-        const std::uint64_t old = state_;
-        state_ = old * 6364136223846793005ull + increment_;
+        const std::uint64_t old = state;
+        state = old * 6364136223846793005ull + increment;
         const auto xorShifted = static_cast<std::uint32_t>(((old >> 18u) ^ old) >> 27u);
         const auto rotation = static_cast<std::uint32_t>(old >> 59u);
         return (xorShifted >> rotation) | (xorShifted << ((32u - rotation) & 31u));
     }
 
 private:
-    std::uint64_t state_ = 0;
-    std::uint64_t increment_ = 1;
+    std::uint64_t state = 0;
+    std::uint64_t increment = 1;
 };
 
 // 2^32 mod n: the number of 32-bit words that an exactly uniform draw below n must refuse,
@@ -43,7 +43,7 @@ public:
     using result_type = std::uint32_t;
     static constexpr result_type min() { return 0; }
     static constexpr result_type max() { return 0xFFFFFFFFu; }
-    result_type operator()() { return engine_.next(); }
+    result_type operator()() { return engine.next(); }
 
     void reseed(std::uint32_t seed);
     // A value r with 0 <= r < n, each equally likely (no modulo bias); n of 0 gives 0.
@@ -53,17 +53,17 @@ public:
         // is the value, and a word whose low half falls among the first 2^32 mod n of its
         // block is drawn again, which leaves exactly floor(2^32 / n) words for every value.
         // The division is needed only when a low half is below n, which is rare.
-        std::uint64_t product = std::uint64_t(engine_.next()) * n;
+        std::uint64_t product = std::uint64_t(engine.next()) * n;
         if (static_cast<std::uint32_t>(product) < n) {
             const std::uint32_t threshold = rejectionThreshold(n == 0 ? 1 : n);
             while (static_cast<std::uint32_t>(product) < threshold)
-                product = std::uint64_t(engine_.next()) * n;
+                product = std::uint64_t(engine.next()) * n;
         }
         return static_cast<std::uint32_t>(product >> 32);
     }
 
 private:
-    Pcg32 engine_;
+    Pcg32 engine;
 };
 
 // The one generator of the process.

@@ -7,10 +7,10 @@
 
 namespace {
 
-constexpr int kLargestNumber = 99;  // a field has room for two digits
-constexpr char kZeroSentinel[] = "- 0-";
-constexpr std::size_t kSentinelLength = sizeof kZeroSentinel - 1;
-constexpr std::size_t kLongestWorkingText = 3 * kLargestNumber + 1;
+constexpr int largestNumber = 99;  // a field has room for two digits
+constexpr char zeroSentinel[] = "- 0-";
+constexpr std::size_t sentinelLength = sizeof zeroSentinel - 1;
+constexpr std::size_t longestWorkingText = 3 * largestNumber + 1;
 
 // A field holder: room for two characters, one field of the ticket. SortTicket only ever
 // fills one from a whole field, so it always holds two.
@@ -67,7 +67,7 @@ std::string DrawTicket(int maximum, int count)
 
     // More numbers than exist between 1 and maximum could never be drawn: the loop would
     // refuse every value once all are in. Drawing them all is the closest honest ticket.
-    maximum = std::min(maximum, kLargestNumber);
+    maximum = std::min(maximum, largestNumber);
     int remaining = std::min(count, maximum);
 
     std::string working = "-";
@@ -79,13 +79,13 @@ std::string DrawTicket(int maximum, int count)
     // The haystack of each duplicate test: a temporary copy of the working text with the zero
     // sentinel behind it. It lives on the stack, so a test costs a copy of at most 300
     // characters and never an allocation.
-    char haystack[kLongestWorkingText + kSentinelLength];
+    char haystack[longestWorkingText + sentinelLength];
     while (remaining > 0) {
         const std::uint32_t r = random.below(range);
         const char candidate[3] = {r < 10 ? ' ' : static_cast<char>('0' + r / 10),
                                    static_cast<char>('0' + r % 10), '-'};
-        const std::size_t haystackLength = working.size() + kSentinelLength;
-        std::copy_n(kZeroSentinel, kSentinelLength, std::copy_n(working.data(), working.size(), haystack));
+        const std::size_t haystackLength = working.size() + sentinelLength;
+        std::copy_n(zeroSentinel, sentinelLength, std::copy_n(working.data(), working.size(), haystack));
         // The needle is the field framed by "-" on both sides. A field holds no "-", so the
         // needle can only meet a whole framed field of the working text or the sentinel: a
         // value is refused exactly when it is already drawn, and 0 always.

@@ -18,11 +18,11 @@ TColor shifted(const TColor& c, int n)
 }
 
 // The gradient face's stripes are two rows tall.
-constexpr int FaceLineSize = 2;
+constexpr int faceLineSize = 2;
 
 }  // namespace
 
-TColor95Button::TColor95Button(QWidget* parent) : TClickable<QWidget>(parent)
+TColor95Button::TColor95Button(QWidget* parent) : TClickSource<QWidget>(parent)
 {
     markLightweight(this);
     // Hover follows every move of the pointer, not only the enter and leave events, because
@@ -39,34 +39,22 @@ void TColor95Button::applySettings(const TColorButtonSettings& settings)
 
 void TColor95Button::SetStyle(TButtonStyle95 value)
 {
-    if (value == style)
-        return;
-    style = value;
-    update();
+    assignAndUpdate(this, style, value);
 }
 
 void TColor95Button::SetColor(const TColor& value)
 {
-    if (value == color)
-        return;
-    color = value;
-    update();
+    assignAndUpdate(this, color, value);
 }
 
 void TColor95Button::SetOptions(int value)
 {
-    if (value == options)
-        return;
-    options = value;
-    update();
+    assignAndUpdate(this, options, value);
 }
 
 void TColor95Button::SetCaption(const QString& value)
 {
-    if (value == caption)
-        return;
-    caption = value;
-    update();
+    assignAndUpdate(this, caption, value);
 }
 
 void TColor95Button::setFontSpec(const TFontSpec& spec)
@@ -124,7 +112,7 @@ void TColor95Button::paintGradientFace(QPainter& painter, bool down) const
              : std::vector<TColor>{shifted(color, 24), color, shifted(color, -24), shifted(color, -48)};
     const int n = int(keys.size()) - 1;
     paintStripes(painter, area,
-                 lineGradientStripes(area.top(), area.bottom() + 1, (h - 4) / n, FaceLineSize, keys, n));
+                 lineGradientStripes(area.top(), area.bottom() + 1, (h - 4) / n, faceLineSize, keys, n));
 }
 
 void TColor95Button::paintEllipseFace(QPainter& painter, bool down) const

@@ -27,7 +27,7 @@ struct TColorButtonSettings {
 
 // The face follows the press and the pointer, so the button handles the mouse itself and ends a
 // click with click().
-class TColor95Button : public TClickable<QWidget> {
+class TColor95Button : public TClickSource<QWidget> {
     Q_OBJECT
 public:
     explicit TColor95Button(QWidget* parent = nullptr);

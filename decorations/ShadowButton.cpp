@@ -9,7 +9,7 @@
 #include <QPointer>
 
 namespace {
-constexpr int MaxDeepth = 12;
+constexpr int maxDeepth = 12;
 
 // Counts the left presses of the whole application. Qt makes a press a double click by time and
 // distance alone, whatever was under the pointer the first time, so a quick click on a button
@@ -46,7 +46,7 @@ long long currentPressSerial()
 
 }  // namespace
 
-TShadowButton::TShadowButton(QWidget* parent) : TClickable<QWidget>(parent)
+TShadowButton::TShadowButton(QWidget* parent) : TClickSource<QWidget>(parent)
 {
     registerControl(this);
     currentPressSerial();  // start counting before the first press can come
@@ -66,58 +66,38 @@ void TShadowButton::applySettings(const TShadowButtonSettings& settings)
 
 void TShadowButton::SetCaption(const QString& value)
 {
-    if (value == caption)
-        return;
-    caption = value;
-    update();
+    assignAndUpdate(this, caption, value);
 }
 
 void TShadowButton::SetColor(const TColor& value)
 {
-    if (value == color)
-        return;
-    color = value;
-    update();
+    assignAndUpdate(this, color, value);
 }
 
 void TShadowButton::SetShadow(bool value)
 {
-    if (value == shadow)
-        return;
-    shadow = value;
-    update();
+    assignAndUpdate(this, shadow, value);
 }
 
 void TShadowButton::SetShape(TShadowShape value)
 {
-    if (value == shape)
-        return;
-    shape = value;
-    update();
+    assignAndUpdate(this, shape, value);
 }
 
 void TShadowButton::SetBorder(bool value)
 {
-    if (value == border)
-        return;
-    border = value;
-    update();
+    assignAndUpdate(this, border, value);
 }
 
 void TShadowButton::SetBorderColor(const TColor& value)
 {
-    if (value == borderColor)
-        return;
-    borderColor = value;
-    update();
+    assignAndUpdate(this, borderColor, value);
 }
 
 void TShadowButton::SetDeepth(int value)
 {
-    if (value < 0 || value > MaxDeepth || value == deepth)
-        return;
-    deepth = value;
-    update();
+    if (value >= 0 && value <= maxDeepth)
+        assignAndUpdate(this, deepth, value);
 }
 
 void TShadowButton::setFontSpec(const TFontSpec& spec)

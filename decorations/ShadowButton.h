@@ -24,7 +24,7 @@ struct TShadowButtonSettings {
 };
 
 // The face follows the press, so the button handles the mouse itself and ends a click with click().
-class TShadowButton : public TClickable<QWidget> {
+class TShadowButton : public TClickSource<QWidget> {
     Q_OBJECT
 public:
     explicit TShadowButton(QWidget* parent = nullptr);

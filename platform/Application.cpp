@@ -126,31 +126,6 @@ void TApplication::setErrorReporter(ErrorReporter newReporter)
     reporter = std::move(newReporter);
 }
 
-int TApplication::pendingHintDelay() const
-{
-    return hints ? hints->pendingDelay() : -1;
-}
-
-int TApplication::pendingHintHideDelay() const
-{
-    return hints ? hints->pendingHideDelay() : -1;
-}
-
-QWidget* TApplication::hintControl() const
-{
-    return hints ? hints->shownControl() : nullptr;
-}
-
-QString TApplication::shownHint() const
-{
-    return hints ? hints->shownText() : QString();
-}
-
-QWidget* TApplication::hintWindow() const
-{
-    return hints ? hints->window() : nullptr;
-}
-
 void dispatchClick(const TNotifyEvent& handler, TObject* Sender) noexcept
 {
     if (!handler)

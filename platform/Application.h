@@ -60,17 +60,11 @@ public:
     static constexpr int HintPause = 500;
     static constexpr int HintShortPause = 50;
     static constexpr int HintHidePause = 2500;
-    // What the hint timing is doing right now, so that tests can check the delays without clocks:
-    // the delay of the hint waiting to show (-1 when none waits), the delay until the shown hint
-    // goes (-1 when none shows), and the control whose hint shows with its text.
-    int pendingHintDelay() const;
-    int pendingHintHideDelay() const;
-    QWidget* hintControl() const;
-    QString shownHint() const;
-    // The window the hints are drawn in; none until the first hint has shown.
-    QWidget* hintWindow() const;
 
 private:
+    // Tests read the hint timing's state through it (tests/support/ApplicationTestAccess.h).
+    friend struct ApplicationTestAccess;
+
     void registerForm(TForm* form);
 
     // What the QApplication is made with: it keeps referring to them, so they outlive it.

@@ -8,9 +8,23 @@
 #include <QString>
 #include <QWidget>
 #include <functional>
+#include <type_traits>
 
 using TObject = QObject;
 using TNotifyEvent = std::function<void(TObject* Sender)>;
+
+// What a drawn control's setters share: a value it holds already changes nothing, a new one is
+// stored and the control is painted again. Returns whether the value changed, for a setter that
+// has more to do then.
+template <class T>
+bool assignAndUpdate(QWidget* control, T& field, const std::type_identity_t<T>& value)
+{
+    if (field == value)
+        return false;
+    field = value;
+    control->update();
+    return true;
+}
 
 enum TAlign { alNone, alTop, alClient };
 enum TBorderStyle { bsNone, bsSingle };

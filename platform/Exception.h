@@ -9,5 +9,4 @@ class Exception : public std::runtime_error {
 public:
     explicit Exception(const QString& message) : std::runtime_error(message.toStdString()) {}
     explicit Exception(const std::string& message) : std::runtime_error(message) {}
-    QString Message() const { return QString::fromStdString(what()); }
 };

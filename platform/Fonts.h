@@ -26,7 +26,9 @@ TFontSpec windowFont();
 // QPlainTextEdit) lay out their text once while they are being built, before they have a font of
 // their own, in the application's default font. Nothing in the window shows that font, so loading
 // its face for those throwaway layouts is start-up work for nothing; built under this scope with
-// the font they inherit, they lay out in a face the window loads anyway.
+// the font they inherit, they lay out in a face the window loads anyway. Setting the font makes Qt
+// stop taking the desktop's font on a theme change, so from the first scope on the program does
+// that itself and menus and hints made later still follow the desktop.
 class TDefaultFontScope {
 public:
     explicit TDefaultFontScope(const QFont& font);

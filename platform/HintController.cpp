@@ -13,7 +13,7 @@
 namespace {
 
 // Where a hint stands: below the pointer's hot spot, clear of the pointer shape, kept on screen.
-constexpr QPoint HintOffset{2, 20};
+constexpr QPoint hintOffset{2, 20};
 
 }  // namespace
 
@@ -144,7 +144,7 @@ void HintController::showHint()
     QLabel& window = label();
     window.setText(text);
     window.adjustSize();
-    QPoint at = pointer + HintOffset;
+    QPoint at = pointer + hintOffset;
     if (const QScreen* screen = QGuiApplication::screenAt(pointer)) {
         const QRect area = screen->availableGeometry();
         at.setX(std::max(area.left(), std::min(at.x(), area.right() + 1 - window.width())));

@@ -3,21 +3,23 @@
 // (parents before children, siblings in the order they are created, which is also their stacking
 // order within each group of windowed and light-weight controls).
 //
-// The row type belongs to the window, since it names the window's members and handlers; it has
-// the members that buildLayout reads below (Name, Control, Parent, Left, Top, Width, Height,
-// Align, TabOrder, Cursor, Caption, Color, Font, Hint, ShowHint, ParentShowHint, OnClick,
-// AccessibleName, FocusControl). Its Control member is a TControlSlot: the window's member that
-// the control is stored in, which fixes the control's class, and that class's own settings
-// (TPanel::Settings, ...). Settings of another class do not compile.
+// The row type belongs to the window, since it names the window's members and handlers; what
+// buildLayout reads of it is the concept TLayoutRow below. Its Control member is a TControlSlot:
+// the window's member that the control is stored in, which fixes the control's class, and that
+// class's own settings (TPanel::Settings, ...). Settings of another class do not compile.
 #include "platform/Controls.h"
 #include "platform/Fonts.h"
 #include "platform/Form.h"
 
 #include <QHash>
 #include <QString>
+#include <concepts>
 #include <functional>
+#include <optional>
+#include <ranges>
 #include <stdexcept>
 #include <string>
+#include <type_traits>
 
 // The settings that only one class of control has: Control::Settings, or nothing to set.
 struct TNoSettings {};
@@ -100,9 +102,36 @@ private:
     }
 };
 
+// A row of Form's layout: every member that buildLayout and TControlSlot read, with its type. A
+// row type that lacks one, or has it with another type, is refused where buildLayout is called.
+// One requirement a line: this formatter's version breaks a concept's conjunction mid-name.
+// clang-format off
+template <class Row, class Form>
+concept TLayoutRow = std::same_as<decltype(Row::Control), TControlSlot<Form, Row>>
+                     && std::convertible_to<decltype(Row::Name), const char*>
+                     && std::convertible_to<decltype(Row::Parent), const char*>
+                     && std::convertible_to<decltype(Row::Left), int>
+                     && std::convertible_to<decltype(Row::Top), int>
+                     && std::convertible_to<decltype(Row::Width), int>
+                     && std::convertible_to<decltype(Row::Height), int>
+                     && std::convertible_to<decltype(Row::Align), TAlign>
+                     && std::convertible_to<decltype(Row::TabOrder), int>
+                     && std::convertible_to<decltype(Row::Cursor), TCursor>
+                     && std::convertible_to<decltype(Row::Caption), QString>
+                     && std::convertible_to<decltype(Row::Color), QColor>
+                     && std::convertible_to<decltype(Row::Font), std::optional<TFontSpec>>
+                     && std::convertible_to<decltype(Row::Hint), QString>
+                     && std::convertible_to<decltype(Row::ShowHint), bool>
+                     && std::convertible_to<decltype(Row::ParentShowHint), bool>
+                     && std::is_invocable_v<decltype(Row::OnClick), Form&, TObject*>
+                     && std::convertible_to<decltype(Row::AccessibleName), QString>
+                     && std::convertible_to<decltype(Row::FocusControl), const char*>;
+// clang-format on
+
 // Creates every control of rows on form, parents first, then links each label to the control it
 // captions, and finally stacks the controls and builds the tab chain once (TForm::arrangeControls).
-template <class Form, class Rows>
+template <class Form, std::ranges::input_range Rows>
+requires TLayoutRow<std::ranges::range_value_t<Rows>, Form>
 void buildLayout(Form& form, const Rows& rows)
 {
     QHash<QString, QWidget*> byName{{form.objectName(), &form}};

@@ -37,47 +37,31 @@ void TPanel::applySettings(const TPanelSettings& settings)
 // every resize lays it out again).
 void TPanel::SetBorderStyle(TBorderStyle style)
 {
-    if (style == borderStyle)
-        return;
-    borderStyle = style;
-    updateControlState();
-    update();
+    if (assignAndUpdate(this, borderStyle, style))
+        updateControlState();
 }
 
 void TPanel::SetBevelOuter(TBevelCut cut)
 {
-    if (cut == bevelOuter)
-        return;
-    bevelOuter = cut;
-    updateControlState();
-    update();
+    if (assignAndUpdate(this, bevelOuter, cut))
+        updateControlState();
 }
 
 void TPanel::SetBevelInner(TBevelCut cut)
 {
-    if (cut == bevelInner)
-        return;
-    bevelInner = cut;
-    updateControlState();
-    update();
+    if (assignAndUpdate(this, bevelInner, cut))
+        updateControlState();
 }
 
 void TPanel::SetBorderWidth(int width)
 {
-    width = std::max(0, width);
-    if (width == borderWidth)
-        return;
-    borderWidth = width;
-    updateControlState();
-    update();
+    if (assignAndUpdate(this, borderWidth, std::max(0, width)))
+        updateControlState();
 }
 
 void TPanel::SetColor(const TColor& newColor)
 {
-    if (newColor == color)
-        return;
-    color = newColor;
-    update();
+    assignAndUpdate(this, color, newColor);
 }
 
 int TPanel::bevelAndBorder() const

@@ -3,8 +3,9 @@
 # but only those that are missing, so a second run costs a few dpkg queries.
 #   scripts/deps.sh build   compiler, CMake, Qt 6, the fonts the window maps to, rsvg-convert
 #                           (it draws the icon at each size) and dpkg-dev for the package
-#   scripts/deps.sh test    the above plus test, benchmark, fuzzing and X server tools, the
-#                           package linters, the accessibility bus with pyatspi for the
+#   scripts/deps.sh test    the above plus test, benchmark, fuzzing and X server tools, Qt's
+#                           private headers (a test plays the desktop through Qt's platform
+#                           interface), the package linters, the accessibility bus with pyatspi for the
 #                           screen-reader test (the harness also needs XTEST and Python 3
 #                           with Tk)
 set -euo pipefail
@@ -17,7 +18,7 @@ build_pkgs=(
   librsvg2-bin dpkg-dev
 )
 test_pkgs=(
-  libgtest-dev libgmock-dev libbenchmark-dev
+  libgtest-dev libgmock-dev libbenchmark-dev qt6-base-private-dev
   clang libclang-rt-14-dev
   xvfb xauth openbox icewm wmctrl xdotool xclip x11-utils imagemagick libx11-dev
   file desktop-file-utils

@@ -8,22 +8,22 @@
 #include <QStringList>
 
 namespace {
-ShellExecuteSpy& Spy()
+ShellExecuteSpy& installedSpy()
 {
     static ShellExecuteSpy spy;
     return spy;
 }
 }  // namespace
 
-void SetShellExecuteSpy(ShellExecuteSpy spy)
+void setShellExecuteSpy(ShellExecuteSpy spy)
 {
-    Spy() = std::move(spy);
+    installedSpy() = std::move(spy);
 }
 
 HINSTANCE ShellExecuteA(HWND hwnd, const char* lpOperation, const char* lpFile, const char* lpParameters,
                         const char* lpDirectory, int nShowCmd)
 {
-    if (Spy() && Spy()(hwnd, lpOperation, lpFile, lpParameters, lpDirectory, nShowCmd))
+    if (installedSpy() && installedSpy()(hwnd, lpOperation, lpFile, lpParameters, lpDirectory, nShowCmd))
         return 0;
     if (!lpFile || !*lpFile)
         return 0;

@@ -20,5 +20,5 @@ HINSTANCE ShellExecuteA(HWND hwnd, const char* lpOperation, const char* lpFile, 
 // its arguments without starting a browser. A spy that returns true swallows the call.
 using ShellExecuteSpy = std::function<bool(HWND hwnd, const char* lpOperation, const char* lpFile,
                                            const char* lpParameters, const char* lpDirectory, int nShowCmd)>;
-void SetShellExecuteSpy(ShellExecuteSpy spy);
+void setShellExecuteSpy(ShellExecuteSpy spy);
 #endif

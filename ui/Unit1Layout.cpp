@@ -5,27 +5,27 @@
 
 namespace {
 
-const TFontSpec BannerFont{"Comic Sans MS", -27, true, clRed};
-const TFontSpec CaptionFont{"Verdana", -11, false, clBlue};
-const TFontSpec SpinFont{"Times New Roman", -24, true, clWhite};
-const TFontSpec TextFont{"Verdana", -15, true, clMaroon};
-const TFontSpec ButtonFont{"Verdana", -11, true, clBlue};
-const TFontSpec LinkFont{"Verdana", -12, true, clAqua};
-const TFontSpec CheckFont{"Arial Narrow", -11, false, clNavy};
+const TFontSpec bannerFont{"Comic Sans MS", -27, true, clRed};
+const TFontSpec captionFont{"Verdana", -11, false, clBlue};
+const TFontSpec spinFont{"Times New Roman", -24, true, clWhite};
+const TFontSpec textFont{"Verdana", -15, true, clMaroon};
+const TFontSpec buttonFont{"Verdana", -11, true, clBlue};
+const TFontSpec linkFont{"Verdana", -12, true, clAqua};
+const TFontSpec checkFont{"Arial Narrow", -11, false, clNavy};
 
-const TPanelSettings BannerPanel{.BorderStyle = bsSingle, .BorderWidth = 1, .BevelInner = bvLowered};
-const TPanelSettings MainPanel{
+const TPanelSettings bannerPanel{.BorderStyle = bsSingle, .BorderWidth = 1, .BevelInner = bvLowered};
+const TPanelSettings mainPanel{
     .BorderStyle = bsSingle, .BevelOuter = bvLowered, .BorderWidth = 1, .BevelInner = bvRaised};
-const TPanelSettings ButtonPanel{.BevelOuter = bvLowered};
+const TPanelSettings buttonPanel{.BevelOuter = bvLowered};
 
 // Horizontal stripes three rows tall: navy to aqua and back in the banner, greys in the main area.
-const TBackgroundSettings BannerGradient{.ColorCount = 4, .Colors = {clNavy, clBlue, clAqua, clBlue, clNavy}};
-const TBackgroundSettings MainGradient{.ColorCount = 3,
+const TBackgroundSettings bannerGradient{.ColorCount = 4, .Colors = {clNavy, clBlue, clAqua, clBlue, clNavy}};
+const TBackgroundSettings mainGradient{.ColorCount = 3,
                                        .Colors = {clGray, clWhite, clSilver, clWhite, clBlack}};
 
-const TShadowButtonSettings CommandButton{.BorderColor = clSilver};
+const TShadowButtonSettings commandButton{.BorderColor = clSilver};
 
-const int ColorButtonOptions = boShowMouseFocus | boDitherPattern | boAutoBlackWhiteText;
+const int colorButtonOptions = boShowMouseFocus | boDitherPattern | boAutoBlackWhiteText;
 
 // Both editors range over 3..99 on their own; nothing ties the count to the maximum.
 TSpinEditSettings spinSettings(int value)
@@ -61,69 +61,69 @@ const std::vector<TControlRow>& Form1Layout()
     // clang-format off
     static const std::vector<TControlRow> rows{
         // The title banner: a click anywhere on it minimizes the window.
-        {.Name = "Panel1", .Control = {&TForm1::Panel1, BannerPanel}, .Width = 522, .Height = 50, .Align = alTop,
+        {.Name = "Panel1", .Control = {&TForm1::Panel1, bannerPanel}, .Width = 522, .Height = 50, .Align = alTop,
          .TabOrder = 0, .Cursor = crHandPoint, .Color = clBtnFace, .Hint = "MINIMIZE", .ShowHint = true,
          .ParentShowHint = false, .OnClick = &TForm1::Panel1Click},
-        {.Name = "Background1", .Control = {&TForm1::Background1, BannerGradient}, .Parent = "Panel1", .Left = 3,
+        {.Name = "Background1", .Control = {&TForm1::Background1, bannerGradient}, .Parent = "Panel1", .Left = 3,
          .Top = 3, .Width = 512, .Height = 40, .Align = alClient, .OnClick = &TForm1::Panel1Click},
         {.Name = "Label3", .Control = &TForm1::Label3, .Parent = "Panel1", .Left = 72, .Top = 3, .Width = 375,
-         .Height = 38, .Caption = "TREMALUX", .Font = BannerFont, .OnClick = &TForm1::Panel1Click},
+         .Height = 38, .Caption = "TREMALUX", .Font = bannerFont, .OnClick = &TForm1::Panel1Click},
 
         // The main area.
-        {.Name = "Panel2", .Control = {&TForm1::Panel2, MainPanel}, .Top = 50, .Width = 522, .Height = 191,
+        {.Name = "Panel2", .Control = {&TForm1::Panel2, mainPanel}, .Top = 50, .Width = 522, .Height = 191,
          .Align = alClient, .TabOrder = 1, .Color = clBtnFace},
-        {.Name = "Background2", .Control = {&TForm1::Background2, MainGradient}, .Parent = "Panel2", .Left = 3,
+        {.Name = "Background2", .Control = {&TForm1::Background2, mainGradient}, .Parent = "Panel2", .Left = 3,
          .Top = 3, .Width = 512, .Height = 181, .Align = alClient},
         {.Name = "Label2", .Control = &TForm1::Label2, .Parent = "Panel2", .Left = 37, .Top = 164, .Width = 107,
-         .Height = 13, .Caption = "Maximum number ", .Font = CaptionFont, .FocusControl = "SpinEdit1"},
+         .Height = 13, .Caption = "Maximum number ", .Font = captionFont, .FocusControl = "SpinEdit1"},
         {.Name = "Label1", .Control = &TForm1::Label1, .Parent = "Panel2", .Left = 305, .Top = 164, .Width = 110,
-         .Height = 13, .Caption = "Numbers to choose", .Font = CaptionFont, .FocusControl = "SpinEdit2"},
-        {.Name = "Color95Button1", .Control = {&TForm1::Color95Button1, {.Options = ColorButtonOptions}},
+         .Height = 13, .Caption = "Numbers to choose", .Font = captionFont, .FocusControl = "SpinEdit2"},
+        {.Name = "Color95Button1", .Control = {&TForm1::Color95Button1, {.Options = colorButtonOptions}},
          .Parent = "Panel2", .Left = 138, .Top = 120, .Width = 177, .Height = 35, .Cursor = crHandPoint,
-         .Caption = host().toLower(), .Color = clPurple, .Font = LinkFont, .Hint = "LINK TO " + host().toUpper(),
+         .Caption = host().toLower(), .Color = clPurple, .Font = linkFont, .Hint = "LINK TO " + host().toUpper(),
          .ShowHint = true, .ParentShowHint = false, .OnClick = &TForm1::ShadowButton3Click},
         // Its cursor stays the default, so it shows Panel2's arrow, unlike the link button.
         {.Name = "Color95Button2",
-         .Control = {&TForm1::Color95Button2, {.Style = bsEllipse, .Options = ColorButtonOptions}},
+         .Control = {&TForm1::Color95Button2, {.Style = bsEllipse, .Options = colorButtonOptions}},
          .Parent = "Panel2", .Left = 23, .Top = 130, .Width = 15, .Height = 15, .Color = clRed, .Hint = "MINIMIZE",
          .ShowHint = true, .ParentShowHint = false, .OnClick = &TForm1::Panel1Click},
         {.Name = "SpinEdit1", .Control = {&TForm1::SpinEdit1, spinSettings(49)}, .Parent = "Panel2", .Left = 67,
          .Top = 120, .Width = 50, .Height = 36, .TabOrder = 2, .Cursor = crHandPoint, .Color = clNavy,
-         .Font = SpinFont, .Hint = "Maximum number to choose", .ShowHint = true, .ParentShowHint = false},
+         .Font = spinFont, .Hint = "Maximum number to choose", .ShowHint = true, .ParentShowHint = false},
         {.Name = "SpinEdit2", .Control = {&TForm1::SpinEdit2, spinSettings(6)}, .Parent = "Panel2", .Left = 335,
          .Top = 120, .Width = 50, .Height = 36, .TabOrder = 1, .Cursor = crHandPoint, .Color = clRed,
-         .Font = SpinFont, .Hint = "Numbers to choose", .ShowHint = true, .ParentShowHint = false},
+         .Font = spinFont, .Hint = "Numbers to choose", .ShowHint = true, .ParentShowHint = false},
         {.Name = "RichEdit1", .Control = &TForm1::RichEdit1, .Parent = "Panel2", .Left = 7, .Top = 8, .Width = 425,
-         .Height = 100, .TabOrder = 0, .Color = clWindow, .Font = TextFont, .AccessibleName = "Tickets"},
+         .Height = 100, .TabOrder = 0, .Color = clWindow, .Font = textFont, .AccessibleName = "Tickets"},
 
         // The five commands stand in one column, top to bottom CHOOSE, CLEAR, WEB, CREDITS, EXIT:
         // ShadowButton5 lies above ShadowButton4.
-        {.Name = "Panel3", .Control = {&TForm1::Panel3, ButtonPanel}, .Parent = "Panel2", .Left = 437, .Top = 8,
+        {.Name = "Panel3", .Control = {&TForm1::Panel3, buttonPanel}, .Parent = "Panel2", .Left = 437, .Top = 8,
          .Width = 75, .Height = 174, .TabOrder = 3, .Color = clSilver},
-        {.Name = "ShadowButton1", .Control = {&TForm1::ShadowButton1, CommandButton}, .Parent = "Panel3",
+        {.Name = "ShadowButton1", .Control = {&TForm1::ShadowButton1, commandButton}, .Parent = "Panel3",
          .Left = 5, .Top = 6, .Width = 65, .Height = 25, .Cursor = crHandPoint, .Caption = "CHOOSE",
-         .Color = clYellow, .Font = ButtonFont, .Hint = "CHOOSE NUMBERS", .ShowHint = true,
+         .Color = clYellow, .Font = buttonFont, .Hint = "CHOOSE NUMBERS", .ShowHint = true,
          .ParentShowHint = false, .OnClick = &TForm1::ShadowButton1Click},
-        {.Name = "ShadowButton2", .Control = {&TForm1::ShadowButton2, CommandButton}, .Parent = "Panel3",
+        {.Name = "ShadowButton2", .Control = {&TForm1::ShadowButton2, commandButton}, .Parent = "Panel3",
          .Left = 5, .Top = 35, .Width = 65, .Height = 25, .Cursor = crHandPoint, .Caption = "CLEAR",
-         .Color = clYellow, .Font = ButtonFont, .Hint = "CLEAR SCREEN", .ShowHint = true,
+         .Color = clYellow, .Font = buttonFont, .Hint = "CLEAR SCREEN", .ShowHint = true,
          .ParentShowHint = false, .OnClick = &TForm1::ShadowButton2Click},
-        {.Name = "ShadowButton3", .Control = {&TForm1::ShadowButton3, CommandButton}, .Parent = "Panel3",
+        {.Name = "ShadowButton3", .Control = {&TForm1::ShadowButton3, commandButton}, .Parent = "Panel3",
          .Left = 5, .Top = 65, .Width = 65, .Height = 25, .Cursor = crHandPoint, .Caption = "WEB",
-         .Color = clYellow, .Font = ButtonFont, .Hint = "Home Page", .ShowHint = true, .ParentShowHint = false,
+         .Color = clYellow, .Font = buttonFont, .Hint = "Home Page", .ShowHint = true, .ParentShowHint = false,
          .OnClick = &TForm1::ShadowButton3Click},
-        {.Name = "ShadowButton4", .Control = {&TForm1::ShadowButton4, CommandButton}, .Parent = "Panel3",
+        {.Name = "ShadowButton4", .Control = {&TForm1::ShadowButton4, commandButton}, .Parent = "Panel3",
          .Left = 5, .Top = 125, .Width = 65, .Height = 25, .Cursor = crHandPoint, .Caption = "EXIT",
-         .Color = clYellow, .Font = ButtonFont, .Hint = "EXIT", .ShowHint = true, .ParentShowHint = false,
+         .Color = clYellow, .Font = buttonFont, .Hint = "EXIT", .ShowHint = true, .ParentShowHint = false,
          .OnClick = &TForm1::ShadowButton4Click},
-        {.Name = "ShadowButton5", .Control = {&TForm1::ShadowButton5, CommandButton}, .Parent = "Panel3",
+        {.Name = "ShadowButton5", .Control = {&TForm1::ShadowButton5, commandButton}, .Parent = "Panel3",
          .Left = 5, .Top = 95, .Width = 65, .Height = 25, .Cursor = crHandPoint, .Caption = "CREDITS",
-         .Color = clYellow, .Font = ButtonFont, .Hint = "Credits", .ShowHint = true, .ParentShowHint = false,
+         .Color = clYellow, .Font = buttonFont, .Hint = "Credits", .ShowHint = true, .ParentShowHint = false,
          .OnClick = &TForm1::ShadowButton5Click},
         // Created after Panel3, so it lies in front of the button column's lower end, below EXIT.
         {.Name = "CheckBox1", .Control = {&TForm1::CheckBox1, {.Checked = true}}, .Parent = "Panel2", .Left = 455,
          .Top = 161, .Width = 45, .Height = 17, .TabOrder = 4, .Cursor = crHandPoint, .Caption = "order",
-         .Color = clSilver, .Font = CheckFont, .Hint = "Natural order", .ShowHint = true,
+         .Color = clSilver, .Font = checkFont, .Hint = "Natural order", .ShowHint = true,
          .ParentShowHint = false},
     };
     // clang-format on

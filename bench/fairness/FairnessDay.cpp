@@ -25,8 +25,8 @@
 
 namespace {
 
-constexpr int Maximum = 49;
-constexpr int Count = 6;
+constexpr int lotteryMaximum = 49;
+constexpr int pickCount = 6;
 
 std::uint32_t seedNow = 0;
 std::uint32_t fixedSeed()
@@ -36,12 +36,12 @@ std::uint32_t fixedSeed()
 
 // Binomial coefficients C(n, k) for n up to 49 and k up to 6.
 struct Binomials {
-    std::array<std::array<std::uint32_t, Count + 1>, Maximum + 1> c{};
+    std::array<std::array<std::uint32_t, pickCount + 1>, lotteryMaximum + 1> c{};
     Binomials()
     {
-        for (int n = 0; n <= Maximum; ++n) {
+        for (int n = 0; n <= lotteryMaximum; ++n) {
             c[n][0] = 1;
-            for (int k = 1; k <= Count; ++k)
+            for (int k = 1; k <= pickCount; ++k)
                 c[n][k] = n == 0 ? 0 : c[n - 1][k - 1] + c[n - 1][k];
         }
     }
@@ -52,15 +52,15 @@ struct Binomials {
 // -1 when the text is not six ascending fields from 1 to 49.
 long rankOf(const std::string& ticket, const Binomials& b)
 {
-    if (ticket.size() != 3 * Count - 1)
+    if (ticket.size() != 3 * pickCount - 1)
         return -1;
     long rank = 0;
     int previous = 0;
-    for (int i = 0; i < Count; ++i) {
+    for (int i = 0; i < pickCount; ++i) {
         const char tens = ticket[3 * i];
         const char ones = ticket[3 * i + 1];
         const int value = (tens == ' ' ? 0 : tens - '0') * 10 + (ones - '0');
-        if (value <= previous || value > Maximum)
+        if (value <= previous || value > lotteryMaximum)
             return -1;
         rank += b.c[value - 1][i + 1];
         previous = value;
@@ -86,7 +86,7 @@ int main(int argc, char** argv)
     }
 
     const Binomials binomials;
-    const long combinations = binomials.c[Maximum][Count];
+    const long combinations = binomials.c[lotteryMaximum][pickCount];
     // Hits per combination, saturating at 255 (a fair day gives at most about 25).
     std::vector<std::uint8_t> hits(std::size_t(combinations), 0);
 
@@ -94,7 +94,7 @@ int main(int argc, char** argv)
     setSeedClock(fixedSeed);
     for (long long s = 0; s < seeds; ++s) {
         seedNow = std::uint32_t(s);
-        const long rank = rankOf(SortTicket(DrawTicket(Maximum, Count), Count), binomials);
+        const long rank = rankOf(SortTicket(DrawTicket(lotteryMaximum, pickCount), pickCount), binomials);
         if (rank < 0) {
             std::fprintf(stderr, "seed %lld gave a ticket that is not six ascending numbers\n", s);
             return 1;

@@ -18,8 +18,8 @@
 #include <vector>
 
 // TREMALUX's window, and the windows of the programs measured beside it.
-constexpr int WindowWidth = 522;
-constexpr int WindowHeight = 241;
+constexpr int windowWidth = 522;
+constexpr int windowHeight = 241;
 
 inline double nowMs()
 {
@@ -157,6 +157,6 @@ struct NewWindows {
 // Whether w is viewable and of TREMALUX's size; its attributes go to wa.
 inline bool showsAtWindowSize(Display* dpy, Window w, XWindowAttributes& wa)
 {
-    return XGetWindowAttributes(dpy, w, &wa) && wa.map_state == IsViewable && wa.width == WindowWidth
-           && wa.height == WindowHeight;
+    return XGetWindowAttributes(dpy, w, &wa) && wa.map_state == IsViewable && wa.width == windowWidth
+           && wa.height == windowHeight;
 }

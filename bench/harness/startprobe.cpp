@@ -100,8 +100,8 @@ int main(int argc, char** argv)
     const int program = readOptions(argc, argv,
                                     {{"--settle-ms", 0, 600000, &settleMs},
                                      {"--timeout-ms", 0, 600000, &timeoutMs},
-                                     {"--x", 0, WindowWidth - 1, &px},
-                                     {"--y", 0, WindowHeight - 1, &py}});
+                                     {"--x", 0, windowWidth - 1, &px},
+                                     {"--y", 0, windowHeight - 1, &py}});
     if (program == 0)
         return usage();
 

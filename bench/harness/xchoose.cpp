@@ -39,8 +39,8 @@ namespace {
 // Window coordinates. CHOOSE's centre: Panel2 at 0, 50 with its 2-pixel edge, Panel3 at 437, 8
 // inside it and ShadowButton1 at 5, 6 inside that, 65 x 25. The text area RichEdit1 is 425 x 100
 // at 7, 58; the view that is read back keeps clear of its frame and of both scroll bars.
-constexpr int ChooseX = 476, ChooseY = 78;
-constexpr int ViewX = 10, ViewY = 61, ViewWidth = 395, ViewHeight = 72;
+constexpr int chooseX = 476, chooseY = 78;
+constexpr int viewX = 10, viewY = 61, viewWidth = 395, viewHeight = 72;
 
 struct Shot {
     std::vector<char> bytes;
@@ -49,7 +49,7 @@ struct Shot {
 
 bool grab(Display* dpy, Window w, Shot& out)
 {
-    XImage* img = XGetImage(dpy, w, ViewX, ViewY, ViewWidth, ViewHeight, AllPlanes, ZPixmap);
+    XImage* img = XGetImage(dpy, w, viewX, viewY, viewWidth, viewHeight, AllPlanes, ZPixmap);
     if (!img)
         return false;
     out.bytes.assign(img->data, img->data + std::size_t(img->bytes_per_line) * std::size_t(img->height));
@@ -165,7 +165,7 @@ int main(int argc, char** argv)
 
     const KeyCode control = XKeysymToKeycode(dpy, XK_Control_L);
     const KeyCode end = XKeysymToKeycode(dpy, XK_End);
-    pointerTo(dpy, window, ChooseX, ChooseY);
+    pointerTo(dpy, window, chooseX, chooseY);
     XSync(dpy, False);
     // The pointer rests on CHOOSE before the first press: a move that reaches the program in one
     // batch with the press and release can lose the click, which happens while the program is

@@ -70,13 +70,13 @@ struct Size {
     std::string label() const { return std::to_string(maximum) + "/" + std::to_string(count); }
 };
 
-constexpr Size kSizes[] = {{49, 6}, {99, 99}};
+constexpr Size sizes[] = {{49, 6}, {99, 99}};
 
 }  // namespace
 
 int main(int argc, char** argv)
 {
-    for (const Size& size : kSizes) {
+    for (const Size& size : sizes) {
         benchmark::RegisterBenchmark(("DrawTicket+SortTicket/" + size.label()).c_str(), drawAndSort,
                                      size.maximum, size.count);
         benchmark::RegisterBenchmark(("sample+sort/" + size.label()).c_str(), samplePeer, size.maximum,
@@ -90,7 +90,7 @@ int main(int argc, char** argv)
     benchmark::Shutdown();
 
     std::printf("\n%-8s %14s %14s %8s\n", "size", "ticket ns", "peer ns", "ratio");
-    for (const Size& size : kSizes) {
+    for (const Size& size : sizes) {
         const auto ours = reporter.nanoseconds.find("DrawTicket+SortTicket/" + size.label());
         const auto peer = reporter.nanoseconds.find("sample+sort/" + size.label());
         if (ours == reporter.nanoseconds.end() || peer == reporter.nanoseconds.end())

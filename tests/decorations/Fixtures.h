@@ -14,9 +14,9 @@
 
 namespace fixtures {
 
-inline const TColor Unpainted{0, 255, 0};  // a colour none of the faces uses
+inline const TColor unpainted{0, 255, 0};  // a colour none of the faces uses
 
-inline void SetupBanner(TBackground* b)
+inline void setupBanner(TBackground* b)
 {
     b->BackObj.SetBackStyle(bgGradient);
     b->BackObj.SetColor(clBlack);
@@ -30,7 +30,7 @@ inline void SetupBanner(TBackground* b)
         g.SetColor(i + 1, keys[i]);
 }
 
-inline void SetupMainArea(TBackground* b)
+inline void setupMainArea(TBackground* b)
 {
     b->BackObj.SetBackStyle(bgGradient);
     b->BackObj.SetColor(clBlack);
@@ -42,7 +42,7 @@ inline void SetupMainArea(TBackground* b)
         g.SetColor(i + 1, keys[i]);
 }
 
-inline void SetupShadowButton(TShadowButton* b, const QString& caption = QStringLiteral("CHOOSE"))
+inline void setupShadowButton(TShadowButton* b, const QString& caption = QStringLiteral("CHOOSE"))
 {
     b->setGeometry(5, 6, 65, 25);
     b->SetColor(clYellow);
@@ -55,7 +55,7 @@ inline void SetupShadowButton(TShadowButton* b, const QString& caption = QString
     b->SetCaption(caption);
 }
 
-inline void SetupLinkButton(TColor95Button* b)
+inline void setupLinkButton(TColor95Button* b)
 {
     b->setGeometry(10, 10, 177, 35);
     b->SetStyle(bsGradient);
@@ -65,7 +65,7 @@ inline void SetupLinkButton(TColor95Button* b)
     b->setFontSpec({"Verdana", -12, true, clAqua});
 }
 
-inline void SetupRedButton(TColor95Button* b)
+inline void setupRedButton(TColor95Button* b)
 {
     b->setGeometry(10, 60, 15, 15);
     b->SetStyle(bsEllipse);
@@ -74,20 +74,20 @@ inline void SetupRedButton(TColor95Button* b)
 }
 
 // What grab() shows where a light-weight control paints nothing.
-inline void MarkUnpainted(QWidget* w)
+inline void markUnpainted(QWidget* w)
 {
     QPalette p = w->palette();
-    p.setColor(QPalette::Window, Unpainted);
+    p.setColor(QPalette::Window, unpainted);
     w->setPalette(p);
 }
 
-inline QImage Grab(QWidget* w)
+inline QImage grab(QWidget* w)
 {
     return w->grab().toImage();
 }
 
 // What the screen shows of the widget right now, as opposed to grab(), which paints afresh.
-inline QImage OnScreen(QWidget* w)
+inline QImage onScreen(QWidget* w)
 {
     QWidget* top = w->window();
     const QPoint at = w->mapTo(top, QPoint(0, 0));
@@ -95,7 +95,7 @@ inline QImage OnScreen(QWidget* w)
 }
 
 // One logical pixel; on a high-DPI image every device pixel it covers must agree.
-inline QColor Pixel(const QImage& image, int x, int y)
+inline QColor pixel(const QImage& image, int x, int y)
 {
     const qreal ratio = image.devicePixelRatio();
     const int x0 = int(x * ratio), y0 = int(y * ratio);
@@ -108,7 +108,7 @@ inline QColor Pixel(const QImage& image, int x, int y)
     return first.toRgb();
 }
 
-inline QString Describe(const QColor& c)
+inline QString describe(const QColor& c)
 {
     if (!c.isValid())
         return QStringLiteral("(mixed)");
@@ -116,35 +116,35 @@ inline QString Describe(const QColor& c)
 }
 
 // Mouse input through the top-level window, at a point of the control.
-inline QWindow* WindowOf(QWidget* w)
+inline QWindow* windowOf(QWidget* w)
 {
     return w->window()->windowHandle();
 }
-inline QPoint At(QWidget* w, QPoint p)
+inline QPoint windowPoint(QWidget* w, QPoint p)
 {
     return w->mapTo(w->window(), p);
 }
-inline void Press(QWidget* w, QPoint p, Qt::MouseButton b = Qt::LeftButton)
+inline void press(QWidget* w, QPoint p, Qt::MouseButton b = Qt::LeftButton)
 {
-    QTest::mousePress(WindowOf(w), b, {}, At(w, p));
+    QTest::mousePress(windowOf(w), b, {}, windowPoint(w, p));
 }
-inline void Release(QWidget* w, QPoint p, Qt::MouseButton b = Qt::LeftButton)
+inline void release(QWidget* w, QPoint p, Qt::MouseButton b = Qt::LeftButton)
 {
-    QTest::mouseRelease(WindowOf(w), b, {}, At(w, p));
+    QTest::mouseRelease(windowOf(w), b, {}, windowPoint(w, p));
 }
-inline void Click(QWidget* w, QPoint p, Qt::MouseButton b = Qt::LeftButton)
+inline void click(QWidget* w, QPoint p, Qt::MouseButton b = Qt::LeftButton)
 {
-    QTest::mouseClick(WindowOf(w), b, {}, At(w, p));
+    QTest::mouseClick(windowOf(w), b, {}, windowPoint(w, p));
 }
 // Press, release, press, release in quick succession: Qt turns the second press into a double
 // click, which reaches the control as press, release, double click, release.
-inline void DoubleClick(QWidget* w, QPoint p)
+inline void doubleClick(QWidget* w, QPoint p)
 {
-    QTest::mouseDClick(WindowOf(w), Qt::LeftButton, {}, At(w, p));
+    QTest::mouseDClick(windowOf(w), Qt::LeftButton, {}, windowPoint(w, p));
 }
-inline void Move(QWidget* w, QPoint p)
+inline void move(QWidget* w, QPoint p)
 {
-    QTest::mouseMove(WindowOf(w), At(w, p));
+    QTest::mouseMove(windowOf(w), windowPoint(w, p));
 }
 
 }  // namespace fixtures

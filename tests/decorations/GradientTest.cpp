@@ -22,11 +22,11 @@ void PrintTo(const StripeRows& r, std::ostream* os)
 
 namespace {
 
-const std::vector<TColor> BannerKeys{clNavy, clBlue, clAqua, clBlue, clNavy};
-const std::vector<TColor> MainAreaKeys{clGray, clWhite, clSilver, clWhite, clBlack};
+const std::vector<TColor> bannerKeys{clNavy, clBlue, clAqua, clBlue, clNavy};
+const std::vector<TColor> mainAreaKeys{clGray, clWhite, clSilver, clWhite, clBlack};
 
 // The colour that the stripes give to one row; invalid when no stripe covers it.
-TColor ColorAtRow(const std::vector<TStripe>& stripes, int row)
+TColor colorAtRow(const std::vector<TStripe>& stripes, int row)
 {
     for (const TStripe& s : stripes)
         if (row >= s.Top && row < s.Top + s.Height)
@@ -34,7 +34,7 @@ TColor ColorAtRow(const std::vector<TStripe>& stripes, int row)
     return {};
 }
 
-TColor Grey(int v)
+TColor grey(int v)
 {
     return TColor(v, v, v);
 }
@@ -43,10 +43,10 @@ class BannerGradient : public ::testing::TestWithParam<StripeRows> {};
 
 TEST_P(BannerGradient, RowsHaveTheirColour)
 {
-    const auto stripes = lineGradientStripes(40, 3, BannerKeys, 4);
+    const auto stripes = lineGradientStripes(40, 3, bannerKeys, 4);
     const StripeRows& expected = GetParam();
     for (int row = expected.firstRow; row <= expected.lastRow; ++row)
-        EXPECT_EQ(ColorAtRow(stripes, row), expected.colour) << "row " << row;
+        EXPECT_EQ(colorAtRow(stripes, row), expected.colour) << "row " << row;
 }
 
 INSTANTIATE_TEST_SUITE_P(Background1, BannerGradient, ::testing::ValuesIn(bannerStripeRows()),
@@ -56,10 +56,10 @@ class MainAreaGradient : public ::testing::TestWithParam<StripeRows> {};
 
 TEST_P(MainAreaGradient, RowsHaveTheirGrey)
 {
-    const auto stripes = lineGradientStripes(181, 3, MainAreaKeys, 3);
+    const auto stripes = lineGradientStripes(181, 3, mainAreaKeys, 3);
     const StripeRows& expected = GetParam();
     for (int row = expected.firstRow; row <= expected.lastRow; ++row)
-        EXPECT_EQ(ColorAtRow(stripes, row), expected.colour) << "row " << row;
+        EXPECT_EQ(colorAtRow(stripes, row), expected.colour) << "row " << row;
 }
 
 INSTANTIATE_TEST_SUITE_P(Background2, MainAreaGradient, ::testing::ValuesIn(mainAreaStripeRows()),
@@ -67,7 +67,7 @@ INSTANTIATE_TEST_SUITE_P(Background2, MainAreaGradient, ::testing::ValuesIn(main
 
 TEST(LineGradient, StripesCoverEveryRowOnceAndTheEdgeCutsTheLast)
 {
-    const auto stripes = lineGradientStripes(40, 3, BannerKeys, 4);
+    const auto stripes = lineGradientStripes(40, 3, bannerKeys, 4);
     ASSERT_EQ(stripes.size(), 14u);
     int next = 0;
     for (const TStripe& s : stripes) {
@@ -80,7 +80,7 @@ TEST(LineGradient, StripesCoverEveryRowOnceAndTheEdgeCutsTheLast)
 
 TEST(LineGradient, MainAreaStaysGreyAndNeverShowsTheUnusedBlackKey)
 {
-    for (const TStripe& s : lineGradientStripes(181, 3, MainAreaKeys, 3)) {
+    for (const TStripe& s : lineGradientStripes(181, 3, mainAreaKeys, 3)) {
         EXPECT_EQ(s.Color.red(), s.Color.green()) << "row " << s.Top;
         EXPECT_EQ(s.Color.green(), s.Color.blue()) << "row " << s.Top;
         EXPECT_GE(s.Color.red(), 128) << "row " << s.Top;
@@ -91,7 +91,7 @@ TEST(LineGradient, RunningValuesAreNeverResetToAKeyColour)
 {
     // Segments of 10 rows with stripes of 3: the segment advances after the stripe at row 9, so
     // the blue channel tops out at 242 and never reaches the key's 255.
-    for (const TStripe& s : lineGradientStripes(40, 3, BannerKeys, 4))
+    for (const TStripe& s : lineGradientStripes(40, 3, bannerKeys, 4))
         EXPECT_NE(s.Color.blue(), 255) << "row " << s.Top;
 }
 
@@ -100,11 +100,11 @@ TEST(LineGradient, AnOvershootPastTheChannelRangeIsClamped)
     // The last of four 10-row segments takes four steps of 3 rows, 1.2 times its span: from white
     // down to black it would end at -51, from black up to white at 306.
     const auto falling = lineGradientStripes(40, 3, {clWhite, clWhite, clWhite, clWhite, clBlack}, 4);
-    EXPECT_EQ(ColorAtRow(falling, 36), Grey(26));  // 25.5, half to even
-    EXPECT_EQ(ColorAtRow(falling, 39), clBlack);
+    EXPECT_EQ(colorAtRow(falling, 36), grey(26));  // 25.5, half to even
+    EXPECT_EQ(colorAtRow(falling, 39), clBlack);
     const auto rising = lineGradientStripes(40, 3, {clBlack, clBlack, clBlack, clBlack, clWhite}, 4);
-    EXPECT_EQ(ColorAtRow(rising, 36), Grey(230));  // 229.5, half to even
-    EXPECT_EQ(ColorAtRow(rising, 39), clWhite);
+    EXPECT_EQ(colorAtRow(rising, 36), grey(230));  // 229.5, half to even
+    EXPECT_EQ(colorAtRow(rising, 39), clWhite);
 }
 
 TEST(LineGradient, ASingleSegmentStaysInTheFirstColour)
@@ -143,7 +143,7 @@ class DegenerateArea : public ::testing::TestWithParam<Degenerate> {};
 TEST_P(DegenerateArea, GivesNoStripes)
 {
     const Degenerate& d = GetParam();
-    EXPECT_TRUE(lineGradientStripes(d.height, d.lineSize, BannerKeys, d.n).empty());
+    EXPECT_TRUE(lineGradientStripes(d.height, d.lineSize, bannerKeys, d.n).empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(NothingToPaint, DegenerateArea,
@@ -158,7 +158,7 @@ TEST(LineGradient, AnAreaLowerThanItsSegmentCountIsFlatFirstColour)
 {
     // Two rows cannot hold four segments; the stripes keep the first key instead of stepping by
     // a division by zero.
-    const auto stripes = lineGradientStripes(2, 1, BannerKeys, 4);
+    const auto stripes = lineGradientStripes(2, 1, bannerKeys, 4);
     ASSERT_EQ(stripes.size(), 2u);
     for (const TStripe& s : stripes)
         EXPECT_EQ(s.Color, clNavy);
@@ -170,8 +170,8 @@ TEST(LineGradient, PaintsNothingAtWidthOrHeightZero)
     image.fill(clWhite);
     {
         QPainter painter(&image);
-        paintLineGradient(painter, QRect(0, 0, 0, 20), 3, BannerKeys, 4);
-        paintLineGradient(painter, QRect(0, 0, 20, 0), 3, BannerKeys, 4);
+        paintLineGradient(painter, QRect(0, 0, 0, 20), 3, bannerKeys, 4);
+        paintLineGradient(painter, QRect(0, 0, 20, 0), 3, bannerKeys, 4);
     }
     for (int y = 0; y < 20; ++y)
         for (int x = 0; x < 20; ++x)
@@ -184,7 +184,7 @@ TEST(LineGradient, PaintsStripesAcrossTheFullWidthBelowTheAreaTop)
     image.fill(clWhite);
     {
         QPainter painter(&image);
-        paintLineGradient(painter, QRect(0, 10, 30, 40), 3, BannerKeys, 4);
+        paintLineGradient(painter, QRect(0, 10, 30, 40), 3, bannerKeys, 4);
     }
     EXPECT_EQ(image.pixelColor(15, 9), clWhite);
     for (int x : {0, 15, 29}) {
@@ -228,10 +228,10 @@ TEST(Gradient, StripesFollowItsSettings)
     gradient.SetLineSize(3);
     gradient.SetColorCount(4);
     for (int i = 1; i <= 5; ++i)
-        gradient.SetColor(i, BannerKeys[std::size_t(i - 1)]);
+        gradient.SetColor(i, bannerKeys[std::size_t(i - 1)]);
     const auto stripes = gradient.stripes(40);
-    EXPECT_EQ(ColorAtRow(stripes, 18), TColor(0, 230, 242));
-    EXPECT_EQ(ColorAtRow(stripes, 39), TColor(0, 0, 90));
+    EXPECT_EQ(colorAtRow(stripes, 18), TColor(0, 230, 242));
+    EXPECT_EQ(colorAtRow(stripes, 39), TColor(0, 0, 90));
 }
 
 }  // namespace

@@ -11,16 +11,16 @@ class BackgroundTest : public QObject {
 
 private:
     // Every column of each row in [firstRow, lastRow] has the colour.
-    static void VerifyRows(const QImage& image, int firstRow, int lastRow, const QColor& colour)
+    static void verifyRows(const QImage& image, int firstRow, int lastRow, const QColor& colour)
     {
         for (int y = firstRow; y <= lastRow; ++y)
             for (int x : {0, image.width() / int(image.devicePixelRatio()) / 2,
                           image.width() / int(image.devicePixelRatio()) - 1}) {
-                const QColor got = Pixel(image, x, y);
+                const QColor got = pixel(image, x, y);
                 QVERIFY2(got == colour, qPrintable(QStringLiteral("row %1, column %2: %3, expected %4")
                                                        .arg(y)
                                                        .arg(x)
-                                                       .arg(Describe(got), Describe(colour))));
+                                                       .arg(describe(got), describe(colour))));
             }
     }
 
@@ -32,9 +32,9 @@ private slots:
         QFETCH(int, lastRow);
         QFETCH(QColor, colour);
         TBackground banner;
-        SetupBanner(&banner);
+        setupBanner(&banner);
         banner.resize(512, 40);
-        VerifyRows(Grab(&banner), firstRow, lastRow, colour);
+        verifyRows(grab(&banner), firstRow, lastRow, colour);
     }
 
     void mainAreaRows_data() { addStripeRowsData(mainAreaStripeRows()); }
@@ -44,21 +44,21 @@ private slots:
         QFETCH(int, lastRow);
         QFETCH(QColor, colour);
         TBackground area;
-        SetupMainArea(&area);
+        setupMainArea(&area);
         area.resize(512, 181);
-        VerifyRows(Grab(&area), firstRow, lastRow, colour);
+        verifyRows(grab(&area), firstRow, lastRow, colour);
     }
 
     void mainAreaIsGreyThroughoutAndNeverBlack()
     {
         TBackground area;
-        SetupMainArea(&area);
+        setupMainArea(&area);
         area.resize(512, 181);
-        const QImage image = Grab(&area);
+        const QImage image = grab(&area);
         for (int y = 0; y < 181; ++y) {
-            const QColor c = Pixel(image, 300, y);
+            const QColor c = pixel(image, 300, y);
             QVERIFY2(c.isValid() && c.red() == c.green() && c.green() == c.blue() && c.red() >= 128,
-                     qPrintable(QStringLiteral("row %1: %2").arg(y).arg(Describe(c))));
+                     qPrintable(QStringLiteral("row %1: %2").arg(y).arg(describe(c))));
         }
     }
 
@@ -82,14 +82,14 @@ private slots:
     void aWiderBackgroundOnlyLengthensTheRows()
     {
         TBackground banner;
-        SetupBanner(&banner);
+        setupBanner(&banner);
         banner.resize(512, 40);
-        Grab(&banner);
+        grab(&banner);
         banner.resize(700, 40);
-        const QImage image = Grab(&banner);
+        const QImage image = grab(&banner);
         QCOMPARE(image.width(), 700);
-        QCOMPARE(Pixel(image, 699, 18), QColor(0, 230, 242));
-        QCOMPARE(Pixel(image, 699, 39), QColor(0, 0, 90));
+        QCOMPARE(pixel(image, 699, 18), QColor(0, 230, 242));
+        QCOMPARE(pixel(image, 699, 39), QColor(0, 0, 90));
     }
 
     void aTallerBackgroundGetsNewSegments()
@@ -97,15 +97,15 @@ private slots:
         // At 80 rows the segments are 20 rows long, so the blue climbs for seven stripes instead
         // of four: a picture kept from the 40-row banner would show the wrong rows.
         TBackground banner;
-        SetupBanner(&banner);
+        setupBanner(&banner);
         banner.resize(512, 40);
-        Grab(&banner);
+        grab(&banner);
         banner.resize(512, 80);
-        const QImage image = Grab(&banner);
+        const QImage image = grab(&banner);
         const auto expected = lineGradientStripes(80, 3, {clNavy, clBlue, clAqua, clBlue, clNavy}, 4);
         for (const TStripe& s : expected)
-            QCOMPARE(Pixel(image, 10, s.Top), s.Color);
-        QCOMPARE(Pixel(image, 10, 18), QColor(0, 0, 242));
+            QCOMPARE(pixel(image, 10, s.Top), s.Color);
+        QCOMPARE(pixel(image, 10, 18), QColor(0, 0, 242));
     }
 
     void aChangedSettingRepaintsThePicture_data()
@@ -124,9 +124,9 @@ private slots:
         QFETCH(int, row);
         QFETCH(QColor, colour);
         TBackground banner;
-        SetupBanner(&banner);
+        setupBanner(&banner);
         banner.resize(512, 40);
-        Grab(&banner);  // builds the picture that the change must replace
+        grab(&banner);  // builds the picture that the change must replace
         switch (setting) {
         case 0:
             banner.BackObj.Gradient.SetColor(1, clRed);
@@ -141,7 +141,7 @@ private slots:
             banner.BackObj.SetBackStyle(bgColor);
             break;
         }
-        QCOMPARE(Pixel(Grab(&banner), 100, row), colour);
+        QCOMPARE(pixel(grab(&banner), 100, row), colour);
     }
 
     void clicks_data()
@@ -166,7 +166,7 @@ private slots:
         QWidget host;
         host.resize(600, 60);
         auto* banner = new TBackground(&host);
-        SetupBanner(banner);
+        setupBanner(banner);
         banner->setGeometry(0, 0, 512, 40);
         int count = 0;
         QObject* sender = nullptr;
@@ -176,8 +176,8 @@ private slots:
         };
         host.show();
         QVERIFY(QTest::qWaitForWindowExposed(&host));
-        Press(banner, pressAt, Qt::MouseButton(button));
-        Release(banner, releaseAt, Qt::MouseButton(button));
+        press(banner, pressAt, Qt::MouseButton(button));
+        release(banner, releaseAt, Qt::MouseButton(button));
         QCOMPARE(count, clicks);
         if (clicks)
             QCOMPARE(sender, banner);
@@ -188,13 +188,13 @@ private slots:
         QWidget host;
         host.resize(520, 190);
         auto* area = new TBackground(&host);
-        SetupMainArea(area);
+        setupMainArea(area);
         area->setGeometry(0, 0, 512, 181);
         host.show();
         QVERIFY(QTest::qWaitForWindowExposed(&host));
-        Click(area, QPoint(50, 50));
-        DoubleClick(area, QPoint(50, 50));
-        QCOMPARE(Pixel(Grab(area), 50, 0), QColor(128, 128, 128));
+        click(area, QPoint(50, 50));
+        doubleClick(area, QPoint(50, 50));
+        QCOMPARE(pixel(grab(area), 50, 0), QColor(128, 128, 128));
     }
 };
 

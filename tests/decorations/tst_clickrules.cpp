@@ -137,15 +137,15 @@ private slots:
         };
         if (kind == ShadowButton) {
             auto* b = new TShadowButton(panel);
-            SetupShadowButton(b);
+            setupShadowButton(b);
             b->OnClick = onClick;
             button = b;
         } else {
             auto* b = new TColor95Button(&host);
             if (kind == LinkButton)
-                SetupLinkButton(b);
+                setupLinkButton(b);
             else
-                SetupRedButton(b);
+                setupRedButton(b);
             b->OnClick = onClick;
             button = b;
         }
@@ -156,31 +156,31 @@ private slots:
         QVERIFY(!button->rect().contains(off));
         switch (gesture) {
         case ClickAt:
-            Click(button, at);
+            click(button, at);
             break;
         case ReleaseOutside:
-            Press(button, at);
-            Release(button, off);
+            press(button, at);
+            release(button, off);
             break;
         case DoubleClickAt:
-            DoubleClick(button, at);
+            doubleClick(button, at);
             break;
         case RightClickAt:
-            Click(button, at, Qt::RightButton);
+            click(button, at, Qt::RightButton);
             break;
         case MiddleClickAt:
-            Click(button, at, Qt::MiddleButton);
+            click(button, at, Qt::MiddleButton);
             break;
         case MoveOffAndRelease:
-            Press(button, at);
-            Move(button, off);
-            Release(button, off);
+            press(button, at);
+            move(button, off);
+            release(button, off);
             break;
         case MoveOffBackRelease:
-            Press(button, at);
-            Move(button, off);
-            Move(button, at);
-            Release(button, at);
+            press(button, at);
+            move(button, off);
+            move(button, at);
+            release(button, at);
             break;
         case DirectDoubleClick:
         case DirectPressDoubleClick:
@@ -220,9 +220,9 @@ private slots:
         QWidget& host = column.host;
         TPanel* panel = column.panel;
         auto* upper = new TShadowButton(panel);
-        SetupShadowButton(upper);
+        setupShadowButton(upper);
         auto* lower = new TShadowButton(panel);
-        SetupShadowButton(lower, QStringLiteral("CLEAR"));
+        setupShadowButton(lower, QStringLiteral("CLEAR"));
         lower->move(5, 34);  // the upper one ends at row 30
         int upperCount = 0, lowerCount = 0;
         upper->OnClick = [&](TObject*) { ++upperCount; };
@@ -254,17 +254,17 @@ private slots:
         QWidget& host = column.host;
         TPanel* panel = column.panel;
         auto* b = new TShadowButton(panel);
-        SetupShadowButton(b);
+        setupShadowButton(b);
         host.show();
         QVERIFY(QTest::qWaitForWindowExposed(&host));
-        Press(b, QPoint(30, 10));
+        press(b, QPoint(30, 10));
         QVERIFY(b->isPressed());
-        Move(b, b->mapFrom(&host, QPoint(20, 20)));
+        move(b, b->mapFrom(&host, QPoint(20, 20)));
         QVERIFY(b->isPressed());
-        QCOMPARE(Pixel(OnScreen(b), 60, 15), clYellow);
-        Release(b, b->mapFrom(&host, QPoint(20, 20)));
+        QCOMPARE(pixel(onScreen(b), 60, 15), clYellow);
+        release(b, b->mapFrom(&host, QPoint(20, 20)));
         QVERIFY(!b->isPressed());
-        QCOMPARE(Pixel(OnScreen(b), 60, 15), clBtnShadow);
+        QCOMPARE(pixel(onScreen(b), 60, 15), clBtnShadow);
     }
 };
 

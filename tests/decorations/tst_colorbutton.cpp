@@ -10,34 +10,34 @@ using namespace fixtures;
 namespace {
 
 // The link button's colours: c + 24 and c - 96 for clPurple.
-const QColor Light(152, 24, 152);
-const QColor Dark(32, 0, 32);
+const QColor light(152, 24, 152);
+const QColor dark(32, 0, 32);
 
-QRect InkOf(const QImage& image, const QRect& area, const QColor& ground)
+QRect inkOf(const QImage& image, const QRect& area, const QColor& ground)
 {
     QRect box;
     for (int y = area.top(); y <= area.bottom(); ++y)
         for (int x = area.left(); x <= area.right(); ++x)
-            if (Pixel(image, x, y) != ground)
+            if (pixel(image, x, y) != ground)
                 box |= QRect(x, y, 1, 1);
     return box;
 }
 
-bool Contains(const QImage& image, const QRect& area, const QColor& colour)
+bool contains(const QImage& image, const QRect& area, const QColor& colour)
 {
     for (int y = area.top(); y <= area.bottom(); ++y)
         for (int x = area.left(); x <= area.right(); ++x)
-            if (Pixel(image, x, y) == colour)
+            if (pixel(image, x, y) == colour)
                 return true;
     return false;
 }
 
 // The first pixel that the face paints, walking from `from` by `step`.
-QColor FirstPainted(const QImage& image, QPoint from, QPoint step)
+QColor firstPainted(const QImage& image, QPoint from, QPoint step)
 {
     for (QPoint p = from; QRect(0, 0, 15, 15).contains(p); p += step)
-        if (Pixel(image, p.x(), p.y()) != Unpainted)
-            return Pixel(image, p.x(), p.y());
+        if (pixel(image, p.x(), p.y()) != unpainted)
+            return pixel(image, p.x(), p.y());
     return {};
 }
 
@@ -51,33 +51,33 @@ class ColorButtonTest : public QObject {
     TColor95Button* red = nullptr;
 
     // Rows [first, last] of the stripes, in the bevel's first and the stripes' last column.
-    static void VerifyStripeRows(const QImage& image, int first, int last, const QColor& colour)
+    static void verifyStripeRows(const QImage& image, int first, int last, const QColor& colour)
     {
         for (int y = first; y <= last; ++y)
             for (int x : {1, 174}) {
-                const QColor got = Pixel(image, x, y);
+                const QColor got = pixel(image, x, y);
                 QVERIFY2(got == colour, qPrintable(QStringLiteral("row %1, column %2: %3, expected %4")
                                                        .arg(y)
                                                        .arg(x)
-                                                       .arg(Describe(got), Describe(colour))));
+                                                       .arg(describe(got), describe(colour))));
             }
     }
     // The 1-pixel bevel on (0, 0)-(176, 34): top row and left column, bottom row and right column.
-    static void VerifyBevel(const QImage& image, const QColor& topLeft, const QColor& bottomRight)
+    static void verifyBevel(const QImage& image, const QColor& topLeft, const QColor& bottomRight)
     {
         for (int x : {1, 88, 174}) {
-            QCOMPARE(Pixel(image, x, 0), topLeft);
-            QCOMPARE(Pixel(image, x, 33), bottomRight);
+            QCOMPARE(pixel(image, x, 0), topLeft);
+            QCOMPARE(pixel(image, x, 33), bottomRight);
         }
         for (int y : {1, 17, 32}) {
-            QCOMPARE(Pixel(image, 0, y), topLeft);
-            QCOMPARE(Pixel(image, 175, y), bottomRight);
+            QCOMPARE(pixel(image, 0, y), topLeft);
+            QCOMPARE(pixel(image, 175, y), bottomRight);
         }
         // The last column and row stay unpainted.
         for (int y : {0, 17, 34})
-            QCOMPARE(Pixel(image, 176, y), Unpainted);
+            QCOMPARE(pixel(image, 176, y), unpainted);
         for (int x : {0, 88, 176})
-            QCOMPARE(Pixel(image, x, 34), Unpainted);
+            QCOMPARE(pixel(image, x, 34), unpainted);
     }
 
 private slots:
@@ -86,14 +86,14 @@ private slots:
         host = std::make_unique<QWidget>();
         host->resize(300, 100);
         link = new TColor95Button(host.get());
-        SetupLinkButton(link);
-        MarkUnpainted(link);
+        setupLinkButton(link);
+        markUnpainted(link);
         red = new TColor95Button(host.get());
-        SetupRedButton(red);
-        MarkUnpainted(red);
+        setupRedButton(red);
+        markUnpainted(red);
         host->show();
         QVERIFY(QTest::qWaitForWindowExposed(host.get()));
-        Move(link, QPoint(-5, -5));  // the pointer starts off both buttons
+        move(link, QPoint(-5, -5));  // the pointer starts off both buttons
     }
     void cleanup() { host.reset(); }
 
@@ -106,67 +106,67 @@ private slots:
     void normalFaceRunsFromLightToDark()
     {
         QCOMPARE(link->state(), bs95Normal);
-        const QImage image = Grab(link);
-        VerifyStripeRows(image, 1, 2, QColor(152, 24, 152));
-        VerifyStripeRows(image, 31, 32, QColor(85, 5, 85));
-        VerifyBevel(image, Light, Dark);
+        const QImage image = grab(link);
+        verifyStripeRows(image, 1, 2, QColor(152, 24, 152));
+        verifyStripeRows(image, 31, 32, QColor(85, 5, 85));
+        verifyBevel(image, light, dark);
     }
 
     void pressedFaceIsDarkerWithItsBevelReversed()
     {
-        Press(link, QPoint(88, 17));
+        press(link, QPoint(88, 17));
         QCOMPARE(link->state(), bs95Pressed);
-        const QImage image = Grab(link);
-        VerifyStripeRows(image, 1, 2, QColor(128, 0, 128));
-        VerifyStripeRows(image, 31, 32, QColor(66, 0, 66));
-        VerifyBevel(image, Dark, Light);
-        Release(link, QPoint(88, 17));
+        const QImage image = grab(link);
+        verifyStripeRows(image, 1, 2, QColor(128, 0, 128));
+        verifyStripeRows(image, 31, 32, QColor(66, 0, 66));
+        verifyBevel(image, dark, light);
+        release(link, QPoint(88, 17));
     }
 
     void hoveredInnerAreaIsFlatUnderAWhiteCaption()
     {
-        Move(link, QPoint(88, 17));
+        move(link, QPoint(88, 17));
         QCOMPARE(link->state(), bs95Hovered);
-        const QImage image = Grab(link);
+        const QImage image = grab(link);
         const QRect inner(QPoint(2, 2), QPoint(174, 32));
-        const QRect caption = InkOf(image, inner, QColor(152, 24, 152));
+        const QRect caption = inkOf(image, inner, QColor(152, 24, 152));
         QVERIFY(!caption.isEmpty());
-        QVERIFY(Contains(image, caption, clWhite));
+        QVERIFY(contains(image, caption, clWhite));
         // Everything of the inner area outside the caption is the flat highlight.
         for (int y = inner.top(); y <= inner.bottom(); ++y)
             for (int x : {inner.left(), caption.left() - 1, caption.right() + 1, inner.right()})
-                QCOMPARE(Pixel(image, x, y), QColor(152, 24, 152));
+                QCOMPARE(pixel(image, x, y), QColor(152, 24, 152));
         // Row 1 and the bevel keep the normal face.
-        VerifyStripeRows(image, 1, 1, QColor(152, 24, 152));
-        VerifyBevel(image, Light, Dark);
+        verifyStripeRows(image, 1, 1, QColor(152, 24, 152));
+        verifyBevel(image, light, dark);
 
-        Move(link, QPoint(200, 80));
+        move(link, QPoint(200, 80));
         QCOMPARE(link->state(), bs95Normal);
-        VerifyStripeRows(Grab(link), 31, 32, QColor(85, 5, 85));
+        verifyStripeRows(grab(link), 31, 32, QColor(85, 5, 85));
     }
 
     void noHoverLookWithoutShowMouseFocus()
     {
         link->SetOptions(boAutoBlackWhiteText);
-        Move(link, QPoint(88, 17));
+        move(link, QPoint(88, 17));
         QCOMPARE(link->state(), bs95Normal);
-        VerifyStripeRows(Grab(link), 31, 32, QColor(85, 5, 85));
+        verifyStripeRows(grab(link), 31, 32, QColor(85, 5, 85));
     }
 
     void captionIsWhiteAndCentredInTheInnerArea()
     {
-        const QImage image = Grab(link);
+        const QImage image = grab(link);
         const QRect inner(QPoint(2, 2), QPoint(174, 32));
         QRect ink;
         for (int y = inner.top(); y <= inner.bottom(); ++y)
             for (int x = inner.left(); x <= inner.right(); ++x) {
-                const QColor c = Pixel(image, x, y);
+                const QColor c = pixel(image, x, y);
                 if (c.green() > 128)  // the stripes' green never passes 24: this is the caption
                     ink |= QRect(x, y, 1, 1);
             }
         QVERIFY(!ink.isEmpty());
-        QVERIFY(Contains(image, ink, clWhite));
-        QVERIFY(!Contains(image, inner, clAqua));
+        QVERIFY(contains(image, ink, clWhite));
+        QVERIFY(!contains(image, inner, clAqua));
         QVERIFY2(qAbs(ink.center().x() - inner.center().x()) <= 2,
                  qPrintable(QStringLiteral("%1 vs %2").arg(ink.center().x()).arg(inner.center().x())));
         QVERIFY2(qAbs(ink.center().y() - inner.center().y()) <= 3,
@@ -200,23 +200,23 @@ private slots:
     void innerAreaShrinksWhilePressed()
     {
         QCOMPARE(link->innerRect(), QRect(QPoint(2, 2), QPoint(174, 32)));
-        Press(link, QPoint(88, 17));
+        press(link, QPoint(88, 17));
         QCOMPARE(link->innerRect(), QRect(QPoint(3, 3), QPoint(173, 31)));
-        Release(link, QPoint(88, 17));
+        release(link, QPoint(88, 17));
     }
 
     void pressMoveOffAndBackShowsNormalThenPressed()
     {
-        Press(link, QPoint(88, 17));
+        press(link, QPoint(88, 17));
         QCOMPARE(link->state(), bs95Pressed);
-        VerifyStripeRows(Grab(link), 31, 32, QColor(66, 0, 66));
-        Move(link, QPoint(200, 17));
+        verifyStripeRows(grab(link), 31, 32, QColor(66, 0, 66));
+        move(link, QPoint(200, 17));
         QCOMPARE(link->state(), bs95Normal);
-        VerifyStripeRows(OnScreen(link), 31, 32, QColor(85, 5, 85));
-        Move(link, QPoint(88, 17));
+        verifyStripeRows(onScreen(link), 31, 32, QColor(85, 5, 85));
+        move(link, QPoint(88, 17));
         QCOMPARE(link->state(), bs95Pressed);
-        VerifyStripeRows(OnScreen(link), 31, 32, QColor(66, 0, 66));
-        Release(link, QPoint(88, 17));
+        verifyStripeRows(onScreen(link), 31, 32, QColor(66, 0, 66));
+        release(link, QPoint(88, 17));
         QCOMPARE(link->state(), bs95Hovered);
     }
 
@@ -226,40 +226,40 @@ private slots:
         QColor innerSpot;
         link->OnClick = [&](TObject*) {
             stateInHandler = link->state();
-            innerSpot = Pixel(OnScreen(link), 4, 30);
+            innerSpot = pixel(onScreen(link), 4, 30);
         };
-        Move(link, QPoint(88, 17));
-        Press(link, QPoint(88, 17));
-        QCOMPARE(Pixel(OnScreen(link), 4, 30), QColor(66, 0, 66));
-        Release(link, QPoint(88, 17));
+        move(link, QPoint(88, 17));
+        press(link, QPoint(88, 17));
+        QCOMPARE(pixel(onScreen(link), 4, 30), QColor(66, 0, 66));
+        release(link, QPoint(88, 17));
         QCOMPARE(stateInHandler, bs95Hovered);
         QCOMPARE(innerSpot, QColor(152, 24, 152));
     }
 
     void redButtonIsAnEllipseWithATwoToneRim()
     {
-        const QImage normal = Grab(red);
-        QCOMPARE(Pixel(normal, 7, 7), clRed);
-        QCOMPARE(Pixel(normal, 0, 0), Unpainted);
-        QCOMPARE(Pixel(normal, 14, 14), Unpainted);
+        const QImage normal = grab(red);
+        QCOMPARE(pixel(normal, 7, 7), clRed);
+        QCOMPARE(pixel(normal, 0, 0), unpainted);
+        QCOMPARE(pixel(normal, 14, 14), unpainted);
         const QList<QColor> upperLeftNormal{QColor(255, 60, 60), QColor(255, 12, 12)};
         const QList<QColor> lowerRightNormal{QColor(207, 0, 0), QColor(155, 0, 0)};
-        QVERIFY(upperLeftNormal.contains(FirstPainted(normal, {0, 0}, {1, 1})));
-        QVERIFY(lowerRightNormal.contains(FirstPainted(normal, {14, 14}, {-1, -1})));
+        QVERIFY(upperLeftNormal.contains(firstPainted(normal, {0, 0}, {1, 1})));
+        QVERIFY(lowerRightNormal.contains(firstPainted(normal, {14, 14}, {-1, -1})));
 
-        Press(red, QPoint(7, 7));
-        const QImage pressed = Grab(red);
-        QCOMPARE(Pixel(pressed, 7, 7), clRed);
+        press(red, QPoint(7, 7));
+        const QImage pressed = grab(red);
+        QCOMPARE(pixel(pressed, 7, 7), clRed);
         const QList<QColor> upperLeftPressed{QColor(207, 0, 0), QColor(159, 0, 0)};
         const QList<QColor> lowerRightPressed{QColor(255, 64, 64), QColor(255, 48, 48)};
-        QVERIFY(upperLeftPressed.contains(FirstPainted(pressed, {0, 0}, {1, 1})));
-        QVERIFY(lowerRightPressed.contains(FirstPainted(pressed, {14, 14}, {-1, -1})));
-        Release(red, QPoint(7, 7));
+        QVERIFY(upperLeftPressed.contains(firstPainted(pressed, {0, 0}, {1, 1})));
+        QVERIFY(lowerRightPressed.contains(firstPainted(pressed, {14, 14}, {-1, -1})));
+        release(red, QPoint(7, 7));
 
         QCOMPARE(red->state(), bs95Hovered);
-        const QImage hovered = Grab(red);
-        QCOMPARE(Pixel(hovered, 7, 7), QColor(255, 24, 24));
-        QVERIFY(upperLeftNormal.contains(FirstPainted(hovered, {0, 0}, {1, 1})));
+        const QImage hovered = grab(red);
+        QCOMPARE(pixel(hovered, 7, 7), QColor(255, 24, 24));
+        QVERIFY(upperLeftNormal.contains(firstPainted(hovered, {0, 0}, {1, 1})));
     }
 };
 

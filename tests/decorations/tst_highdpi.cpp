@@ -11,12 +11,12 @@ namespace {
 
 // Logical pixels of the area whose device pixels do not all agree: only a drawing made at the
 // device's resolution has any.
-int SplitPixels(const QImage& image, const QRect& area)
+int splitPixels(const QImage& image, const QRect& area)
 {
     int split = 0;
     for (int y = area.top(); y <= area.bottom(); ++y)
         for (int x = area.left(); x <= area.right(); ++x)
-            if (!Pixel(image, x, y).isValid())
+            if (!pixel(image, x, y).isValid())
                 ++split;
     return split;
 }
@@ -40,45 +40,45 @@ private slots:
         QFETCH(int, lastRow);
         QFETCH(QColor, colour);
         TBackground banner;
-        SetupBanner(&banner);
+        setupBanner(&banner);
         banner.resize(512, 40);
-        const QImage image = Grab(&banner);
+        const QImage image = grab(&banner);
         QCOMPARE(image.size(), QSize(1024, 80));
         for (int y = firstRow; y <= lastRow; ++y)
             for (int x : {0, 300, 511})
-                QCOMPARE(Pixel(image, x, y), colour);  // both device rows of the logical row
+                QCOMPARE(pixel(image, x, y), colour);  // both device rows of the logical row
     }
 
     void linkButtonStripesKeepTheirLogicalRowsAndItsCaptionIsSharp()
     {
         QWidget host;
         auto* link = new TColor95Button(&host);
-        SetupLinkButton(link);
-        MarkUnpainted(link);
-        const QImage image = Grab(link);
+        setupLinkButton(link);
+        markUnpainted(link);
+        const QImage image = grab(link);
         QCOMPARE(image.size(), QSize(354, 70));
-        QCOMPARE(Pixel(image, 1, 1), QColor(152, 24, 152));
-        QCOMPARE(Pixel(image, 1, 32), QColor(85, 5, 85));
-        QCOMPARE(Pixel(image, 176, 17), Unpainted);
-        QVERIFY(SplitPixels(image, QRect(QPoint(2, 2), QPoint(174, 32))) > 0);
+        QCOMPARE(pixel(image, 1, 1), QColor(152, 24, 152));
+        QCOMPARE(pixel(image, 1, 32), QColor(85, 5, 85));
+        QCOMPARE(pixel(image, 176, 17), unpainted);
+        QVERIFY(splitPixels(image, QRect(QPoint(2, 2), QPoint(174, 32))) > 0);
     }
 
     void ellipsesAreDrawnAtFullResolution()
     {
         QWidget host;
         auto* red = new TColor95Button(&host);
-        SetupRedButton(red);
-        MarkUnpainted(red);
-        QVERIFY(SplitPixels(Grab(red), QRect(0, 0, 15, 15)) > 0);
+        setupRedButton(red);
+        markUnpainted(red);
+        QVERIFY(splitPixels(grab(red), QRect(0, 0, 15, 15)) > 0);
 
         TPanel panel;
         panel.SetColor(clSilver);
         auto* button = new TShadowButton(&panel);
-        SetupShadowButton(button, QString());
-        const QImage image = Grab(button);
-        QCOMPARE(Pixel(image, 30, 10), clYellow);
-        QCOMPARE(Pixel(image, 60, 15), clBtnShadow);
-        QVERIFY(SplitPixels(image, QRect(0, 0, 65, 25)) > 0);
+        setupShadowButton(button, QString());
+        const QImage image = grab(button);
+        QCOMPARE(pixel(image, 30, 10), clYellow);
+        QCOMPARE(pixel(image, 60, 15), clBtnShadow);
+        QVERIFY(splitPixels(image, QRect(0, 0, 65, 25)) > 0);
     }
 };
 

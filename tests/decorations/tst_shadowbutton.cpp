@@ -12,12 +12,12 @@ namespace {
 
 // Points of the 65 x 25 button with Deepth 5 that tell the two faces apart: the left of the
 // raised face, the top of the raised face, and a spot in the shadow that the sunk face covers.
-const QPoint LeftOfFace(3, 10);
-const QPoint TopOfFace(30, 2);
-const QPoint InShadow(60, 15);
+const QPoint leftOfFace(3, 10);
+const QPoint topOfFace(30, 2);
+const QPoint inShadow(60, 15);
 
 // The bounding box of the caption's ink: pixels where blue outweighs the yellow face.
-QRect CaptionInk(const QImage& image)
+QRect captionInk(const QImage& image)
 {
     QRect box;
     for (int y = 0; y < image.height(); ++y)
@@ -29,7 +29,7 @@ QRect CaptionInk(const QImage& image)
     return box;
 }
 
-bool Contains(const QImage& image, const QColor& colour)
+bool contains(const QImage& image, const QColor& colour)
 {
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x)
@@ -55,74 +55,74 @@ private slots:
         panel->SetColor(clSilver);
         panel->resize(75, 174);
         button = new TShadowButton(panel.get());
-        SetupShadowButton(button);
+        setupShadowButton(button);
     }
     void cleanup() { panel.reset(); }
 
     void raisedFaceHasShadowFaceAndGround()
     {
-        const QImage image = Grab(button);
+        const QImage image = grab(button);
         QCOMPARE(image.size(), QSize(65, 25));
-        QCOMPARE(Pixel(image, 0, 0), clSilver);
-        QCOMPARE(Pixel(image, 64, 0), clSilver);
-        QCOMPARE(Pixel(image, 64, 24), clSilver);
-        QCOMPARE(Pixel(image, 0, 24), clSilver);
-        QCOMPARE(Pixel(image, InShadow.x(), InShadow.y()), clBtnShadow);
-        QCOMPARE(Pixel(image, LeftOfFace.x(), LeftOfFace.y()), clYellow);
-        QCOMPARE(Pixel(image, TopOfFace.x(), TopOfFace.y()), clYellow);
+        QCOMPARE(pixel(image, 0, 0), clSilver);
+        QCOMPARE(pixel(image, 64, 0), clSilver);
+        QCOMPARE(pixel(image, 64, 24), clSilver);
+        QCOMPARE(pixel(image, 0, 24), clSilver);
+        QCOMPARE(pixel(image, inShadow.x(), inShadow.y()), clBtnShadow);
+        QCOMPARE(pixel(image, leftOfFace.x(), leftOfFace.y()), clYellow);
+        QCOMPARE(pixel(image, topOfFace.x(), topOfFace.y()), clYellow);
     }
 
     void pressedFaceSinksOntoTheShadowWithoutShadow()
     {
         QTest::mousePress(button, Qt::LeftButton, {}, QPoint(30, 10));
         QVERIFY(button->isPressed());
-        const QImage image = Grab(button);
-        QCOMPARE(Pixel(image, InShadow.x(), InShadow.y()), clYellow);
-        QCOMPARE(Pixel(image, LeftOfFace.x(), LeftOfFace.y()), clSilver);
-        QCOMPARE(Pixel(image, TopOfFace.x(), TopOfFace.y()), clSilver);
-        QVERIFY(!Contains(image, clBtnShadow));
+        const QImage image = grab(button);
+        QCOMPARE(pixel(image, inShadow.x(), inShadow.y()), clYellow);
+        QCOMPARE(pixel(image, leftOfFace.x(), leftOfFace.y()), clSilver);
+        QCOMPARE(pixel(image, topOfFace.x(), topOfFace.y()), clSilver);
+        QVERIFY(!contains(image, clBtnShadow));
         QTest::mouseRelease(button, Qt::LeftButton, {}, QPoint(200, 200));
         QVERIFY(!button->isPressed());
-        QCOMPARE(Pixel(Grab(button), InShadow.x(), InShadow.y()), clBtnShadow);
+        QCOMPARE(pixel(grab(button), inShadow.x(), inShadow.y()), clBtnShadow);
     }
 
     void faceHasAOnePixelOutlineInBorderColor()
     {
         button->SetBorderColor(clRed);
-        const QImage image = Grab(button);
+        const QImage image = grab(button);
         // Across the middle row and down the middle column: ground, one outline pixel, face.
         const int row = 10, column = 30;
         int x = 0;
-        while (x < 65 && Pixel(image, x, row) == clSilver)
+        while (x < 65 && pixel(image, x, row) == clSilver)
             ++x;
-        QCOMPARE(Pixel(image, x, row), clRed);
-        QCOMPARE(Pixel(image, x + 1, row), clYellow);
-        QCOMPARE(Pixel(image, column, 0), clRed);
-        QCOMPARE(Pixel(image, column, 1), clYellow);
+        QCOMPARE(pixel(image, x, row), clRed);
+        QCOMPARE(pixel(image, x + 1, row), clYellow);
+        QCOMPARE(pixel(image, column, 0), clRed);
+        QCOMPARE(pixel(image, column, 1), clYellow);
 
         button->SetBorder(false);
-        QVERIFY(!Contains(Grab(button), clRed));
+        QVERIFY(!contains(grab(button), clRed));
     }
 
     void noShadowWhenShadowIsOff()
     {
         button->SetShadow(false);
-        const QImage image = Grab(button);
-        QCOMPARE(Pixel(image, InShadow.x(), InShadow.y()), clSilver);
-        QVERIFY(!Contains(image, clBtnShadow));
+        const QImage image = grab(button);
+        QCOMPARE(pixel(image, inShadow.x(), inShadow.y()), clSilver);
+        QVERIFY(!contains(image, clBtnShadow));
     }
 
     void captionIsCentredInTheFaceBoxAndSinksWithIt()
     {
-        const QRect raised = CaptionInk(Grab(button));
+        const QRect raised = captionInk(grab(button));
         QVERIFY(!raised.isEmpty());
         // The ink is narrower than the text's advance, so allow for the side bearings.
         QVERIFY2(qAbs(raised.center().x() - 30) <= 2, qPrintable(QString::number(raised.center().x())));
         QVERIFY2(qAbs(raised.center().y() - 10) <= 3, qPrintable(QString::number(raised.center().y())));
-        QVERIFY(Contains(Grab(button), clBlue));
+        QVERIFY(contains(grab(button), clBlue));
 
         QTest::mousePress(button, Qt::LeftButton, {}, QPoint(30, 10));
-        const QRect sunk = CaptionInk(Grab(button));
+        const QRect sunk = captionInk(grab(button));
         QCOMPARE(sunk, raised.translated(5, 5));
         QTest::mouseRelease(button, Qt::LeftButton, {}, QPoint(30, 10));
     }
@@ -151,10 +151,10 @@ private slots:
             parent->setPalette(palette);
         }
         auto* b = new TShadowButton(parent.get());
-        SetupShadowButton(b);
-        const QImage image = Grab(b);
-        QCOMPARE(Pixel(image, 0, 0), parentColour);
-        QCOMPARE(Pixel(image, 64, 24), parentColour);
+        setupShadowButton(b);
+        const QImage image = grab(b);
+        QCOMPARE(pixel(image, 0, 0), parentColour);
+        QCOMPARE(pixel(image, 64, 24), parentColour);
     }
 
     void deepthAcceptsZeroToTwelve_data()
@@ -185,9 +185,9 @@ private slots:
         button->OnClick = [&](TObject*) {
             pressedInHandler = button->isPressed();
             // What the screen shows, not a fresh paint of the current state.
-            const QImage screen = OnScreen(button);
-            shadowSpot = Pixel(screen, InShadow.x(), InShadow.y());
-            leftSpot = Pixel(screen, LeftOfFace.x(), LeftOfFace.y());
+            const QImage screen = onScreen(button);
+            shadowSpot = pixel(screen, inShadow.x(), inShadow.y());
+            leftSpot = pixel(screen, leftOfFace.x(), leftOfFace.y());
         };
         // Sent straight to the button, with no event processing in between, so only a repaint at
         // once gets the sunk face onto the screen before the command runs.
@@ -198,7 +198,7 @@ private slots:
         QCOMPARE(leftSpot, clSilver);
         // Afterwards the raised face is back on the screen.
         QVERIFY(!button->isPressed());
-        QCOMPARE(Pixel(OnScreen(button), InShadow.x(), InShadow.y()), clBtnShadow);
+        QCOMPARE(pixel(onScreen(button), inShadow.x(), inShadow.y()), clBtnShadow);
     }
 
     void anErrorInTheCommandIsReportedAndTheButtonComesBackUp()
@@ -214,7 +214,7 @@ private slots:
         QTest::mouseRelease(button, Qt::LeftButton, {}, QPoint(30, 10));
         QCOMPARE(reported, QStringLiteral("Command failed."));
         QVERIFY(!button->isPressed());
-        QCOMPARE(Pixel(Grab(button), InShadow.x(), InShadow.y()), clBtnShadow);
+        QCOMPARE(pixel(grab(button), inShadow.x(), inShadow.y()), clBtnShadow);
     }
 };
 

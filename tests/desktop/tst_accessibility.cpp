@@ -14,14 +14,14 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QAccessibleInterface* Interface(const QString& name)
+QAccessibleInterface* interfaceOf(const QString& name)
 {
     QWidget* control = WindowFixture::control(name);
     return control ? QAccessible::queryAccessibleInterface(control) : nullptr;
 }
 
 // The whole text behind a text interface, with Qt's paragraph separators as line breaks.
-QString AllText(QAccessibleTextInterface* text)
+QString allText(QAccessibleTextInterface* text)
 {
     QString all = text->text(0, text->characterCount());
     all.replace(QChar::ParagraphSeparator, u'\n');
@@ -29,7 +29,7 @@ QString AllText(QAccessibleTextInterface* text)
 }
 
 // Every interface below root, depth first, as "role:name" for the ones that have a name.
-void Collect(QAccessibleInterface* root, QStringList& found, int depth = 0)
+void collect(QAccessibleInterface* root, QStringList& found, int depth = 0)
 {
     QVERIFY2(depth < 32, "the accessible tree does not end");
     for (int i = 0; i < root->childCount(); ++i) {
@@ -39,24 +39,16 @@ void Collect(QAccessibleInterface* root, QStringList& found, int depth = 0)
         const QString name = child->text(QAccessible::Name);
         if (!name.isEmpty())
             found.append(u"%1:%2"_s.arg(int(child->role())).arg(name));
-        Collect(child, found, depth + 1);
+        collect(child, found, depth + 1);
     }
 }
 
 }  // namespace
 
-class AccessibilityTest : public QObject {
+class AccessibilityTest : public WindowTestBase {
     Q_OBJECT
-    std::unique_ptr<WindowFixture> f;
 
 private slots:
-    void init()
-    {
-        f = std::make_unique<WindowFixture>();
-        QVERIFY(f->show());
-    }
-    void cleanup() { f.reset(); }
-
     void buttonsArePushButtonsNamedByTheirCaptions_data()
     {
         QTest::addColumn<QString>("control");
@@ -78,7 +70,7 @@ private slots:
         QFETCH(QString, control);
         QFETCH(QString, name);
         QFETCH(QString, description);
-        QAccessibleInterface* button = Interface(control);
+        QAccessibleInterface* button = interfaceOf(control);
         QVERIFY(button);
         QCOMPARE(button->role(), QAccessible::Button);
         QCOMPARE(button->text(QAccessible::Name), name);
@@ -91,14 +83,14 @@ private slots:
 
     void bannerIsNamedByItsTitle()
     {
-        QAccessibleInterface* banner = Interface(u"Panel1"_s);
+        QAccessibleInterface* banner = interfaceOf(u"Panel1"_s);
         QVERIFY(banner);
         QCOMPARE(banner->role(), QAccessible::Pane);
         QCOMPARE(banner->text(QAccessible::Name), u"TREMALUX"_s);
         QCOMPARE(banner->text(QAccessible::Description), u"MINIMIZE"_s);
         QVERIFY(banner->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
 
-        QAccessibleInterface* title = Interface(u"Label3"_s);
+        QAccessibleInterface* title = interfaceOf(u"Label3"_s);
         QCOMPARE(title->role(), QAccessible::StaticText);
         QCOMPARE(title->text(QAccessible::Name), u"TREMALUX"_s);
         QCOMPARE(title->parent(), banner);
@@ -107,11 +99,11 @@ private slots:
     void panelWithSeveralLabelsIsNotNamedAfterOneOfThem()
     {
         // The main panel holds both editor captions; neither is its title.
-        QAccessibleInterface* main = Interface(u"Panel2"_s);
+        QAccessibleInterface* main = interfaceOf(u"Panel2"_s);
         QCOMPARE(main->role(), QAccessible::Pane);
         QCOMPARE(main->text(QAccessible::Name), QString());
-        QCOMPARE(Interface(u"Label2"_s)->text(QAccessible::Name), u"Maximum number "_s);
-        QCOMPARE(Interface(u"Label1"_s)->text(QAccessible::Name), u"Numbers to choose"_s);
+        QCOMPARE(interfaceOf(u"Label2"_s)->text(QAccessible::Name), u"Maximum number "_s);
+        QCOMPARE(interfaceOf(u"Label1"_s)->text(QAccessible::Name), u"Numbers to choose"_s);
         QVERIFY(!main->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
     }
 
@@ -129,7 +121,7 @@ private slots:
         QFETCH(QString, control);
         QFETCH(QString, name);
         QFETCH(bool, pressable);
-        QAccessibleInterface* background = Interface(control);
+        QAccessibleInterface* background = interfaceOf(control);
         QCOMPARE(background->role(), QAccessible::Graphic);
         QCOMPARE(background->text(QAccessible::Name), name);
         QCOMPARE(background->text(QAccessible::Description), QString());
@@ -154,7 +146,7 @@ private slots:
         QFETCH(QString, name);
         QFETCH(int, value);
         QFETCH(QString, caption);
-        QAccessibleInterface* spin = Interface(control);
+        QAccessibleInterface* spin = interfaceOf(control);
         QVERIFY(spin);
         QCOMPARE(spin->role(), QAccessible::SpinBox);
         QCOMPARE(spin->text(QAccessible::Name), name);
@@ -186,7 +178,7 @@ private slots:
         QCOMPARE(spin->child(0), fieldInterface);
 
         // The caption under the editor labels it, and the editor is labelled by it.
-        QAccessibleInterface* label = Interface(caption);
+        QAccessibleInterface* label = interfaceOf(caption);
         const auto labelledBy = spin->relations(QAccessible::Label);
         QCOMPARE(labelledBy.size(), 1);
         QCOMPARE(labelledBy.front().first, label);
@@ -197,8 +189,8 @@ private slots:
 
     void captionsWithoutAControlLabelNothing()
     {
-        QVERIFY(Interface(u"Label3"_s)->relations(QAccessible::Labelled).isEmpty());
-        QVERIFY(Interface(u"Panel1"_s)->relations(QAccessible::Label).isEmpty());
+        QVERIFY(interfaceOf(u"Label3"_s)->relations(QAccessible::Labelled).isEmpty());
+        QVERIFY(interfaceOf(u"Panel1"_s)->relations(QAccessible::Label).isEmpty());
     }
 
     void spinValueFollowsEveryWayOfChangingIt_data()
@@ -243,7 +235,7 @@ private slots:
 
     void checkBoxIsNamedOrderAndShowsItsTick()
     {
-        QAccessibleInterface* box = Interface(u"CheckBox1"_s);
+        QAccessibleInterface* box = interfaceOf(u"CheckBox1"_s);
         QVERIFY(box);
         QCOMPARE(box->role(), QAccessible::CheckBox);
         QCOMPARE(box->text(QAccessible::Name), u"order"_s);
@@ -258,7 +250,7 @@ private slots:
 
     void checkBoxToggleActionTicksAndUnticks()
     {
-        QAccessibleActionInterface* actions = Interface(u"CheckBox1"_s)->actionInterface();
+        QAccessibleActionInterface* actions = interfaceOf(u"CheckBox1"_s)->actionInterface();
         QVERIFY(actions);
         QVERIFY(actions->actionNames().contains(QAccessibleActionInterface::toggleAction()));
         actions->doAction(QAccessibleActionInterface::toggleAction());
@@ -269,7 +261,7 @@ private slots:
 
     void textAreaShowsItsLines()
     {
-        QAccessibleInterface* area = Interface(u"RichEdit1"_s);
+        QAccessibleInterface* area = interfaceOf(u"RichEdit1"_s);
         QVERIFY(area);
         QCOMPARE(area->role(), QAccessible::EditableText);
         QCOMPARE(area->text(QAccessible::Name), u"Tickets"_s);
@@ -279,20 +271,20 @@ private slots:
         QCOMPARE(text->characterCount(), 0);
         Form1->RichEdit1->Lines.Add(" 5-17-23-31-40-45");
         Form1->RichEdit1->Lines.Add(" 1- 2- 3- 4- 5- 6");
-        QCOMPARE(AllText(text), u" 5-17-23-31-40-45\n 1- 2- 3- 4- 5- 6"_s);
+        QCOMPARE(allText(text), u" 5-17-23-31-40-45\n 1- 2- 3- 4- 5- 6"_s);
         Form1->RichEdit1->Clear();
         QCOMPARE(text->characterCount(), 0);
     }
 
     void pressOnChooseAppendsATicket()
     {
-        QAccessibleInterface* choose = Interface(u"ShadowButton1"_s);
-        QAccessibleTextInterface* text = Interface(u"RichEdit1"_s)->textInterface();
+        QAccessibleInterface* choose = interfaceOf(u"ShadowButton1"_s);
+        QAccessibleTextInterface* text = interfaceOf(u"RichEdit1"_s)->textInterface();
         choose->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
         choose->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
         QCOMPARE(Form1->RichEdit1->Lines.Count(), 2);
         // Six distinct numbers from 1 to 49, in ascending order since "order" is ticked.
-        const QStringList lines = AllText(text).split(u'\n');
+        const QStringList lines = allText(text).split(u'\n');
         QCOMPARE(lines.size(), 2);
         for (const QString& line : lines) {
             const QString problem = ticketProblem(line, {49, 6, true});
@@ -306,7 +298,9 @@ private slots:
         // An error escaping the handler ends at the application's error report, as after a
         // click, instead of flying out of the accessibility call.
         Form1->RichEdit1->SetCapacity(5);
-        Interface(u"ShadowButton1"_s)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        interfaceOf(u"ShadowButton1"_s)
+            ->actionInterface()
+            ->doAction(QAccessibleActionInterface::pressAction());
         QCOMPARE(f->reports.size(), size_t(1));
         QCOMPARE(f->reports.front().text, u"RichEdit line insertion error."_s);
         QCOMPARE(Form1->RichEdit1->Lines.Count(), 0);
@@ -321,7 +315,7 @@ private slots:
     void pressOnWebOpensTheHomePage()
     {
         QFETCH(QString, control);
-        Interface(control)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        interfaceOf(control)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
         QCOMPARE(f->shellCalls.size(), size_t(1));
         QCOMPARE(fromLatin1(f->shellCalls.front().file), u"http://"_s + publisherHost() + u"/index.htm"_s);
     }
@@ -329,7 +323,7 @@ private slots:
     void pressOnTheRedButtonMinimizes()
     {
         QVERIFY(!Form1->isMinimized());
-        Interface(u"Color95Button2"_s)
+        interfaceOf(u"Color95Button2"_s)
             ->actionInterface()
             ->doAction(QAccessibleActionInterface::pressAction());
         QTRY_VERIFY(Form1->isMinimized());
@@ -340,21 +334,21 @@ private slots:
         // The button column's panel has no name and no action: its buttons are the main panel's
         // children, as far as a screen reader is concerned, and the main area's bare gradient is
         // not there at all.
-        QAccessibleInterface* main = Interface(u"Panel2"_s);
+        QAccessibleInterface* main = interfaceOf(u"Panel2"_s);
         for (const QString& button : {u"ShadowButton1"_s, u"ShadowButton2"_s, u"ShadowButton3"_s,
                                       u"ShadowButton4"_s, u"ShadowButton5"_s}) {
-            QAccessibleInterface* child = Interface(button);
+            QAccessibleInterface* child = interfaceOf(button);
             QCOMPARE(child->parent(), main);
             const int index = main->indexOfChild(child);
             QVERIFY2(index >= 0, qPrintable(button));
             QCOMPARE(main->child(index), child);
         }
-        QCOMPARE(main->indexOfChild(Interface(u"Panel3"_s)), -1);
-        QCOMPARE(main->indexOfChild(Interface(u"Background2"_s)), -1);
+        QCOMPARE(main->indexOfChild(interfaceOf(u"Panel3"_s)), -1);
+        QCOMPARE(main->indexOfChild(interfaceOf(u"Background2"_s)), -1);
         // The main panel stays: the text area among its children is Qt's own, which knows its
         // parent only as its parent widget.
         QCOMPARE(QAccessible::queryAccessibleInterface(Form1)->indexOfChild(main), 1);
-        QCOMPARE(Interface(u"RichEdit1"_s)->parent(), main);
+        QCOMPARE(interfaceOf(u"RichEdit1"_s)->parent(), main);
     }
 
     void windowIsAFrameNotShownWhileMinimized()
@@ -379,7 +373,7 @@ private slots:
         QVERIFY(window);
         QCOMPARE(window->text(QAccessible::Name), u"TREMALUX"_s);
         QStringList found;
-        Collect(window, found);
+        collect(window, found);
         if (QTest::currentTestFailed())
             return;
         const QStringList wanted{

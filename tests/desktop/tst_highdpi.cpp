@@ -13,17 +13,17 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr int Ratio = 2;
+constexpr int ratio = 2;
 
 // A logical rectangle of a control, in the window's logical coordinates.
-QRect InWindow(const QString& control, const QRect& local)
+QRect inWindow(const QString& control, const QRect& local)
 {
     QWidget* w = WindowFixture::control(control);
     return QRect(w->mapTo(Form1, local.topLeft()), local.size());
 }
 
 // The window at the screen's ratio, as Qt grabs it.
-QImage GrabWindow()
+QImage grabWindow()
 {
     QImage image = Form1->grab().toImage().convertToFormat(QImage::Format_RGB32);
     image.setDevicePixelRatio(1);  // read by device pixel below
@@ -33,36 +33,36 @@ QImage GrabWindow()
 // The same window drawn at one device pixel per logical pixel, then blown up to the device's
 // size by repeating each pixel: what a program that draws at 96 dpi and lets itself be scaled
 // would show.
-QImage UpscaledOneToOne()
+QImage upscaledOneToOne()
 {
     QImage small(Form1->size(), QImage::Format_RGB32);
     small.setDevicePixelRatio(1);
     small.fill(Qt::green);
     Form1->render(&small);
-    return small.scaled(small.size() * Ratio, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    return small.scaled(small.size() * ratio, Qt::IgnoreAspectRatio, Qt::FastTransformation);
 }
 
-// Logical pixels of a window area whose Ratio x Ratio device pixels do not all agree. A blown-up
+// Logical pixels of a window area whose ratio x ratio device pixels do not all agree. A blown-up
 // picture has none; a drawing at the device's resolution has some wherever an edge runs.
-int SplitPixels(const QImage& device, const QRect& logical)
+int splitPixels(const QImage& device, const QRect& logical)
 {
     int split = 0;
     for (int y = logical.top(); y <= logical.bottom(); ++y)
         for (int x = logical.left(); x <= logical.right(); ++x) {
-            const QRgb first = device.pixel(x * Ratio, y * Ratio);
+            const QRgb first = device.pixel(x * ratio, y * ratio);
             bool same = true;
-            for (int dy = 0; dy < Ratio && same; ++dy)
-                for (int dx = 0; dx < Ratio && same; ++dx)
-                    same = device.pixel(x * Ratio + dx, y * Ratio + dy) == first;
+            for (int dy = 0; dy < ratio && same; ++dy)
+                for (int dx = 0; dx < ratio && same; ++dx)
+                    same = device.pixel(x * ratio + dx, y * ratio + dy) == first;
             split += same ? 0 : 1;
         }
     return split;
 }
 
 // Device pixels of a window area where the two pictures differ.
-int DifferentPixels(const QImage& a, const QImage& b, const QRect& logical)
+int differentPixels(const QImage& a, const QImage& b, const QRect& logical)
 {
-    const QRect device(logical.topLeft() * Ratio, logical.size() * Ratio);
+    const QRect device(logical.topLeft() * ratio, logical.size() * ratio);
     int different = 0;
     for (int y = device.top(); y <= device.bottom(); ++y)
         for (int x = device.left(); x <= device.right(); ++x)
@@ -70,34 +70,30 @@ int DifferentPixels(const QImage& a, const QImage& b, const QRect& logical)
     return different;
 }
 
-QString Describe(QRgb rgb)
+QString describe(QRgb rgb)
 {
     return u"(%1, %2, %3)"_s.arg(qRed(rgb)).arg(qGreen(rgb)).arg(qBlue(rgb));
 }
 
 }  // namespace
 
-class HighDpiTest : public QObject {
+class HighDpiTest : public WindowTestBase {
     Q_OBJECT
-    std::unique_ptr<WindowFixture> f;
 
-private slots:
-    void init()
+    void prepareWindow() override
     {
-        f = std::make_unique<WindowFixture>();
-        QVERIFY(f->show());
-        QCOMPARE(Form1->devicePixelRatioF(), qreal(Ratio));
+        QCOMPARE(Form1->devicePixelRatioF(), qreal(ratio));
         // A line in the text area, so that its text is drawn too.
         Form1->RichEdit1->Lines.Add(" 5-17-23-31-40-45");
     }
-    void cleanup() { f.reset(); }
 
+private slots:
     void windowIsTwiceTheSizeInDevicePixels()
     {
         QCOMPARE(Form1->size(), QSize(522, 241));
         QCOMPARE(Form1->grab().toImage().size(), QSize(1044, 482));
         QWindow* window = Form1->windowHandle();
-        QCOMPARE(window->devicePixelRatio(), qreal(Ratio));
+        QCOMPARE(window->devicePixelRatio(), qreal(ratio));
         QCOMPARE(window->geometry().size() * window->devicePixelRatio(), QSize(1044, 482));
     }
 
@@ -120,13 +116,13 @@ private slots:
     {
         QFETCH(QString, control);
         QFETCH(QRect, area);
-        const QRect logical = InWindow(control, area);
-        const QImage sharp = GrabWindow();
-        const QImage blownUp = UpscaledOneToOne();
-        const int split = SplitPixels(sharp, logical);
+        const QRect logical = inWindow(control, area);
+        const QImage sharp = grabWindow();
+        const QImage blownUp = upscaledOneToOne();
+        const int split = splitPixels(sharp, logical);
         QVERIFY2(split > 0, "every logical pixel is a block of one colour, as in a blown-up picture");
-        QVERIFY2(SplitPixels(blownUp, logical) == 0, "the blown-up reference has detail it cannot have");
-        QVERIFY2(DifferentPixels(sharp, blownUp, logical) > 0, "the picture is the blown-up 96-dpi one");
+        QVERIFY2(splitPixels(blownUp, logical) == 0, "the blown-up reference has detail it cannot have");
+        QVERIFY2(differentPixels(sharp, blownUp, logical) > 0, "the picture is the blown-up 96-dpi one");
     }
 
     void flatAreasMatchTheOneToOnePictureExactly_data()
@@ -143,8 +139,8 @@ private slots:
     {
         QFETCH(QString, control);
         QFETCH(QRect, area);
-        const QRect logical = InWindow(control, area);
-        QCOMPARE(DifferentPixels(GrabWindow(), UpscaledOneToOne(), logical), 0);
+        const QRect logical = inWindow(control, area);
+        QCOMPARE(differentPixels(grabWindow(), upscaledOneToOne(), logical), 0);
     }
 
     void panelEdgesAreWholeDevicePixelRings_data()
@@ -171,14 +167,14 @@ private slots:
         QFETCH(QColor, bottomRight);
         QWidget* w = WindowFixture::control(panel);
         const QRect logical(w->mapTo(Form1, QPoint(0, 0)), w->size());
-        const QImage image = GrabWindow();
+        const QImage image = grabWindow();
         // Device coordinates of the ring's four sides, both device pixels of the logical one,
         // sampled along the middle of each side clear of the corners.
-        const int left = (logical.left() + ring) * Ratio, right = (logical.right() - ring) * Ratio;
-        const int top = (logical.top() + ring) * Ratio, bottom = (logical.bottom() - ring) * Ratio;
-        const int midX = (logical.left() + logical.width() / 2) * Ratio;
-        const int midY = (logical.top() + logical.height() / 2) * Ratio;
-        for (int d = 0; d < Ratio; ++d) {
+        const int left = (logical.left() + ring) * ratio, right = (logical.right() - ring) * ratio;
+        const int top = (logical.top() + ring) * ratio, bottom = (logical.bottom() - ring) * ratio;
+        const int midX = (logical.left() + logical.width() / 2) * ratio;
+        const int midY = (logical.top() + logical.height() / 2) * ratio;
+        for (int d = 0; d < ratio; ++d) {
             for (int along = -2; along <= 2; ++along) {
                 const struct {
                     const char* side;
@@ -195,7 +191,7 @@ private slots:
                              qPrintable(u"%1 side at device (%2, %3) is %4"_s.arg(QLatin1String(s.side))
                                             .arg(s.x)
                                             .arg(s.y)
-                                            .arg(Describe(image.pixel(s.x, s.y)))));
+                                            .arg(describe(image.pixel(s.x, s.y)))));
             }
         }
     }
@@ -223,24 +219,24 @@ private slots:
         QFETCH(int, lastRow);
         QFETCH(QList<int>, columns);
         QFETCH(QColor, colour);
-        const QImage image = GrabWindow();
-        const QPoint origin = WindowFixture::control(background)->mapTo(Form1, QPoint(0, 0)) * Ratio;
+        const QImage image = grabWindow();
+        const QPoint origin = WindowFixture::control(background)->mapTo(Form1, QPoint(0, 0)) * ratio;
         // Every device row of the stripe: Background1's rows 18 to 20 are device rows 36 to 41.
-        for (int y = firstRow * Ratio; y <= lastRow * Ratio + Ratio - 1; ++y)
+        for (int y = firstRow * ratio; y <= lastRow * ratio + ratio - 1; ++y)
             for (int column : columns)
-                for (int dx = 0; dx < Ratio; ++dx) {
-                    const QPoint p = origin + QPoint(column * Ratio + dx, y);
+                for (int dx = 0; dx < ratio; ++dx) {
+                    const QPoint p = origin + QPoint(column * ratio + dx, y);
                     QVERIFY2(image.pixel(p) == colour.rgb(),
                              qPrintable(u"device row %1 of the background, column %2: %3"_s.arg(y)
-                                            .arg(column * Ratio + dx)
-                                            .arg(Describe(image.pixel(p)))));
+                                            .arg(column * ratio + dx)
+                                            .arg(describe(image.pixel(p)))));
                 }
         // The stripe ends where its logical rows end: the device rows on either side differ.
-        const int x = origin.x() + columns.front() * Ratio;
+        const int x = origin.x() + columns.front() * ratio;
         if (firstRow > 0)
-            QVERIFY(image.pixel(x, origin.y() + firstRow * Ratio - 1) != colour.rgb());
+            QVERIFY(image.pixel(x, origin.y() + firstRow * ratio - 1) != colour.rgb());
         if (lastRow < WindowFixture::control(background)->height() - 1)
-            QVERIFY(image.pixel(x, origin.y() + (lastRow + 1) * Ratio) != colour.rgb());
+            QVERIFY(image.pixel(x, origin.y() + (lastRow + 1) * ratio) != colour.rgb());
     }
 };
 

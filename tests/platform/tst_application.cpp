@@ -46,7 +46,7 @@ private slots:
     void minimizeMinimizesOnce();
 
 private:
-    GuardedRun RunGuarded();
+    GuardedRun runGuarded();
 
     std::unique_ptr<TApplication> app;
     QStringList reports;
@@ -226,7 +226,7 @@ void ApplicationTest::formIsBorderlessOnTopAndFixedInSize()
 }
 
 // Runs the application's loop with a guard that ends it after 20 s if nothing else does.
-GuardedRun ApplicationTest::RunGuarded()
+GuardedRun ApplicationTest::runGuarded()
 {
     bool timedOut = false;
     QTimer guard;
@@ -250,7 +250,7 @@ void ApplicationTest::runShowsTheMainFormAndEndsWhenItCloses()
         shownDuringRun = form->isVisible();
         form->Close();
     });
-    const GuardedRun run = RunGuarded();
+    const GuardedRun run = runGuarded();
     QCOMPARE(run.exitCode, 0);
     QVERIFY2(!run.timedOut, "closing the main form should end the loop");
     QVERIFY(shownDuringRun);
@@ -284,7 +284,7 @@ void ApplicationTest::sessionEndSignalEndsTheLoopWithExitCode0()
         twice();
     else
         QTimer::singleShot(0, this, twice);
-    const GuardedRun run = RunGuarded();
+    const GuardedRun run = runGuarded();
     QCOMPARE(run.exitCode, 0);
     QVERIFY2(!run.timedOut, "the signal should end the loop");
     // The handler stays after the loop, until the process ends: with the default disposition

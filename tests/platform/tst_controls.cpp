@@ -24,7 +24,7 @@ struct PanelSpec {
     TBevelCut inner;
 };
 
-TPanel* MakePanel(QWidget* parent, const PanelSpec& spec, int l, int t, int w, int h)
+TPanel* makePanel(QWidget* parent, const PanelSpec& spec, int l, int t, int w, int h)
 {
     auto* panel = new TPanel(parent);
     panel->SetBorderStyle(spec.border);
@@ -35,9 +35,9 @@ TPanel* MakePanel(QWidget* parent, const PanelSpec& spec, int l, int t, int w, i
     return panel;
 }
 
-const PanelSpec Banner{bsSingle, bvRaised, 1, bvLowered};
-const PanelSpec Lower{bsSingle, bvLowered, 1, bvRaised};
-const PanelSpec Buttons{bsNone, bvLowered, 0, bvNone};
+const PanelSpec bannerSpec{bsSingle, bvRaised, 1, bvLowered};
+const PanelSpec lowerSpec{bsSingle, bvLowered, 1, bvRaised};
+const PanelSpec buttonsSpec{bsNone, bvLowered, 0, bvNone};
 
 }  // namespace
 
@@ -71,13 +71,13 @@ void ControlsTest::clientOriginAndAlignRect_data()
     QTest::addColumn<QPoint>("origin");
     QTest::addColumn<QRect>("alignRect");
     QTest::newRow("banner: edge, raised, ring 1, lowered")
-        << Banner << QSize(522, 50) << QPoint(2, 2) << QRect(3, 3, 512, 40);
+        << bannerSpec << QSize(522, 50) << QPoint(2, 2) << QRect(3, 3, 512, 40);
     QTest::newRow("lower panel: edge, lowered, ring 1, raised")
-        << Lower << QSize(522, 191) << QPoint(2, 2) << QRect(3, 3, 512, 181);
+        << lowerSpec << QSize(522, 191) << QPoint(2, 2) << QRect(3, 3, 512, 181);
     QTest::newRow("button panel: no edge, lowered, no ring")
-        << Buttons << QSize(75, 174) << QPoint(0, 0) << QRect(1, 1, 73, 172);
+        << buttonsSpec << QSize(75, 174) << QPoint(0, 0) << QRect(1, 1, 73, 172);
     QTest::newRow("a panel too small for its edges aligns into nothing")
-        << Banner << QSize(4, 4) << QPoint(2, 2) << QRect(3, 3, 0, 0);
+        << bannerSpec << QSize(4, 4) << QPoint(2, 2) << QRect(3, 3, 0, 0);
 }
 
 void ControlsTest::clientOriginAndAlignRect()
@@ -87,7 +87,7 @@ void ControlsTest::clientOriginAndAlignRect()
     QFETCH(QPoint, origin);
     QFETCH(QRect, alignRect);
     QWidget window;
-    TPanel* panel = MakePanel(&window, spec, 0, 0, size.width(), size.height());
+    TPanel* panel = makePanel(&window, spec, 0, 0, size.width(), size.height());
     QCOMPARE(ClientOrigin(panel), origin);
     QCOMPARE(::alignRect(panel), alignRect);
     auto* child = new QWidget(panel);
@@ -100,12 +100,12 @@ void ControlsTest::clientOriginAndAlignRect()
 void ControlsTest::boundsAreInTheParentsClientArea()
 {
     QWidget window;
-    TPanel* panel = MakePanel(&window, Banner, 0, 0, 522, 50);
+    TPanel* panel = makePanel(&window, bannerSpec, 0, 0, 522, 50);
     auto* label = new QWidget(panel);
     SetBounds(label, 72, 3, 375, 38);
     QCOMPARE(label->geometry(), QRect(74, 5, 375, 38));
     QCOMPARE(BoundsRect(label), QRect(72, 3, 375, 38));
-    TPanel* inner = MakePanel(&window, Buttons, 437, 8, 75, 174);
+    TPanel* inner = makePanel(&window, buttonsSpec, 437, 8, 75, 174);
     auto* button = new QWidget(inner);
     SetBounds(button, 5, 6, 65, 25);
     QCOMPARE(button->geometry(), QRect(5, 6, 65, 25));
@@ -115,9 +115,9 @@ void ControlsTest::topThenClientAlignmentFillsTheWindow()
 {
     TForm form;
     // The client-aligned panel is made first: top alignment still goes first.
-    TPanel* lower = MakePanel(&form, Lower, 0, 50, 522, 191);
+    TPanel* lower = makePanel(&form, lowerSpec, 0, 50, 522, 191);
     SetAlign(lower, alClient);
-    TPanel* banner = MakePanel(&form, Banner, 0, 0, 522, 50);
+    TPanel* banner = makePanel(&form, bannerSpec, 0, 0, 522, 50);
     SetAlign(banner, alTop);
     form.setPlacement(164, 149, 522, 241);
     AlignControls(&form);
@@ -169,7 +169,7 @@ void ControlsTest::windowedControlsLieInFrontOfLightweightOnes()
 }
 
 namespace {
-struct TabWindow {
+struct tabWindow {
     TForm form;
     TPanel* panel1;
     TPanel* panel2;
@@ -180,12 +180,12 @@ struct TabWindow {
     TCheckBox* check;
     TLabel* label;
 
-    TabWindow()
+    tabWindow()
     {
         form.setPlacement(0, 0, 522, 241);
-        panel1 = MakePanel(&form, Banner, 0, 0, 522, 50);
+        panel1 = makePanel(&form, bannerSpec, 0, 0, 522, 50);
         SetTabOrder(panel1, 0);
-        panel2 = MakePanel(&form, Lower, 0, 50, 522, 191);
+        panel2 = makePanel(&form, lowerSpec, 0, 50, 522, 191);
         SetTabOrder(panel2, 1);
         label = new TLabel(panel2);
         SetBounds(label, 37, 164, 107, 13);
@@ -198,7 +198,7 @@ struct TabWindow {
         rich = new TRichEdit(panel2);
         SetBounds(rich, 7, 8, 425, 100);
         SetTabOrder(rich, 0);
-        panel3 = MakePanel(panel2, Buttons, 437, 8, 75, 174);
+        panel3 = makePanel(panel2, buttonsSpec, 437, 8, 75, 174);
         SetTabOrder(panel3, 3);
         check = new TCheckBox(panel2);
         SetBounds(check, 455, 161, 45, 17);
@@ -209,7 +209,7 @@ struct TabWindow {
 
 void ControlsTest::tabChainFollowsTheTabOrdersDepthFirst()
 {
-    TabWindow w;
+    tabWindow w;
     const QList<QWidget*> chain = buildTabChain(&w.form);
     QCOMPARE(chain, (QList<QWidget*>{w.rich, w.spin2, w.spin1, w.check}));
     for (QWidget* notAStop : QList<QWidget*>{w.panel1, w.panel2, w.panel3, w.label, &w.form})
@@ -222,7 +222,7 @@ void ControlsTest::tabChainFollowsTheTabOrdersDepthFirst()
 
 void ControlsTest::tabKeyGoesRoundTheChainAndFirstActivationFocusesTheFirstStop()
 {
-    TabWindow w;
+    tabWindow w;
     w.form.show();
     QApplication::setActiveWindow(&w.form);
     QVERIFY(QTest::qWaitForWindowActive(&w.form));

@@ -6,6 +6,7 @@
 #include "platform/Label.h"
 #include "platform/Panel.h"
 #include "platform/SpinEdit.h"
+#include "tests/support/ApplicationTestAccess.h"
 
 #include <QHelpEvent>
 #include <QLabel>
@@ -41,14 +42,15 @@ private slots:
     void hintIsDrawnOnInfoBackground();
 
 private:
-    QPoint Centre(QWidget* w) const { return w->mapTo(form, w->rect().center()); }
-    void MoveTo(QWidget* w, QPoint offset = {})
+    QPoint centre(QWidget* w) const { return w->mapTo(form, w->rect().center()); }
+    void moveTo(QWidget* w, QPoint offset = {})
     {
-        QTest::mouseMove(form->windowHandle(), Centre(w) + offset);
+        QTest::mouseMove(form->windowHandle(), centre(w) + offset);
     }
-    void ExpectHintWindowShowing(const QString& text)
+    const HintController& hints() const { return ApplicationTestAccess::hints(*app); }
+    void expectHintWindowShowing(const QString& text)
     {
-        QWidget* hint = app->hintWindow();
+        QWidget* hint = hints().window();
         QVERIFY(hint);
         QVERIFY(hint->isVisible());
         auto* label = qobject_cast<QLabel*>(hint);
@@ -114,8 +116,8 @@ void HintsTest::init()
     QApplication::setActiveWindow(form);
     QVERIFY(QTest::qWaitForWindowActive(form));
     // Start from a control without hint, so every test begins with no timer running.
-    MoveTo(label1);
-    QCOMPARE(app->pendingHintDelay(), -1);
+    moveTo(label1);
+    QCOMPARE(hints().pendingDelay(), -1);
 }
 
 void HintsTest::cleanup()
@@ -169,80 +171,80 @@ void HintsTest::hintShowsAfterResting500AndGoesAfter2500()
 {
     QCOMPARE(TApplication::HintPause, 500);
     QCOMPARE(TApplication::HintHidePause, 2500);
-    MoveTo(label3);
-    QCOMPARE(app->pendingHintDelay(), 500);
-    QCOMPARE(app->hintControl(), nullptr);
-    QTRY_COMPARE_WITH_TIMEOUT(app->shownHint(), QStringLiteral("MINIMIZE"), 10000);
-    QCOMPARE(app->hintControl(), label3);
-    ExpectHintWindowShowing(QStringLiteral("MINIMIZE"));
-    QCOMPARE(app->pendingHintDelay(), -1);
-    QCOMPARE(app->pendingHintHideDelay(), 2500);
+    moveTo(label3);
+    QCOMPARE(hints().pendingDelay(), 500);
+    QCOMPARE(hints().shownControl(), nullptr);
+    QTRY_COMPARE_WITH_TIMEOUT(hints().shownText(), QStringLiteral("MINIMIZE"), 10000);
+    QCOMPARE(hints().shownControl(), label3);
+    expectHintWindowShowing(QStringLiteral("MINIMIZE"));
+    QCOMPARE(hints().pendingDelay(), -1);
+    QCOMPARE(hints().pendingHideDelay(), 2500);
 
-    QTRY_COMPARE_WITH_TIMEOUT(app->shownHint(), QString(), 20000);
-    QVERIFY(app->hintWindow());
-    QVERIFY(!app->hintWindow()->isVisible());
+    QTRY_COMPARE_WITH_TIMEOUT(hints().shownText(), QString(), 20000);
+    QVERIFY(hints().window());
+    QVERIFY(!hints().window()->isVisible());
     // Gone, and nothing left running while the pointer rests; moving on the same control does
     // not bring it back.
-    QCOMPARE(app->pendingHintDelay(), -1);
-    QCOMPARE(app->pendingHintHideDelay(), -1);
-    MoveTo(label3, {3, 1});
-    QCOMPARE(app->pendingHintDelay(), -1);
+    QCOMPARE(hints().pendingDelay(), -1);
+    QCOMPARE(hints().pendingHideDelay(), -1);
+    moveTo(label3, {3, 1});
+    QCOMPARE(hints().pendingDelay(), -1);
 }
 
 void HintsTest::movingOnFromAShownHintTakes50()
 {
     QCOMPARE(TApplication::HintShortPause, 50);
-    MoveTo(panel1, {0, 20});  // the banner's edge
-    QTRY_COMPARE_WITH_TIMEOUT(app->shownHint(), QStringLiteral("MINIMIZE"), 10000);
-    MoveTo(spinEdit1);
-    QCOMPARE(app->pendingHintDelay(), 50);
-    QCOMPARE(app->shownHint(), QString());
-    QTRY_COMPARE_WITH_TIMEOUT(app->shownHint(), QStringLiteral("Maximum number to choose"), 10000);
-    QCOMPARE(app->hintControl(), spinEdit1);
+    moveTo(panel1, {0, 20});  // the banner's edge
+    QTRY_COMPARE_WITH_TIMEOUT(hints().shownText(), QStringLiteral("MINIMIZE"), 10000);
+    moveTo(spinEdit1);
+    QCOMPARE(hints().pendingDelay(), 50);
+    QCOMPARE(hints().shownText(), QString());
+    QTRY_COMPARE_WITH_TIMEOUT(hints().shownText(), QStringLiteral("Maximum number to choose"), 10000);
+    QCOMPARE(hints().shownControl(), spinEdit1);
     // Moving over the editor's parts (field, then arrows) keeps the same hint up, also after
     // the pointer has rested there a while.
-    MoveTo(spinEdit1, {-18, 5});
-    MoveTo(spinEdit1, {18, 5});
-    QCOMPARE(app->shownHint(), QStringLiteral("Maximum number to choose"));
-    QCOMPARE(app->pendingHintDelay(), -1);
+    moveTo(spinEdit1, {-18, 5});
+    moveTo(spinEdit1, {18, 5});
+    QCOMPARE(hints().shownText(), QStringLiteral("Maximum number to choose"));
+    QCOMPARE(hints().pendingDelay(), -1);
     QTest::qWait(1000);
-    ExpectHintWindowShowing(QStringLiteral("Maximum number to choose"));
+    expectHintWindowShowing(QStringLiteral("Maximum number to choose"));
 }
 
 void HintsTest::movingOnAfterTheHintWentTakes500Again()
 {
-    MoveTo(button);
-    QTRY_COMPARE_WITH_TIMEOUT(app->shownHint(), QStringLiteral("CHOOSE NUMBERS"), 10000);
-    QTRY_COMPARE_WITH_TIMEOUT(app->shownHint(), QString(), 20000);
-    MoveTo(spinEdit1);
-    QCOMPARE(app->pendingHintDelay(), 500);
+    moveTo(button);
+    QTRY_COMPARE_WITH_TIMEOUT(hints().shownText(), QStringLiteral("CHOOSE NUMBERS"), 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(hints().shownText(), QString(), 20000);
+    moveTo(spinEdit1);
+    QCOMPARE(hints().pendingDelay(), 500);
 }
 
 void HintsTest::movementOnTheSameControlRestartsThePause()
 {
-    MoveTo(spinEdit1);
-    QCOMPARE(app->pendingHintDelay(), 500);
-    MoveTo(spinEdit1, {2, 2});
-    QCOMPARE(app->pendingHintDelay(), 500);
-    QCOMPARE(app->shownHint(), QString());
+    moveTo(spinEdit1);
+    QCOMPARE(hints().pendingDelay(), 500);
+    moveTo(spinEdit1, {2, 2});
+    QCOMPARE(hints().pendingDelay(), 500);
+    QCOMPARE(hints().shownText(), QString());
 }
 
 void HintsTest::controlWithoutHintStartsNoTimer()
 {
-    MoveTo(panel3, {0, 60});
-    QCOMPARE(app->pendingHintDelay(), -1);
-    MoveTo(panel2, {-100, -40});
-    QCOMPARE(app->pendingHintDelay(), -1);
-    QCOMPARE(app->pendingHintHideDelay(), -1);
+    moveTo(panel3, {0, 60});
+    QCOMPARE(hints().pendingDelay(), -1);
+    moveTo(panel2, {-100, -40});
+    QCOMPARE(hints().pendingDelay(), -1);
+    QCOMPARE(hints().pendingHideDelay(), -1);
 }
 
 void HintsTest::pressCancelsAWaitingHint()
 {
-    MoveTo(button);
-    QCOMPARE(app->pendingHintDelay(), 500);
-    QTest::mousePress(form->windowHandle(), Qt::LeftButton, {}, Centre(button));
-    QCOMPARE(app->pendingHintDelay(), -1);
-    QTest::mouseRelease(form->windowHandle(), Qt::LeftButton, {}, Centre(button));
+    moveTo(button);
+    QCOMPARE(hints().pendingDelay(), 500);
+    QTest::mousePress(form->windowHandle(), Qt::LeftButton, {}, centre(button));
+    QCOMPARE(hints().pendingDelay(), -1);
+    QTest::mouseRelease(form->windowHandle(), Qt::LeftButton, {}, centre(button));
 }
 
 void HintsTest::qtsOwnTooltipEventIsSwallowed()
@@ -255,9 +257,9 @@ void HintsTest::qtsOwnTooltipEventIsSwallowed()
 
 void HintsTest::hintIsDrawnOnInfoBackground()
 {
-    MoveTo(button);
-    QTRY_COMPARE_WITH_TIMEOUT(app->shownHint(), QStringLiteral("CHOOSE NUMBERS"), 10000);
-    QWidget* hint = app->hintWindow();
+    moveTo(button);
+    QTRY_COMPARE_WITH_TIMEOUT(hints().shownText(), QStringLiteral("CHOOSE NUMBERS"), 10000);
+    QWidget* hint = hints().window();
     QVERIFY(hint);
     const QImage image = hint->grab().toImage();
     // Inside the one-pixel frame, at a corner the text does not reach.

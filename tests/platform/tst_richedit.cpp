@@ -140,7 +140,7 @@ void RichEditTest::appendThatDoesNotFitRaisesAndKeepsEveryLine()
             edit->Lines.Add(refused);
             QFAIL("the append should have been refused");
         } catch (const Exception& error) {
-            QCOMPARE(error.Message(), QStringLiteral("RichEdit line insertion error"));
+            QCOMPARE(QString::fromUtf8(error.what()), QStringLiteral("RichEdit line insertion error"));
         }
         QCOMPARE(edit->Lines.Count(), 2);
         QCOMPARE(edit->toPlainText(), QStringLiteral("12345\n1234"));

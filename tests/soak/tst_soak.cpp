@@ -30,8 +30,8 @@
 
 namespace {
 
-constexpr TicketRules StartValues{49, 6, true};
-constexpr TicketRules Widest{99, 99, false};
+constexpr TicketRules startValues{49, 6, true};
+constexpr TicketRules widest{99, 99, false};
 
 long residentKb()
 {
@@ -55,7 +55,7 @@ class SoakTest : public QObject {
 
     std::unique_ptr<WindowFixture> f;
     std::vector<QString> expected;  // every line the area should hold, in order
-    TicketRules current = StartValues;
+    TicketRules current = startValues;
 
     void apply(const TicketRules& s)
     {
@@ -109,12 +109,12 @@ class SoakTest : public QObject {
         for (int i = 1; i <= n; ++i) {
             const bool wide = i % 1000 == 0;
             if (wide)
-                apply(Widest);
+                apply(widest);
             choose();
             if (QTest::currentTestFailed())
                 return;
             if (wide)
-                apply(StartValues);
+                apply(startValues);
             // Let the window paint now and then, as it would between a person's clicks.
             if (i % 64 == 0)
                 QCoreApplication::processEvents();
@@ -143,7 +143,7 @@ private slots:
     {
         f = std::make_unique<WindowFixture>();
         QVERIFY(f->show());
-        apply(StartValues);
+        apply(startValues);
     }
 
     void init()
@@ -232,7 +232,7 @@ private slots:
         presses(300);
         if (QTest::currentTestFailed())
             return;
-        const qsizetype ticketWithBreak = 3 * StartValues.count - 1 + 1;
+        const qsizetype ticketWithBreak = 3 * startValues.count - 1 + 1;
         Form1->RichEdit1->SetCapacity(textCharacters() + 2 * ticketWithBreak);
 
         choose();

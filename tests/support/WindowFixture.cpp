@@ -21,7 +21,7 @@ WindowFixture::WindowFixture()
     Application->setErrorReporter([this](const QString& title, const QString& text) {
         reports.push_back({title, text});
     });
-    SetShellExecuteSpy(
+    setShellExecuteSpy(
         [this](HWND hwnd, const char* op, const char* file, const char* params, const char* dir, int show) {
             shellCalls.push_back(
                 {hwnd, op == nullptr, file ? file : "", params == nullptr, dir == nullptr, show});
@@ -31,7 +31,7 @@ WindowFixture::WindowFixture()
 
 WindowFixture::~WindowFixture()
 {
-    SetShellExecuteSpy(nullptr);
+    setShellExecuteSpy(nullptr);
     delete Form1;
     Form1 = nullptr;
     app.reset();
@@ -97,6 +97,18 @@ QStringList WindowFixture::lines()
     for (int i = 0; i < Form1->RichEdit1->Lines.Count(); ++i)
         lines.append(Form1->RichEdit1->Lines[i]);
     return lines;
+}
+
+void WindowTestBase::init()
+{
+    f = std::make_unique<WindowFixture>();
+    QVERIFY(f->show());
+    prepareWindow();
+}
+
+void WindowTestBase::cleanup()
+{
+    f.reset();
 }
 
 QString publisherHost()

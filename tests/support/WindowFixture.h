@@ -7,6 +7,7 @@
 #include "session/Shell.h"
 #include "ui/Unit1.h"
 
+#include <QObject>
 #include <QPoint>
 #include <QString>
 #include <QStringList>
@@ -59,6 +60,23 @@ public:
     std::unique_ptr<TApplication> app;
     std::vector<ErrorReport> reports;
     std::vector<ShellCall> shellCalls;
+};
+
+// The base of a Qt Test class that works on the window: before each test function the window is
+// made and shown (a failure there fails that test function), and after it the window goes.
+class WindowTestBase : public QObject {
+    Q_OBJECT
+
+protected:
+    // What a test class prepares on the shown window before each of its test functions; a failed
+    // check in it fails that test function.
+    virtual void prepareWindow() {}
+
+    std::unique_ptr<WindowFixture> f;
+
+private slots:
+    void init();
+    void cleanup();
 };
 
 // The publisher's host name, the one the window was built with.

@@ -18,14 +18,14 @@ namespace {
 const QList<QSize> offeredSizes{{16, 16}, {24, 24}, {32, 32}, {48, 48}, {64, 64}};
 
 // The sizes an icon comes in, smallest first: the order they were added in does not matter.
-QList<QSize> SizesOf(const QIcon& icon)
+QList<QSize> sizesOf(const QIcon& icon)
 {
     QList<QSize> sizes = icon.availableSizes();
     std::sort(sizes.begin(), sizes.end(), [](QSize a, QSize b) { return a.width() < b.width(); });
     return sizes;
 }
 
-QImage Argb(const QImage& image)
+QImage argb(const QImage& image)
 {
     return image.convertToFormat(QImage::Format_ARGB32);
 }
@@ -58,12 +58,12 @@ private slots:
         QFETCH(int, size);
         QFETCH(QString, source);
         const QIcon icon = appIcon();
-        QCOMPARE(SizesOf(icon), offeredSizes);
+        QCOMPARE(sizesOf(icon), offeredSizes);
 
-        const QImage expected = Argb(source.isEmpty() ? QImage(tremalux_xpm) : QImage(source));
+        const QImage expected = argb(source.isEmpty() ? QImage(tremalux_xpm) : QImage(source));
         QVERIFY2(!expected.isNull(), qPrintable(u"no picture at "_s + source));
         QCOMPARE(expected.size(), QSize(size, size));
-        const QImage image = Argb(icon.pixmap(size, size).toImage());
+        const QImage image = argb(icon.pixmap(size, size).toImage());
         QCOMPARE(image, expected);
 
         // The same picture at every size: a red disc with a short yellow bar in its upper part,
@@ -82,8 +82,8 @@ private slots:
         WindowFixture f;
         QVERIFY(f.show());
         QCOMPARE(Form1->windowIconText(), u"TREMALUX"_s);
-        QCOMPARE(SizesOf(Form1->windowIcon()), offeredSizes);
-        QCOMPARE(SizesOf(QApplication::windowIcon()), offeredSizes);
+        QCOMPARE(sizesOf(Form1->windowIcon()), offeredSizes);
+        QCOMPARE(sizesOf(QApplication::windowIcon()), offeredSizes);
     }
 };
 

@@ -18,7 +18,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QStringList& CreditLines()
+const QStringList& creditLines()
 {
     static const QStringList lines{fromLatin1(PublisherHost).toUpper(), fromLatin1(PublisherMail), QString(),
                                    fromLatin1(PublisherNotice)};
@@ -27,7 +27,7 @@ const QStringList& CreditLines()
 
 // A clock reading whose draw of count numbers from 1 to maximum is not ascending already, so
 // that a ticket left in the order drawn can be told from a sorted one.
-std::uint32_t UnsortedSeed(int maximum, int count)
+std::uint32_t unsortedSeed(int maximum, int count)
 {
     for (std::uint32_t seed = 1; seed < 10000; ++seed) {
         FixedClock clock(seed);
@@ -40,26 +40,18 @@ std::uint32_t UnsortedSeed(int maximum, int count)
 
 }  // namespace
 
-class CommandsTest : public QObject {
+class CommandsTest : public WindowTestBase {
     Q_OBJECT
-    std::unique_ptr<WindowFixture> f;
 
-    void Press(const char* control) { f->clickAt(WindowFixture::probePoint(QString::fromLatin1(control))); }
-    void Choose() { Press("ShadowButton1"); }
+    void press(const char* control) { f->clickAt(WindowFixture::probePoint(QString::fromLatin1(control))); }
+    void choose() { press("ShadowButton1"); }
 
 private slots:
-    void init()
-    {
-        f = std::make_unique<WindowFixture>();
-        QVERIFY(f->show());
-    }
-    void cleanup() { f.reset(); }
-
     // ---- CHOOSE
 
     void chooseWithTheStartValuesAppendsOneSortedTicketOfSix()
     {
-        Choose();
+        choose();
         const QStringList lines = WindowFixture::lines();
         QCOMPARE(lines.size(), 1);
         QCOMPARE(lines[0].size(), 17);
@@ -90,14 +82,14 @@ private slots:
         QFETCH(int, count);
         QFETCH(bool, ticked);
         QFETCH(int, length);
-        const std::uint32_t seed = UnsortedSeed(maximum, std::min(count, maximum));
+        const std::uint32_t seed = unsortedSeed(maximum, std::min(count, maximum));
         QVERIFY(seed != 0);
         FixedClock clock(seed);
         Form1->SpinEdit1->SetValue(maximum);
         Form1->SpinEdit2->SetValue(count);
         Form1->CheckBox1->SetChecked(ticked);
 
-        Choose();
+        choose();
         const std::string drawn = DrawTicket(maximum, count);
         const std::string expected = ticked ? SortTicket(drawn, count) : drawn;
         QCOMPARE(WindowFixture::lines(), QStringList{fromLatin1(expected)});
@@ -114,13 +106,13 @@ private slots:
 
     void chooseReadsTheValuesAndTickAfreshAtEveryPress()
     {
-        Choose();
+        choose();
         Form1->SpinEdit1->SetValue(10);
         Form1->SpinEdit2->SetValue(3);
-        Choose();
+        choose();
         Form1->CheckBox1->SetChecked(false);
         Form1->SpinEdit2->SetValue(9);
-        Choose();
+        choose();
         const QStringList lines = WindowFixture::lines();
         QCOMPARE(lines.size(), 3);
         QCOMPARE(ticketNumbers(lines[0]).size(), 6);
@@ -137,7 +129,7 @@ private slots:
         for (std::uint32_t seed : {11u, 22u, 33u}) {
             clock.set(seed);
             expected.append(fromLatin1(SortTicket(DrawTicket(49, 6), 6)));
-            Choose();
+            choose();
             QCOMPARE(WindowFixture::lines(), expected);
         }
         QVERIFY(expected[0] != expected[1] && expected[1] != expected[2]);
@@ -151,7 +143,7 @@ private slots:
         field->setCursorPosition(1);
         QTest::keyClick(field, Qt::Key_Delete);
         QCOMPARE(Form1->SpinEdit1->Text(), u"4"_s);
-        Choose();
+        choose();
         QCOMPARE(WindowFixture::lines(), QStringList{u" 1- 2- 3- 4"_s});
     }
 
@@ -159,20 +151,20 @@ private slots:
 
     void clearOnAnEmptyAreaLeavesItEmpty()
     {
-        Press("ShadowButton2");
+        press("ShadowButton2");
         QCOMPARE(Form1->RichEdit1->Lines.Count(), 0);
         QVERIFY(Form1->RichEdit1->toPlainText().isEmpty());
     }
 
     void clearRemovesTicketsAndCreditsAndKeepsValuesAndTick()
     {
-        Choose();
-        Choose();
-        Press("ShadowButton2");
+        choose();
+        choose();
+        press("ShadowButton2");
         QCOMPARE(Form1->RichEdit1->Lines.Count(), 0);
-        Press("ShadowButton5");
+        press("ShadowButton5");
         QCOMPARE(Form1->RichEdit1->Lines.Count(), 4);
-        Press("ShadowButton2");
+        press("ShadowButton2");
         QCOMPARE(Form1->RichEdit1->Lines.Count(), 0);
         QVERIFY(Form1->RichEdit1->toPlainText().isEmpty());
         QCOMPARE(Form1->SpinEdit1->Value(), 49);
@@ -185,27 +177,27 @@ private slots:
 
     void creditsReplacesTheTextWithTheFourPublisherLines()
     {
-        Choose();
-        Choose();
-        Press("ShadowButton5");
-        QCOMPARE(WindowFixture::lines(), CreditLines());
-        QCOMPARE(CreditLines()[0], fromLatin1(PublisherHost).toUpper());
+        choose();
+        choose();
+        press("ShadowButton5");
+        QCOMPARE(WindowFixture::lines(), creditLines());
+        QCOMPARE(creditLines()[0], fromLatin1(PublisherHost).toUpper());
     }
 
     void creditsTwiceShowsItsFourLinesOnce()
     {
-        Press("ShadowButton5");
-        Press("ShadowButton5");
-        QCOMPARE(WindowFixture::lines(), CreditLines());
+        press("ShadowButton5");
+        press("ShadowButton5");
+        QCOMPARE(WindowFixture::lines(), creditLines());
     }
 
     void chooseAfterCreditsAppendsTheFifthLine()
     {
-        Press("ShadowButton5");
-        Choose();
+        press("ShadowButton5");
+        choose();
         const QStringList lines = WindowFixture::lines();
         QCOMPARE(lines.size(), 5);
-        QCOMPARE(lines.mid(0, 4), CreditLines());
+        QCOMPARE(lines.mid(0, 4), creditLines());
         QCOMPARE(ticketNumbers(lines[4]).size(), 6);
     }
 
@@ -213,10 +205,10 @@ private slots:
 
     void webFromBothButtonsPassesTheHomePageAndShowMaximized()
     {
-        Choose();
+        choose();
         const QStringList before = WindowFixture::lines();
-        Press("ShadowButton3");
-        Press("Color95Button1");
+        press("ShadowButton3");
+        press("Color95Button1");
         QCOMPARE(int(f->shellCalls.size()), 2);
         const std::string address = "http://" + PublisherHost + "/index.htm";
         for (const ShellCall& call : f->shellCalls) {
@@ -239,7 +231,7 @@ private slots:
         bool clicked = false;
         bool timedOut = false;
         QTimer::singleShot(0, [&] {
-            Press("ShadowButton4");
+            press("ShadowButton4");
             clicked = true;
         });
         // A safety net so that a broken EXIT fails the test instead of hanging it.
@@ -267,7 +259,7 @@ private slots:
     void minimizeFromEachOfItsControls()
     {
         QFETCH(QString, name);
-        Choose();
+        choose();
         const QStringList lines = WindowFixture::lines();
         f->clickAt(WindowFixture::probePoint(name));
         QVERIFY(Form1->isMinimized());
@@ -291,20 +283,20 @@ private slots:
 
     void chooseIntoAFullAreaReportsTheErrorAndKeepsEveryEarlierLine()
     {
-        Choose();
-        Choose();
+        choose();
+        choose();
         const QStringList before = WindowFixture::lines();
         // Room for a few more characters, not for another ticket line.
         Form1->RichEdit1->SetCapacity(Form1->RichEdit1->toPlainText().size() + 5);
-        Choose();
+        choose();
         QCOMPARE(int(f->reports.size()), 1);
         QCOMPARE(f->reports[0].title, u"TREMALUX"_s);
         QCOMPARE(f->reports[0].text, u"RichEdit line insertion error."_s);
         QCOMPARE(WindowFixture::lines(), before);
 
         // The program goes on: after CLEAR there is room again.
-        Press("ShadowButton2");
-        Choose();
+        press("ShadowButton2");
+        choose();
         QCOMPARE(WindowFixture::lines().size(), 1);
         QCOMPARE(int(f->reports.size()), 1);
     }
@@ -319,15 +311,15 @@ private slots:
     void creditsIntoAFullAreaStopsAtTheFailingLine()
     {
         QFETCH(int, fitting);
-        Choose();
+        choose();
         // Each line after the first takes one more character for its line break.
         qsizetype capacity = 0;
         for (int i = 0; i <= fitting; ++i)
-            capacity += CreditLines()[i].size() + (i > 0 ? 1 : 0);
+            capacity += creditLines()[i].size() + (i > 0 ? 1 : 0);
         Form1->RichEdit1->SetCapacity(capacity - 1);
 
-        Press("ShadowButton5");
-        QCOMPARE(WindowFixture::lines(), CreditLines().mid(0, fitting));
+        press("ShadowButton5");
+        QCOMPARE(WindowFixture::lines(), creditLines().mid(0, fitting));
         QCOMPARE(int(f->reports.size()), 1);
         QCOMPARE(f->reports[0].title, u"TREMALUX"_s);
         QCOMPARE(f->reports[0].text, u"RichEdit line insertion error."_s);

@@ -1,5 +1,6 @@
 // The window as the stored layout builds it: its own settings, every control's place, look,
 // hint and cursor, the stacking, the tab order, and every click reaching its handler.
+#include "tests/support/ApplicationTestAccess.h"
 #include "tests/support/WindowFixture.h"
 
 #include "resources/tremalux.xpm"
@@ -15,7 +16,7 @@ using namespace Qt::StringLiterals;
 namespace {
 
 // The cursor that shows over a widget: its own, or the nearest parent's that has one.
-Qt::CursorShape EffectiveCursor(const QWidget* widget)
+Qt::CursorShape effectiveCursor(const QWidget* widget)
 {
     for (const QWidget* w = widget; w; w = w->parentWidget())
         if (w->testAttribute(Qt::WA_SetCursor))
@@ -24,7 +25,7 @@ Qt::CursorShape EffectiveCursor(const QWidget* widget)
 }
 
 // The control that has the keyboard focus (an editor's inner field counts as the editor).
-QString FocusedControl()
+QString focusedControl()
 {
     QWidget* focus = QApplication::focusWidget();
     for (QWidget* w = focus; w; w = w->parentWidget())
@@ -35,18 +36,10 @@ QString FocusedControl()
 
 }  // namespace
 
-class WindowTest : public QObject {
+class WindowTest : public WindowTestBase {
     Q_OBJECT
-    std::unique_ptr<WindowFixture> f;
 
 private slots:
-    void init()
-    {
-        f = std::make_unique<WindowFixture>();
-        QVERIFY(f->show());
-    }
-    void cleanup() { f.reset(); }
-
     void windowIsTheMainFormAtItsPlaceFixedBorderlessAndOnTop()
     {
         QCOMPARE(Application->MainForm(), Form1);
@@ -386,9 +379,10 @@ private slots:
         // comes from outside the window first, so the move is a move onto the control.
         f->moveTo(QPoint(-10, -10));
         f->moveTo(WindowFixture::probePoint(name));
-        QCOMPARE(Application->pendingHintDelay(), shown ? Application->HintPause : -1);
+        QCOMPARE(ApplicationTestAccess::hints(*Application).pendingDelay(),
+                 shown ? Application->HintPause : -1);
         if (shown) {
-            QTRY_COMPARE_WITH_TIMEOUT(Application->shownHint(), hint, 5000);
+            QTRY_COMPARE_WITH_TIMEOUT(ApplicationTestAccess::hints(*Application).shownText(), hint, 5000);
         }
     }
 
@@ -423,21 +417,21 @@ private slots:
         QFETCH(int, shape);
         QWidget* under = Form1->childAt(WindowFixture::probePoint(name));
         QVERIFY(under);
-        QCOMPARE(int(EffectiveCursor(under)), shape);
+        QCOMPARE(int(effectiveCursor(under)), shape);
     }
 
     void tabRunsThroughTextCountMaximumAndBoxAndRound()
     {
-        QCOMPARE(FocusedControl(), u"RichEdit1"_s);
+        QCOMPARE(focusedControl(), u"RichEdit1"_s);
         const QStringList forward{"SpinEdit2", "SpinEdit1", "CheckBox1", "RichEdit1", "SpinEdit2"};
         for (const QString& expected : forward) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-            QCOMPARE(FocusedControl(), expected);
+            QCOMPARE(focusedControl(), expected);
         }
         const QStringList backward{"RichEdit1", "CheckBox1", "SpinEdit1", "SpinEdit2"};
         for (const QString& expected : backward) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
-            QCOMPARE(FocusedControl(), expected);
+            QCOMPARE(focusedControl(), expected);
         }
     }
 
