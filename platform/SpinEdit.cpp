@@ -17,7 +17,7 @@
 // Enter beep; cut, paste, undo, an input method's text, the middle button and a drop do nothing.
 class SpinField : public QLineEdit {
 public:
-    explicit SpinField(TSpinEdit* owner) : QLineEdit(owner), owner(owner)
+    explicit SpinField(TSpinEdit* editor) : QLineEdit(editor), owner(editor)
     {
         setFrame(false);
         setAcceptDrops(false);  // the application then hands it no drag and no drop
@@ -134,7 +134,7 @@ private:
 // release over the same arrow); a held arrow repeats while the pointer stays over it.
 class SpinButtons : public QWidget {
 public:
-    explicit SpinButtons(TSpinEdit* owner) : QWidget(owner), owner(owner)
+    explicit SpinButtons(TSpinEdit* editor) : QWidget(editor), owner(editor), repeat(this)
     {
         setFocusPolicy(Qt::NoFocus);
         repeat.setSingleShot(true);
@@ -142,9 +142,8 @@ public:
         connect(&repeat, &QTimer::timeout, this, [this] { repeatStep(); });
     }
 
-    QRect upRect() const { return {0, 0, width(), height() / 2}; }
-    QRect downRect() const { return {0, height() / 2, width(), height() - height() / 2}; }
-    int pendingDelay() const { return repeat.isActive() ? repeat.interval() : -1; }
+    QRect upRect() const { return owner->arrowRect(+1).translated(-pos()); }
+    QRect downRect() const { return owner->arrowRect(-1).translated(-pos()); }
 
 protected:
     void paintEvent(QPaintEvent*) override
@@ -241,7 +240,7 @@ private:
     }
 
     TSpinEdit* owner;
-    QTimer repeat;
+    QTimer repeat;  // a child, so that the tests find it
     int held = 0;  // +1 up, -1 down, 0 none
     bool over = false;
 };
@@ -348,19 +347,13 @@ void TSpinEdit::setFontSpec(const TFontSpec& spec)
     applyFont(this, spec);
 }
 
-QRect TSpinEdit::upButtonRect() const
+QRect TSpinEdit::arrowRect(int direction) const
 {
-    return buttons->upRect().translated(buttons->pos());
-}
-
-QRect TSpinEdit::downButtonRect() const
-{
-    return buttons->downRect().translated(buttons->pos());
-}
-
-int TSpinEdit::pendingRepeatDelay() const
-{
-    return buttons->pendingDelay();
+    const QRect strip = buttons->geometry();
+    const int upHeight = strip.height() / 2;
+    if (direction > 0)
+        return {strip.x(), strip.y(), strip.width(), upHeight};
+    return {strip.x(), strip.y() + upHeight, strip.width(), strip.height() - upHeight};
 }
 
 void TSpinEdit::step(int direction)

@@ -1,6 +1,7 @@
 // The spin editor's rules: steps by key and arrow, the bounds, no typing, reading Value, clamping
 // when the focus leaves, and the held arrow's repetition.
 #include "platform/SpinEdit.h"
+#include "tests/support/SpinEditTestAccess.h"
 
 #include <QClipboard>
 #include <QElapsedTimer>
@@ -332,20 +333,22 @@ void SpinEditTest::arrowClickStepsOnceAndFocusesTheField()
     QFETCH(int, expected);
     elsewhere->setFocus();
     QTRY_VERIFY(elsewhere->hasFocus());
-    const QRect arrow = up ? spin->upButtonRect() : spin->downButtonRect();
+    const QRect arrow =
+        up ? SpinEditTestAccess::upButtonRect(*spin) : SpinEditTestAccess::downButtonRect(*spin);
     QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, InWindow(arrow.center()));
     QCOMPARE(spin->Value(), expected);
     QTRY_VERIFY(spin->editor()->hasFocus());
-    QCOMPARE(spin->pendingRepeatDelay(), -1);
+    QCOMPARE(SpinEditTestAccess::pendingRepeatDelay(*spin), -1);
 }
 
 void SpinEditTest::releaseOffTheArrowDoesNotStep()
 {
-    QTest::mousePress(window->windowHandle(), Qt::LeftButton, {}, InWindow(spin->upButtonRect().center()));
+    QTest::mousePress(window->windowHandle(), Qt::LeftButton, {},
+                      InWindow(SpinEditTestAccess::upButtonRect(*spin).center()));
     QTest::mouseMove(window->windowHandle(), InWindow(QPoint(5, 5)));
     QTest::mouseRelease(window->windowHandle(), Qt::LeftButton, {}, InWindow(QPoint(5, 5)));
     QCOMPARE(spin->Value(), 49);
-    QCOMPARE(spin->pendingRepeatDelay(), -1);
+    QCOMPARE(SpinEditTestAccess::pendingRepeatDelay(*spin), -1);
 }
 
 void SpinEditTest::heldArrowRepeatsAfter400ThenEvery100()
@@ -354,13 +357,14 @@ void SpinEditTest::heldArrowRepeatsAfter400ThenEvery100()
     QCOMPARE(TSpinEdit::RepeatInterval, 100);
     QElapsedTimer clock;
     clock.start();
-    QTest::mousePress(window->windowHandle(), Qt::LeftButton, {}, InWindow(spin->upButtonRect().center()));
-    QCOMPARE(spin->pendingRepeatDelay(), 400);
+    QTest::mousePress(window->windowHandle(), Qt::LeftButton, {},
+                      InWindow(SpinEditTestAccess::upButtonRect(*spin).center()));
+    QCOMPARE(SpinEditTestAccess::pendingRepeatDelay(*spin), 400);
     QCOMPARE(spin->Value(), 49);  // the press alone does not step
 
     QTRY_COMPARE_WITH_TIMEOUT(spin->Value(), 50, 10000);
     const qint64 firstRepeat = clock.restart();
-    QCOMPARE(spin->pendingRepeatDelay(), 100);
+    QCOMPARE(SpinEditTestAccess::pendingRepeatDelay(*spin), 100);
     QTRY_COMPARE_WITH_TIMEOUT(spin->Value(), 51, 10000);
     const qint64 secondRepeat = clock.elapsed();
     qInfo("first repeat after %lld ms, the next %lld ms later", firstRepeat, secondRepeat);
@@ -368,28 +372,31 @@ void SpinEditTest::heldArrowRepeatsAfter400ThenEvery100()
     QVERIFY2(secondRepeat >= 90, qPrintable(QString::number(secondRepeat)));
 
     const int beforeRelease = spin->Value();
-    QTest::mouseRelease(window->windowHandle(), Qt::LeftButton, {}, InWindow(spin->upButtonRect().center()));
+    QTest::mouseRelease(window->windowHandle(), Qt::LeftButton, {},
+                        InWindow(SpinEditTestAccess::upButtonRect(*spin).center()));
     QCOMPARE(spin->Value(), beforeRelease + 1);  // the release over the arrow adds one last step
-    QCOMPARE(spin->pendingRepeatDelay(), -1);
+    QCOMPARE(SpinEditTestAccess::pendingRepeatDelay(*spin), -1);
 }
 
 void SpinEditTest::heldArrowStopsRepeatingOffTheArrow()
 {
-    QTest::mousePress(window->windowHandle(), Qt::LeftButton, {}, InWindow(spin->downButtonRect().center()));
-    QTest::mouseMove(window->windowHandle(), InWindow(spin->upButtonRect().center()));
-    QCOMPARE(spin->pendingRepeatDelay(), -1);  // off its arrow (over the other one) nothing repeats
-    QTest::mouseMove(window->windowHandle(), InWindow(spin->downButtonRect().center()));
-    QCOMPARE(spin->pendingRepeatDelay(), 100);
+    QTest::mousePress(window->windowHandle(), Qt::LeftButton, {},
+                      InWindow(SpinEditTestAccess::downButtonRect(*spin).center()));
+    QTest::mouseMove(window->windowHandle(), InWindow(SpinEditTestAccess::upButtonRect(*spin).center()));
+    QCOMPARE(SpinEditTestAccess::pendingRepeatDelay(*spin),
+             -1);  // off its arrow (over the other one) nothing repeats
+    QTest::mouseMove(window->windowHandle(), InWindow(SpinEditTestAccess::downButtonRect(*spin).center()));
+    QCOMPARE(SpinEditTestAccess::pendingRepeatDelay(*spin), 100);
     QTRY_COMPARE_WITH_TIMEOUT(spin->Value(), 48, 10000);
     QTest::mouseRelease(window->windowHandle(), Qt::LeftButton, {},
-                        InWindow(spin->downButtonRect().center()));
+                        InWindow(SpinEditTestAccess::downButtonRect(*spin).center()));
     QCOMPARE(spin->Value(), 47);
 }
 
 void SpinEditTest::arrowsAre15PixelsWideUpAboveDown()
 {
-    QCOMPARE(spin->upButtonRect(), QRect(35, 0, 15, 18));
-    QCOMPARE(spin->downButtonRect(), QRect(35, 18, 15, 18));
+    QCOMPARE(SpinEditTestAccess::upButtonRect(*spin), QRect(35, 0, 15, 18));
+    QCOMPARE(SpinEditTestAccess::downButtonRect(*spin), QRect(35, 18, 15, 18));
     QCOMPARE(spin->editor()->geometry(), QRect(0, 0, 35, 36));
 }
 
