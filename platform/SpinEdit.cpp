@@ -10,11 +10,16 @@
 #include <QPainter>
 #include <QTimer>
 
-// The editing field. With the editor disabled it lets through only what reads or moves: Delete,
-// the caret and selection keys, select all and copy. Everything else that could write is
-// swallowed, whatever modifier is held (Super, Ctrl+Alt and AltGr keys carry characters too, and
-// so do invisible format and private-use ones): a key that carries a character, Backspace and
-// Enter beep; cut, paste, undo, an input method's text, the middle button and a drop do nothing.
+// The editing field. With the editor disabled it lets through only what reads or moves, and the
+// undo and redo of what Delete did: Delete, the caret and selection keys, select all, copy, undo
+// and redo. Everything else that could write is swallowed, whatever modifier is held (Super,
+// Ctrl+Alt and AltGr keys carry characters too, and so do invisible format and private-use ones):
+// a key that carries a character, Backspace and Enter beep; cut, paste, an input method's text,
+// the middle button and a drop do nothing.
+//
+// Undo cannot bring back what was refused: the line edit's history holds only the edits it made,
+// and with typing refused those are Deletes; a step or any other written value (SetValue) starts
+// the history afresh, so undo only ever gives back a text the field had since then.
 class SpinField : public QLineEdit {
 public:
     explicit SpinField(TSpinEdit* editor) : QLineEdit(editor), owner(editor)
@@ -109,6 +114,8 @@ private:
             QKeySequence::SelectAll,
             QKeySequence::Deselect,
             QKeySequence::Copy,
+            QKeySequence::Undo,
+            QKeySequence::Redo,
         };
         for (const QKeySequence::StandardKey key : Passing) {
             if (event->matches(key))

@@ -1,7 +1,7 @@
 #pragma once
 // A one-line numeric field with up and down arrows, ButtonWidth pixels wide at its right end.
 // With EditorEnabled false nothing can be typed into it (printable keys, Backspace and Enter beep);
-// Delete and the caret keys still work. Value reads the text unclamped
+// Delete, undo and redo of what Delete did, and the caret keys still work. Value reads the text unclamped
 // (MinValue when it is no number); a step and the loss of focus clamp to MinValue..MaxValue.
 #include "platform/Colors.h"
 #include "platform/Controls.h"

@@ -135,9 +135,31 @@ void SpinEditTest::keysAndFocusLoss_data()
         << "40" << 0 << QKeySequence(Qt::Key_Delete) << "0" << 0 << "3";
     QTest::newRow("Up from an empty text steps from 3")
         << "" << 0 << QKeySequence(Qt::Key_Up) << "4" << 4 << "4";
-    QTest::newRow("Ctrl+Z does not undo a Delete")
-        << "49" << 1 << QKeySequence(QKeyCombination(Qt::Key_Delete), Qt::ControlModifier | Qt::Key_Z) << "4"
-        << 4 << "4";
+
+    // Undo and redo give back and take again what Delete did, and only that.
+    const QKeyCombination del(Qt::Key_Delete), undo(Qt::ControlModifier | Qt::Key_Z),
+        redo(Qt::ControlModifier | Qt::ShiftModifier | Qt::Key_Z), ctrlY(Qt::ControlModifier | Qt::Key_Y);
+    QTest::newRow("Ctrl+Z undoes the Delete that turned 49 into 4")
+        << "49" << 1 << QKeySequence(del, undo) << "49" << 49 << "49";
+    QTest::newRow("Ctrl+Z gives back the text Delete emptied")
+        << "49" << -1 << QKeySequence(del, undo) << "49" << 49 << "49";
+    QTest::newRow("Ctrl+Shift+Z redoes the undone Delete")
+        << "49" << 1 << QKeySequence(del, undo, redo) << "4" << 4 << "4";
+    QTest::newRow("Ctrl+Z after a redo undoes again")
+        << "49" << 1 << QKeySequence(del, undo, redo, undo) << "49" << 49 << "49";
+    // Ctrl+Y is redo where the platform's key scheme says so (Windows, KDE), and nothing elsewhere.
+    const bool ctrlYRedoes = QKeySequence::keyBindings(QKeySequence::Redo).contains(QKeySequence(ctrlY));
+    QTest::addRow("Ctrl+Y %s", ctrlYRedoes ? "redoes the undone Delete" : "is no redo here and does nothing")
+        << "49" << 1 << QKeySequence(del, undo, ctrlY) << (ctrlYRedoes ? "4" : "49") << (ctrlYRedoes ? 4 : 49)
+        << (ctrlYRedoes ? "4" : "49");
+    QTest::newRow("Ctrl+Z with nothing deleted changes nothing")
+        << "49" << 2 << QKeySequence(undo) << "49" << 49 << "49";
+    QTest::newRow("a refused digit leaves nothing for Ctrl+Z to bring back")
+        << "49" << 1 << QKeySequence(del, QKeyCombination(Qt::Key_5), undo) << "49" << 49 << "49";
+    QTest::newRow("Ctrl+Z does not undo a step: the step starts the history afresh")
+        << "49" << 1 << QKeySequence(del, QKeyCombination(Qt::Key_Up), undo) << "5" << 5 << "5";
+    QTest::newRow("a redone Delete leaves 0, which leaving clamps to 3")
+        << "40" << 0 << QKeySequence(del, undo, redo) << "0" << 0 << "3";
 }
 
 void SpinEditTest::keysAndFocusLoss()
@@ -184,9 +206,18 @@ void SpinEditTest::nothingWritesIntoEitherField_data()
         {"Super+", Qt::MetaModifier},
         {"AltGr+", Qt::GroupSwitchModifier},
     };
+    // Undo and redo (Ctrl+Z, and Ctrl+Y where it is redo) give back what a Delete took: the key
+    // table checks them.
+    const auto undoesOrRedoes = [](Qt::KeyboardModifiers modifiers, QChar character) {
+        const QKeySequence key(QKeyCombination(modifiers, Qt::Key(character.toUpper().unicode())));
+        return QKeySequence::keyBindings(QKeySequence::Undo).contains(key)
+               || QKeySequence::keyBindings(QKeySequence::Redo).contains(key);
+    };
     for (const auto& [name, modifiers] : held) {
         for (char16_t c = 0x20; c < 0x7f; ++c) {
             const QChar character(c);
+            if (undoesOrRedoes(modifiers, character))
+                continue;
             const QString text =
                 modifiers == Qt::ShiftModifier ? QString(character.toUpper()) : QString(character);
             QTest::addRow("%s'%c'", name, char(c))
