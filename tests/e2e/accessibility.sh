@@ -3,9 +3,9 @@
 # atspi_client.py with Debian's pyatspi: roles, names, descriptions, relations and states, CHOOSE
 # pressed through its action and the ticket read through the text interface, "order" toggled
 # through its action, the notices a screen reader hears (the focus landing on the count's spin
-# button at a click, Up and Down told as value changes of that same object, a new ticket told as
-# text inserted into the text area), minimize and restore, and EXIT through its action ending
-# with code 0.
+# button at a click, every change of its value told as a value change of that same object, a new
+# ticket told as text inserted into the text area), minimize and restore, and EXIT through its
+# action ending with code 0.
 # Run by harness.sh, which provides the X server, openbox and the helpers.
 
 # Debian's python3, whatever python3 comes first on the PATH: pyatspi is one of its modules.

@@ -240,8 +240,9 @@ def check(pid, window):
 
 
 def check_spin_events(nodes, tickets, choose, window):
-    """A click on the count puts the focus on its spin button, and Up and Down are told as value
-    changes of that same object; a new ticket is told by the text area, the focus staying put."""
+    """A click on the count puts the focus on its spin button, and every change of its value (Up,
+    Down, the arrows, Delete, undo) is told as a value change of that same object; a new ticket is
+    told by the text area, the focus staying put."""
     count = only(nodes, "spin button", "Numbers to choose")
     seen = []
 
@@ -269,14 +270,21 @@ def check_spin_events(nodes, tickets, choose, window):
         expect("focused" in states(target) and int(target.queryValue().currentValue) == 6,
                "it reports itself focused, with the value 6")
 
-        for key, value in (("Up", 7), ("Down", 6)):
+        # The count lies at 335,170 in the window, 50 x 36, its arrows the 15 pixels at its right.
+        steps = (("Up", ("key", "--clearmodifiers", "Up"), 7),
+                 ("Down", ("key", "--clearmodifiers", "Down"), 6),
+                 ("a click on the up arrow", ("mousemove", "--window", str(window), "377", "178", "click", "1"), 7),
+                 ("a click on the down arrow", ("mousemove", "--window", str(window), "377", "197", "click", "1"), 6),
+                 ("Home, Delete (an empty text reads 3)", ("key", "--clearmodifiers", "Home", "Delete"), 3),
+                 ("Ctrl+Z", ("key", "--clearmodifiers", "ctrl+z"), 6))
+        for what, command, value in steps:
             seen.clear()
-            xdotool("key", "--clearmodifiers", key)
-            changes = pump_until(f"value change after {key}",
+            xdotool(*command)
+            changes = pump_until(f"value change after {what}",
                                  lambda: [s for (s, _, _) in of("object:property-change:accessible-value")])
             current = int(changes[-1].queryValue().currentValue)
-            expect(all(s == target for s in changes) and current == value,
-                   f"{key}: {len(changes)} value change(s), each from the focused spin button, now {current}")
+            expect(all(s == target for s in changes) and current == value and "focused" in states(target),
+                   f"{what}: {len(changes)} value change(s), each from the focused spin button, now {current}")
 
         seen.clear()
         do_action(choose, "Press")
