@@ -242,7 +242,7 @@ def check(pid, window):
 def check_spin_events(nodes, tickets, choose, window):
     """A click on the count puts the focus on its spin button, and every change of its value (Up,
     Down, the arrows, Delete, undo) is told as a value change of that same object; a new ticket is
-    told by the text area, the focus staying put."""
+    told by the text area, the focus staying put; Tab takes the focus to the maximum's spin button."""
     count = only(nodes, "spin button", "Numbers to choose")
     seen = []
 
@@ -295,6 +295,14 @@ def check_spin_events(nodes, tickets, choose, window):
         expect(source == tickets and str(data).strip("\u2029\n") == last,
                f"a new ticket is told as text inserted into {describe(source)}: {str(data)!r}")
         expect("focused" in states(count), "and the focus stays on the count")
+
+        seen.clear()
+        xdotool("key", "--clearmodifiers", "Tab")
+        gained = pump_until("focus notice after Tab",
+                            lambda: [s for (s, detail, _) in of("object:state-changed:focused") if detail == 1])
+        maximum = only(nodes, "spin button", "Maximum number to choose")
+        expect(gained[-1] == maximum and int(maximum.queryValue().currentValue) == 49,
+               f"Tab from the count puts the focus on {describe(gained[-1])}, the maximum's spin button, at 49")
     finally:
         pyatspi.Registry.deregisterEventListener(on_event, *kinds)
 
