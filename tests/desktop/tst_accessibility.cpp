@@ -46,14 +46,14 @@ void Collect(QAccessibleInterface* root, QStringList& found, int depth = 0)
 }
 
 // The spin button a screen reader meets for an editor: the interface of its field.
-QAccessibleInterface* SpinButton(const QString& editor)
+QAccessibleInterface* spinButtonOf(const QString& editor)
 {
     return QAccessible::queryAccessibleInterface(
         static_cast<TSpinEdit*>(WindowFixture::control(editor))->editor());
 }
 
 // The field's white digits on its ground, in the field's own coordinates.
-QRect InkOf(QLineEdit* field, int left, int right)
+QRect inkOf(QLineEdit* field, int left, int right)
 {
     const QImage image = field->grab().toImage();
     QRect ink;
@@ -179,7 +179,7 @@ private slots:
         QFETCH(QString, caption);
         auto* editor = static_cast<TSpinEdit*>(WindowFixture::control(control));
         // The field, where the keyboard focus lands, is the spin button.
-        QAccessibleInterface* spin = SpinButton(control);
+        QAccessibleInterface* spin = spinButtonOf(control);
         QVERIFY(spin);
         QCOMPARE(spin->role(), QAccessible::SpinBox);
         QCOMPARE(spin->text(QAccessible::Name), name);
@@ -260,7 +260,7 @@ private slots:
             QTest::keyClick(Form1->RichEdit1, Qt::Key_Tab);
         QTRY_VERIFY(editor->editor()->hasFocus());
         QAccessibleInterface* focused = QAccessible::queryAccessibleInterface(QApplication::focusWidget());
-        QCOMPARE(focused, SpinButton(control));
+        QCOMPARE(focused, spinButtonOf(control));
         QCOMPARE(focused->role(), QAccessible::SpinBox);
         QVERIFY(focused->state().focused);
         QCOMPARE(QAccessible::queryAccessibleInterface(Form1)->focusChild(), focused);
@@ -292,7 +292,7 @@ private slots:
         field->setFocus();
         QTRY_VERIFY(field->hasFocus());
         field->setCursorPosition(1);
-        QAccessibleInterface* spin = SpinButton(u"SpinEdit1"_s);
+        QAccessibleInterface* spin = spinButtonOf(u"SpinEdit1"_s);
         if (how == u"up"_s || how == u"down"_s) {
             QTest::keyClick(field, how == u"up"_s ? Qt::Key_Up : Qt::Key_Down);
         } else if (how.endsWith(u" arrow"_s)) {
@@ -330,7 +330,7 @@ private slots:
         QLineEdit* field = Form1->SpinEdit1->editor();
         field->setText(text);
         field->setCursorPosition(caret);
-        QAccessibleTextInterface* spin = SpinButton(u"SpinEdit1"_s)->textInterface();
+        QAccessibleTextInterface* spin = spinButtonOf(u"SpinEdit1"_s)->textInterface();
         QCOMPARE(spin->characterCount(), int(text.size()));
         QCOMPARE(spin->text(0, spin->characterCount()), text);
         QCOMPARE(spin->cursorPosition(), caret);
@@ -351,7 +351,7 @@ private slots:
                 QCOMPARE(cell.left(), right + 1);
             right = cell.right();
             cells |= cell;
-            const QRect ink = InkOf(field, cell.left(), cell.right());
+            const QRect ink = inkOf(field, cell.left(), cell.right());
             QVERIFY2(cell.contains(ink), qPrintable(u"cell %1,%2 %3x%4, ink %5,%6 %7x%8"_s.arg(cell.x())
                                                         .arg(cell.y())
                                                         .arg(cell.width())
@@ -364,7 +364,7 @@ private slots:
             // The character under the middle of its rectangle is that character.
             QCOMPARE(spin->offsetAtPoint(spin->characterRect(offset).center()), offset);
         }
-        const QRect ink = InkOf(field, 0, field->width() - 1);
+        const QRect ink = inkOf(field, 0, field->width() - 1);
         QVERIFY2(cells.contains(ink), "every drawn digit lies in a character's rectangle");
         // Beside the digits and over the arrows there is no character.
         const TSpinEdit* editor = Form1->SpinEdit1;
@@ -377,7 +377,7 @@ private slots:
     {
         QLineEdit* field = Form1->SpinEdit1->editor();
         field->setFocus();
-        QAccessibleTextInterface* spin = SpinButton(u"SpinEdit1"_s)->textInterface();
+        QAccessibleTextInterface* spin = spinButtonOf(u"SpinEdit1"_s)->textInterface();
         int start = -1, end = -1;
         field->deselect();
         QCOMPARE(spin->selectionCount(), 0);

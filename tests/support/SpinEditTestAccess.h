@@ -1,7 +1,8 @@
 #pragma once
 // What the spin editor's tests read of its inside, which the program itself never asks for: where
 // its arrows lie, and the delay the held arrow's repetition waits for next, so that a test sees
-// the configured timing without timing it.
+// the configured timing without timing it. TSpinEdit names this struct its friend; the product
+// never includes this header.
 #include "platform/SpinEdit.h"
 
 #include <QRect>
