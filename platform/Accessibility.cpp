@@ -6,6 +6,8 @@
 #include "platform/Panel.h"
 #include "platform/SpinEdit.h"
 
+#include <QAbstractEventDispatcher>
+#include <QEvent>
 #include <QFontMetrics>
 #include <QLineEdit>
 #include <algorithm>
@@ -22,25 +24,57 @@ TAccessibleWidget* ownInterface(QWidget* control)
     return dynamic_cast<TAccessibleWidget*>(QAccessible::queryAccessibleInterface(control));
 }
 
+// Counts the changes that may leave a kept list of tree children out of date: it moves on each
+// time the event loop wakes up, so a screen reader's next query (and any input or timer before it,
+// which may change a name or a hint) builds the lists afresh, and whenever a control whose list
+// is kept gains or loses a child.
+quint64 treeGeneration = 1;
+
+class TreeWatcher : public QObject {
+public:
+    TreeWatcher()
+    {
+        if (auto* dispatcher = QAbstractEventDispatcher::instance())
+            connect(dispatcher, &QAbstractEventDispatcher::awake, this, [] { ++treeGeneration; });
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::ChildAdded || event->type() == QEvent::ChildRemoved)
+            ++treeGeneration;
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+TreeWatcher& treeWatcher()
+{
+    static TreeWatcher watcher;
+    return watcher;
+}
+
 }  // namespace
 
 QString TAccessibleWidget::text(QAccessible::Text t) const
 {
     // A name or description that someone set on purpose wins over the derived ones.
     if (t == QAccessible::Name) {
-        const QString set = widget()->accessibleName();
-        return set.isEmpty() ? derivedName() : set;
+        QString set = describedControl()->accessibleName();
+        if (set.isEmpty())
+            return derivedName();
+        return set;
     }
     if (t == QAccessible::Description) {
-        const QString set = widget()->accessibleDescription();
+        QString set = describedControl()->accessibleDescription();
         if (!set.isEmpty())
             return set;
         // The hint says what the control does; once it is the name it need not be said twice.
-        const QString hint = accessibleHint(widget());
-        return hint == text(QAccessible::Name) ? QString() : hint;
+        QString hint = accessibleHint(describedControl());
+        if (hint == text(QAccessible::Name))
+            return {};
+        return hint;
     }
     if (t == QAccessible::Value) {
-        const QString value = derivedValue();
+        QString value = derivedValue();
         if (!value.isNull())
             return value;
     }
@@ -57,7 +91,7 @@ TAccessibleWidget::relations(QAccessible::Relation match) const
     // small, so asking each of its labels costs nothing worth keeping track of.
     const QList<TLabel*> labels = widget()->window()->findChildren<TLabel*>();
     for (TLabel* label : labels) {
-        if (label->FocusControl() == widget())
+        if (label->FocusControl() == describedControl())
             found.append({QAccessible::queryAccessibleInterface(label), QAccessible::Label});
     }
     return found;
@@ -68,16 +102,32 @@ bool TAccessibleWidget::passedOver() const
     QWidget* parentWidget = widget()->parentWidget();
     if (widget()->isWindow() || !parentWidget || !ownInterface(parentWidget))
         return false;
-    if (!text(QAccessible::Name).isEmpty() || !text(QAccessible::Description).isEmpty()
-        || !actionNames().isEmpty())
+    if (!spokenForByChild()
+        && (!text(QAccessible::Name).isEmpty() || !text(QAccessible::Description).isEmpty()
+            || !actionNames().isEmpty()))
         return false;
     const QList<QWidget*> kids = widget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
     return std::all_of(kids.begin(), kids.end(),
-                       [](QWidget* kid) { return kid->isWindow() || ownInterface(kid); });
+                       [this](QWidget* kid) { return kid->isWindow() || isPart(kid) || ownInterface(kid); });
 }
 
-QList<QAccessibleInterface*> TAccessibleWidget::treeChildren() const
+QAccessibleInterface* TAccessibleWidget::inTree(QWidget* control)
 {
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(control);
+    auto* own = dynamic_cast<TAccessibleWidget*>(iface);
+    if (own && own->spokenForByChild() && own->passedOver() && own->treeChildren().size() == 1)
+        return own->treeChildren().front();
+    return iface;
+}
+
+const QList<QAccessibleInterface*>& TAccessibleWidget::treeChildren() const
+{
+    // A screen reader asks for the count and then for each child in turn, each a call of its own.
+    TreeWatcher& watcher = treeWatcher();
+    const quint64 now = treeGeneration;
+    if (cachedGeneration == now)
+        return cachedChildren;
+    widget()->installEventFilter(&watcher);  // once: Qt drops an earlier install of the same filter
     QList<QAccessibleInterface*> found;
     for (QObject* object : widget()->children()) {
         auto* kid = qobject_cast<QWidget*>(object);
@@ -90,7 +140,9 @@ QList<QAccessibleInterface*> TAccessibleWidget::treeChildren() const
         else if (iface)
             found.append(iface);
     }
-    return found;
+    cachedChildren = std::move(found);
+    cachedGeneration = now;
+    return cachedChildren;
 }
 
 QAccessibleInterface* TAccessibleWidget::parent() const
@@ -171,8 +223,7 @@ public:
     {
         auto found = TClickableAccessible::relations(match);
         if ((match & QAccessible::Labelled) && control()->FocusControl())
-            found.append(
-                {QAccessible::queryAccessibleInterface(control()->FocusControl()), QAccessible::Labelled});
+            found.append({inTree(control()->FocusControl()), QAccessible::Labelled});
         return found;
     }
 
@@ -180,19 +231,53 @@ protected:
     QString derivedName() const override { return control()->Caption(); }
 };
 
+// The value of a spin editor with its bounds and step, and its arrows as the increase and decrease
+// actions, which step as one click on an arrow does: what the editor and its field both answer.
+class SpinValue : public QAccessibleValueInterface {
+public:
+    QVariant currentValue() const override { return spinEdit()->Value(); }
+    void setCurrentValue(const QVariant& value) override
+    {
+        bool ok = false;
+        const int v = value.toInt(&ok);
+        if (ok)
+            spinEdit()->SetValue(v);  // clamped like a step
+    }
+    QVariant maximumValue() const override { return spinEdit()->MaxValue(); }
+    QVariant minimumValue() const override { return spinEdit()->MinValue(); }
+    QVariant minimumStepSize() const override { return spinEdit()->Increment(); }
+
+protected:
+    virtual TSpinEdit* spinEdit() const = 0;
+
+    static QStringList stepActions()
+    {
+        return {QAccessibleActionInterface::increaseAction(), QAccessibleActionInterface::decreaseAction()};
+    }
+    // True when name was one of the step actions, now done.
+    bool doStepAction(const QString& name)
+    {
+        TSpinEdit* spin = spinEdit();
+        if (name == QAccessibleActionInterface::increaseAction())
+            spin->SetValue(spin->Value() + spin->Increment());
+        else if (name == QAccessibleActionInterface::decreaseAction())
+            spin->SetValue(spin->Value() - spin->Increment());
+        else
+            return false;
+        return true;
+    }
+};
+
 // The editor has no caption: what it holds is said by its hint ("Maximum number to choose"). The
-// arrows are drawn parts of it, reached through the increase and decrease actions.
-class SpinEditAccessible : public TAccessible<TSpinEdit>, public QAccessibleValueInterface {
+// arrows are drawn parts of it, reached through the increase and decrease actions. In the tree its
+// field speaks for it (SpinFieldAccessible), since the keyboard focus sits there and a screen
+// reader announces the focused object and the value changes of that object only.
+class SpinEditAccessible : public TAccessible<TSpinEdit>, public SpinValue {
 public:
     explicit SpinEditAccessible(TSpinEdit* spin) : TAccessible(spin, QAccessible::SpinBox)
     {
-        // Tell a listening screen reader when the value changes, whatever changed it.
-        QObject::connect(spin->editor(), &QLineEdit::textChanged, spin, [spin] {
-            if (!QAccessible::isActive())
-                return;
-            QAccessibleValueChangeEvent event(spin, spin->Value());
-            QAccessible::updateAccessibility(&event);
-        });
+        // The field sends the value-change notices: make sure its description exists.
+        QAccessible::queryAccessibleInterface(spin->editor());
     }
 
     void* interface_cast(QAccessible::InterfaceType t) override
@@ -201,53 +286,42 @@ public:
                                                 : TAccessible::interface_cast(t);
     }
 
-    QVariant currentValue() const override { return control()->Value(); }
-    void setCurrentValue(const QVariant& value) override
-    {
-        bool ok = false;
-        const int v = value.toInt(&ok);
-        if (ok)
-            control()->SetValue(v);  // clamped like a step
-    }
-    QVariant maximumValue() const override { return control()->MaxValue(); }
-    QVariant minimumValue() const override { return control()->MinValue(); }
-    QVariant minimumStepSize() const override { return control()->Increment(); }
-
-    QStringList actionNames() const override
-    {
-        return QStringList{increaseAction(), decreaseAction()} + TAccessible::actionNames();
-    }
-
+    QStringList actionNames() const override { return stepActions() + TAccessible::actionNames(); }
     void doAction(const QString& name) override
     {
-        // The same as one click on an arrow: read, step, write back clamped.
-        if (name == increaseAction())
-            control()->SetValue(control()->Value() + control()->Increment());
-        else if (name == decreaseAction())
-            control()->SetValue(control()->Value() - control()->Increment());
-        else
+        if (!doStepAction(name))
             TAccessible::doAction(name);
     }
 
 protected:
+    TSpinEdit* spinEdit() const override { return control(); }
     QString derivedName() const override { return accessibleHint(control()); }
     // The text as it stands, which is what a sighted user sees, even before the focus leaves and
     // clamps it.
     QString derivedValue() const override { return control()->Text(); }
     bool isPart(const QWidget* kid) const override { return kid != control()->editor(); }
+    bool spokenForByChild() const override { return true; }
 };
 
-// The editing field inside the editor, where the keyboard focus sits, so a screen reader that
-// follows the focus announces it: by the editor's hint, with its text, and editable only when the
-// editor lets one type (Qt's own line edit would call it editable whatever the editor allows).
-// The field is a plain QLineEdit to Qt, so this answers to that class name, for fields inside an
-// editor only; it is installed after Qt's own factories, and Qt asks the latest first.
-class SpinFieldAccessible : public TAccessible<QLineEdit>, public QAccessibleTextInterface {
+// The editing field inside the editor is the spin button a screen reader meets: the keyboard focus
+// sits in it, so the focus lands on this, and every change of the text, whatever made it (a step,
+// Delete, undo), is told as a change of the value from this same object. It is named by the
+// editor's hint and its captions, holds the editor's value with its bounds and actions, and covers
+// the whole editor, arrows included. It is editable only when the editor lets one type, and it
+// offers no editable text, so nothing can be typed through it either; its value still changes
+// with the arrows and keys, so it is no read-only field. The field is a plain QLineEdit to Qt, so
+// this answers to that class name, for fields inside an editor only; it is installed after Qt's
+// own factories, and Qt asks the latest first.
+class SpinFieldAccessible : public TAccessible<QLineEdit>, public SpinValue, public QAccessibleTextInterface {
 public:
-    explicit SpinFieldAccessible(QLineEdit* field) : TAccessible(field, QAccessible::EditableText)
+    explicit SpinFieldAccessible(QLineEdit* field) : TAccessible(field, QAccessible::SpinBox)
     {
-        // The value-change notice lives with the editor's description: make sure it exists.
-        QAccessible::queryAccessibleInterface(spin());
+        QObject::connect(field, &QLineEdit::textChanged, field, [field] {
+            if (!QAccessible::isActive())
+                return;
+            QAccessibleValueChangeEvent event(field, static_cast<TSpinEdit*>(field->parentWidget())->Value());
+            QAccessible::updateAccessibility(&event);
+        });
     }
 
     static bool describes(QLineEdit* field)
@@ -260,8 +334,11 @@ public:
 
     void* interface_cast(QAccessible::InterfaceType t) override
     {
-        return t == QAccessible::TextInterface ? static_cast<QAccessibleTextInterface*>(this)
-                                               : TAccessible::interface_cast(t);
+        if (t == QAccessible::ValueInterface)
+            return static_cast<QAccessibleValueInterface*>(this);
+        if (t == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface*>(this);
+        return TAccessible::interface_cast(t);
     }
     using TAccessible::text;
 
@@ -269,9 +346,17 @@ public:
     {
         QAccessible::State s = TAccessible::state();
         s.editable = spin()->EditorEnabled();
-        s.readOnly = !s.editable;
         s.selectableText = true;
         return s;
+    }
+
+    QRect rect() const override { return {spin()->mapToGlobal(QPoint(0, 0)), spin()->size()}; }
+
+    QStringList actionNames() const override { return stepActions() + TAccessible::actionNames(); }
+    void doAction(const QString& name) override
+    {
+        if (!doStepAction(name))
+            TAccessible::doAction(name);
     }
 
     // The text interface, over the field's own text, caret and selection.
@@ -301,21 +386,29 @@ public:
     int characterCount() const override { return int(control()->text().size()); }
     QRect characterRect(int offset) const override
     {
-        // The number is a digit or two at the left of a field that never scrolls: the text starts
-        // after the field's margins (Qt keeps two pixels more on each side) and is centred upright.
+        // The number is a digit or two in a field that never scrolls. Where the field draws it
+        // follows from where the field says its caret is: the rectangle it gives input methods is
+        // centred on the caret and as high as the line, and the text runs on either side of the
+        // caret in the field's font.
         const QString content = control()->text();
         if (offset < 0 || offset >= content.size())
             return {};
         const QFontMetrics metrics(control()->font());
-        const QMargins margins = control()->textMargins();
-        const int x = margins.left() + 2 + metrics.horizontalAdvance(content.left(offset));
-        const int y = (control()->height() - metrics.height()) / 2;
-        const QRect local(x, y, metrics.horizontalAdvance(content.at(offset)), metrics.height());
+        const QRect caret = control()->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+        const int caretX = int(QRectF(caret).center().x());
+        const int x = caretX + metrics.horizontalAdvance(content.left(offset))
+                      - metrics.horizontalAdvance(content.left(control()->cursorPosition()));
+        const QRect local(x, caret.top(), metrics.horizontalAdvance(content.at(offset)), metrics.height());
         return local.translated(control()->mapToGlobal(QPoint(0, 0)));
     }
     int offsetAtPoint(const QPoint& point) const override
     {
-        return control()->cursorPositionAt(control()->mapFromGlobal(point));
+        // The character under the point, -1 where there is none (beside the digits, over the arrows).
+        for (int offset = 0; offset < characterCount(); ++offset) {
+            if (characterRect(offset).contains(point))
+                return offset;
+        }
+        return -1;
     }
     void scrollToSubstring(int, int) override {}
     QString attributes(int, int* start, int* end) const override
@@ -326,6 +419,8 @@ public:
     }
 
 protected:
+    TSpinEdit* spinEdit() const override { return spin(); }
+    QWidget* describedControl() const override { return spin(); }
     QString derivedName() const override { return accessibleHint(spin()); }
     QString derivedValue() const override { return control()->text(); }
 };

@@ -1,17 +1,20 @@
 #pragma once
 // What a screen reader learns of our own controls, which Qt's widget accessibility knows only as
-// anonymous widgets: the window is a frame, the spin editor a spin box with its value, a panel a
-// pane named by the title it carries, a label static text related to the control it captions.
+// anonymous widgets: the window is a frame, the spin editor a spin button with its value, a panel
+// a pane named by the title it carries, a label static text related to the control it captions.
 //
-// The controls know nothing of this: the window installs the descriptions with Qt before its
-// first control exists (installAccessibility), and Qt asks for one the first time a screen reader
-// looks at a control. Each description is a class with a Control type; installAccessible<>
-// turns it into a factory of Qt's that answers for that class alone.
+// The controls know nothing of this: the descriptions are installed with Qt before a window's
+// first control exists (installAccessibility, which the decorations' installer calls before adding
+// their own), and Qt asks for one the first time a screen reader looks at a control. Each
+// description is a class with a Control type; installAccessible<> turns it into a factory of Qt's
+// that answers for that class alone.
 //
 // TAccessibleWidget is the common ground of every description here (and the decorations'): the
 // name set on a control wins over the derived one, the hint is the description, a label whose
 // FocusControl is the control labels it, and a child with nothing to say or do, such as a panel
-// that only lays out buttons, is passed over: its children take its place in the tree.
+// that only lays out buttons, is passed over: its children take its place in the tree. So is a
+// control that a child of its own speaks for: the spin editor, whose field, where the keyboard
+// focus sits, is the spin button a screen reader meets.
 // TClickableAccessible adds the press action of a control with an OnClick; the press goes through
 // the same dispatch as a mouse click, so an error in the handler is reported the same way.
 #include "platform/Application.h"
@@ -39,10 +42,14 @@ public:
     QAccessibleInterface* child(int index) const override;
     int indexOfChild(const QAccessibleInterface* child) const override;
 
-    // Nothing to say and nothing to do: no name, no description, no action. Such a control is
-    // left out of the tree when every interface around it is one of ours, since only ours can
-    // report the parent and children that leaving it out gives.
+    // Left out of the tree: nothing to say and nothing to do (no name, no description, no
+    // action), or a child that speaks for it. Only when every interface around it is one of ours,
+    // since only ours can report the parent and children that leaving it out gives.
     bool passedOver() const;
+
+    // The interface that stands for control in the tree: its own, or the one child that speaks
+    // for it when it is passed over.
+    static QAccessibleInterface* inTree(QWidget* control);
 
 protected:
     // The name when none was set on the control, and the value of a control that holds one.
@@ -50,9 +57,18 @@ protected:
     virtual QString derivedValue() const { return {}; }
     // A child widget that is a drawn part of this control, not a control of its own.
     virtual bool isPart(const QWidget*) const { return false; }
+    // A child of this control speaks for it, and this is passed over.
+    virtual bool spokenForByChild() const { return false; }
+    // The control whose set name, hint and captions this reports: the widget itself, or the
+    // control it speaks for.
+    virtual QWidget* describedControl() const { return widget(); }
 
 private:
-    QList<QAccessibleInterface*> treeChildren() const;
+    // The children a screen reader sees, built once for all the questions of one query: kept
+    // until the event loop takes its next events, or until a child comes or goes.
+    const QList<QAccessibleInterface*>& treeChildren() const;
+    mutable QList<QAccessibleInterface*> cachedChildren;
+    mutable quint64 cachedGeneration = 0;
 };
 
 template <class ControlType>

@@ -10,14 +10,19 @@
 #include <QPainter>
 #include <QTimer>
 
-// The editing field. With the editor disabled it lets through only what reads or moves: Delete,
-// the caret and selection keys, select all and copy. Everything else that could write is
-// swallowed, whatever modifier is held (Super, Ctrl+Alt and AltGr keys carry characters too, and
-// so do invisible format and private-use ones): a key that carries a character, Backspace and
-// Enter beep; cut, paste, undo, an input method's text, the middle button and a drop do nothing.
+// The editing field. With the editor disabled it lets through only what reads or moves, and the
+// undo and redo of what Delete did: Delete, the caret and selection keys, select all, copy, undo
+// and redo. Everything else that could write is swallowed, whatever modifier is held (Super,
+// Ctrl+Alt and AltGr keys carry characters too, and so do invisible format and private-use ones):
+// a key that carries a character, Backspace and Enter beep; cut, paste, an input method's text,
+// the middle button and a drop do nothing.
+//
+// Undo cannot bring back what was refused: the line edit's history holds only the edits it made,
+// and with typing refused those are Deletes; a step or any other written value (SetValue) starts
+// the history afresh, so undo only ever gives back a text the field had since then.
 class SpinField : public QLineEdit {
 public:
-    explicit SpinField(TSpinEdit* owner) : QLineEdit(owner), owner(owner)
+    explicit SpinField(TSpinEdit* editor) : QLineEdit(editor), owner(editor)
     {
         setFrame(false);
         setAcceptDrops(false);  // the application then hands it no drag and no drop
@@ -109,6 +114,8 @@ private:
             QKeySequence::SelectAll,
             QKeySequence::Deselect,
             QKeySequence::Copy,
+            QKeySequence::Undo,
+            QKeySequence::Redo,
         };
         for (const QKeySequence::StandardKey key : Passing) {
             if (event->matches(key))
@@ -134,7 +141,7 @@ private:
 // release over the same arrow); a held arrow repeats while the pointer stays over it.
 class SpinButtons : public QWidget {
 public:
-    explicit SpinButtons(TSpinEdit* owner) : QWidget(owner), owner(owner)
+    explicit SpinButtons(TSpinEdit* editor) : QWidget(editor), owner(editor), repeat(this)
     {
         setFocusPolicy(Qt::NoFocus);
         repeat.setSingleShot(true);
@@ -142,9 +149,8 @@ public:
         connect(&repeat, &QTimer::timeout, this, [this] { repeatStep(); });
     }
 
-    QRect upRect() const { return {0, 0, width(), height() / 2}; }
-    QRect downRect() const { return {0, height() / 2, width(), height() - height() / 2}; }
-    int pendingDelay() const { return repeat.isActive() ? repeat.interval() : -1; }
+    QRect upRect() const { return owner->arrowRect(+1).translated(-pos()); }
+    QRect downRect() const { return owner->arrowRect(-1).translated(-pos()); }
 
 protected:
     void paintEvent(QPaintEvent*) override
@@ -241,7 +247,7 @@ private:
     }
 
     TSpinEdit* owner;
-    QTimer repeat;
+    QTimer repeat;  // a child, so that the tests find it
     int held = 0;  // +1 up, -1 down, 0 none
     bool over = false;
 };
@@ -348,19 +354,13 @@ void TSpinEdit::setFontSpec(const TFontSpec& spec)
     applyFont(this, spec);
 }
 
-QRect TSpinEdit::upButtonRect() const
+QRect TSpinEdit::arrowRect(int direction) const
 {
-    return buttons->upRect().translated(buttons->pos());
-}
-
-QRect TSpinEdit::downButtonRect() const
-{
-    return buttons->downRect().translated(buttons->pos());
-}
-
-int TSpinEdit::pendingRepeatDelay() const
-{
-    return buttons->pendingDelay();
+    const QRect strip = buttons->geometry();
+    const int upHeight = strip.height() / 2;
+    if (direction > 0)
+        return {strip.x(), strip.y(), strip.width(), upHeight};
+    return {strip.x(), strip.y() + upHeight, strip.width(), strip.height() - upHeight};
 }
 
 void TSpinEdit::step(int direction)

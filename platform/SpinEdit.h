@@ -1,8 +1,8 @@
 #pragma once
 // A one-line numeric field with up and down arrows, ButtonWidth pixels wide at its right end.
 // With EditorEnabled false nothing can be typed into it (printable keys, Backspace and Enter beep);
-// Delete and the caret keys still work. Value reads the text unclamped (MinValue when it is no
-// number); a step and the loss of focus clamp to MinValue..MaxValue.
+// Delete, undo and redo of what Delete did, and the caret keys still work. Value reads the text unclamped
+// (MinValue when it is no number); a step and the loss of focus clamp to MinValue..MaxValue.
 #include "platform/Colors.h"
 #include "platform/Controls.h"
 #include "platform/Fonts.h"
@@ -52,15 +52,11 @@ public:
     void SetColor(const TColor& color);
     void setFontSpec(const TFontSpec& spec);
 
-    // The editing field inside, for tests and focus.
+    // The editing field inside, where the keyboard focus sits.
     QLineEdit* editor() const { return field; }
-    QRect upButtonRect() const;
-    QRect downButtonRect() const;
-    // The delay of the held arrow's next repeat, -1 while no arrow is held; lets tests see the
-    // configured timing without timing it.
-    int pendingRepeatDelay() const;
 
 private:
+    friend struct SpinEditTestAccess;  // tests/support/SpinEditTestAccess.h
     QLineEdit* field = nullptr;
     int minValue = 0;
     int maxValue = 100;
@@ -72,6 +68,9 @@ private:
     void clampOnExit();
     int clamp(int value) const;
     void layOut();
+    // Where the up (+1) or down (-1) arrow lies in the editor: the strip at the right end, split
+    // in two, up above down.
+    QRect arrowRect(int direction) const;
     bool event(QEvent* event) override;
     class SpinButtons* buttons = nullptr;
     TColor color = clWindow;

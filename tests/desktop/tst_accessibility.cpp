@@ -3,10 +3,12 @@
 // the text area, the captions related to their editors, the window's state while minimized, and
 // the press action that runs a command the way a click does.
 #include "tests/support/Latin1.h"
+#include "tests/support/SpinEditTestAccess.h"
 #include "tests/support/TicketLine.h"
 #include "tests/support/WindowFixture.h"
 
 #include <QAccessible>
+#include <QFontMetrics>
 #include <QLineEdit>
 #include <QtTest>
 
@@ -41,6 +43,27 @@ void collect(QAccessibleInterface* root, QStringList& found, int depth = 0)
             found.append(u"%1:%2"_s.arg(int(child->role())).arg(name));
         collect(child, found, depth + 1);
     }
+}
+
+// The spin button a screen reader meets for an editor: the interface of its field.
+QAccessibleInterface* spinButtonOf(const QString& editor)
+{
+    return QAccessible::queryAccessibleInterface(
+        static_cast<TSpinEdit*>(WindowFixture::control(editor))->editor());
+}
+
+// The field's white digits on its ground, in the field's own coordinates.
+QRect inkOf(QLineEdit* field, int left, int right)
+{
+    const QImage image = field->grab().toImage();
+    QRect ink;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = std::max(left, 0); x <= std::min(right, image.width() - 1); ++x) {
+            if (qGray(image.pixel(x, y)) > 160)
+                ink |= QRect(x, y, 1, 1);
+        }
+    }
+    return ink;
 }
 
 }  // namespace
@@ -130,7 +153,7 @@ private slots:
             pressable);
     }
 
-    void spinEditorsAreSpinBoxesNamedByTheirHintsWithTheirValues_data()
+    void spinEditorsAreSpinButtonsNamedByTheirHintsWithTheirValues_data()
     {
         QTest::addColumn<QString>("control");
         QTest::addColumn<QString>("name");
@@ -140,16 +163,19 @@ private slots:
             << u"SpinEdit1"_s << u"Maximum number to choose"_s << 49 << u"Label2"_s;
         QTest::newRow("numbers per ticket") << u"SpinEdit2"_s << u"Numbers to choose"_s << 6 << u"Label1"_s;
     }
-    void spinEditorsAreSpinBoxesNamedByTheirHintsWithTheirValues()
+    void spinEditorsAreSpinButtonsNamedByTheirHintsWithTheirValues()
     {
         QFETCH(QString, control);
         QFETCH(QString, name);
         QFETCH(int, value);
         QFETCH(QString, caption);
-        QAccessibleInterface* spin = interfaceOf(control);
+        auto* editor = static_cast<TSpinEdit*>(WindowFixture::control(control));
+        // The field, where the keyboard focus lands, is the spin button.
+        QAccessibleInterface* spin = spinButtonOf(control);
         QVERIFY(spin);
         QCOMPARE(spin->role(), QAccessible::SpinBox);
         QCOMPARE(spin->text(QAccessible::Name), name);
+        QCOMPARE(spin->text(QAccessible::Description), QString());  // the hint is the name already
         QCOMPARE(spin->text(QAccessible::Value), QString::number(value));
         QAccessibleValueInterface* v = spin->valueInterface();
         QVERIFY(v);
@@ -158,26 +184,38 @@ private slots:
         QCOMPARE(v->maximumValue().toInt(), 99);
         QCOMPARE(v->minimumStepSize().toInt(), 1);
         QVERIFY(spin->state().focusable);
+        QVERIFY(
+            spin->actionInterface()->actionNames().contains(QAccessibleActionInterface::increaseAction()));
+        QVERIFY(
+            spin->actionInterface()->actionNames().contains(QAccessibleActionInterface::decreaseAction()));
+        // Typing is refused: not editable, no editable text; the digits read through its text
+        // interface. Its value changes, so it is not read-only either.
+        QVERIFY(!spin->state().editable);
+        QVERIFY(!spin->state().readOnly);
+        QVERIFY(!spin->editableTextInterface());
+        QVERIFY(spin->textInterface());
+        QCOMPARE(spin->textInterface()->text(0, 2), QString::number(value));
 
-        // The keyboard focus lands in the field inside; it is announced by the same name.
-        auto* field = static_cast<TSpinEdit*>(WindowFixture::control(control))->editor();
-        QAccessibleInterface* fieldInterface = QAccessible::queryAccessibleInterface(field);
-        QCOMPARE(fieldInterface->text(QAccessible::Name), name);
-        QCOMPARE(fieldInterface->parent(), spin);
-        // Typing is refused, so the field is read-only text, read through its text interface.
-        QCOMPARE(fieldInterface->role(), QAccessible::EditableText);
-        QVERIFY(!fieldInterface->state().editable);
-        QVERIFY(fieldInterface->state().readOnly);
-        QVERIFY(fieldInterface->state().focusable);
-        QVERIFY(fieldInterface->textInterface());
-        QCOMPARE(fieldInterface->textInterface()->text(0, 2), QString::number(value));
-        QVERIFY(!fieldInterface->editableTextInterface());
-        // The arrows are drawn parts of the editor, reached through its actions: the field is its
-        // one child.
-        QCOMPARE(spin->childCount(), 1);
-        QCOMPARE(spin->child(0), fieldInterface);
+        // It takes the editor's place in the tree and covers the whole editor, arrows included;
+        // the arrows are drawn parts, reached through the actions.
+        QAccessibleInterface* panel = interfaceOf(u"Panel2"_s);
+        QCOMPARE(spin->parent(), panel);
+        const int index = panel->indexOfChild(spin);
+        QVERIFY(index >= 0);
+        QCOMPARE(panel->child(index), spin);
+        QCOMPARE(panel->indexOfChild(interfaceOf(control)), -1);
+        QCOMPARE(spin->childCount(), 0);
+        QCOMPARE(spin->rect(), QRect(editor->mapToGlobal(QPoint(0, 0)), editor->size()));
+        const QPoint upArrow = editor->mapToGlobal(SpinEditTestAccess::upButtonRect(*editor).center());
+        QCOMPARE(panel->childAt(upArrow.x(), upArrow.y()), spin);
 
-        // The caption under the editor labels it, and the editor is labelled by it.
+        // The editor's own description, for whoever asks Qt for it, says the same.
+        QAccessibleInterface* own = interfaceOf(control);
+        QCOMPARE(own->role(), QAccessible::SpinBox);
+        QCOMPARE(own->text(QAccessible::Name), name);
+        QCOMPARE(own->valueInterface()->currentValue().toInt(), value);
+
+        // The caption under the editor labels the spin button, and the spin button is labelled by it.
         QAccessibleInterface* label = interfaceOf(caption);
         const auto labelledBy = spin->relations(QAccessible::Label);
         QCOMPARE(labelledBy.size(), 1);
@@ -185,6 +223,194 @@ private slots:
         const auto labelFor = label->relations(QAccessible::Labelled);
         QCOMPARE(labelFor.size(), 1);
         QCOMPARE(labelFor.front().first, spin);
+    }
+
+    // Qt's offscreen platform has no accessibility bridge, so the notices themselves are checked
+    // over AT-SPI (tests/e2e/atspi_client.py); here, what they name: the focus notice names the
+    // focused widget, and the window reports the focus through focusChild().
+    void focusLandsOnTheSpinButton_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<QString>("control");
+        QTest::newRow("a click on the field") << u"click field"_s << u"SpinEdit1"_s;
+        QTest::newRow("a click on an arrow") << u"click arrow"_s << u"SpinEdit1"_s;
+        QTest::newRow("Tab from the text area") << u"tab"_s << u"SpinEdit2"_s;
+    }
+    void focusLandsOnTheSpinButton()
+    {
+        QFETCH(QString, how);
+        QFETCH(QString, control);
+        auto* editor = static_cast<TSpinEdit*>(WindowFixture::control(control));
+        Form1->RichEdit1->setFocus();
+        QTRY_VERIFY(Form1->RichEdit1->hasFocus());
+        if (how == u"click field"_s)
+            QTest::mouseClick(editor->editor(), Qt::LeftButton, {}, QPoint(5, editor->height() / 2));
+        else if (how == u"click arrow"_s)
+            QTest::mouseClick(Form1->windowHandle(), Qt::LeftButton, {},
+                              editor->mapTo(Form1, SpinEditTestAccess::upButtonRect(*editor).center()));
+        else
+            QTest::keyClick(Form1->RichEdit1, Qt::Key_Tab);
+        QTRY_VERIFY(editor->editor()->hasFocus());
+        QAccessibleInterface* focused = QAccessible::queryAccessibleInterface(QApplication::focusWidget());
+        QCOMPARE(focused, spinButtonOf(control));
+        QCOMPARE(focused->role(), QAccessible::SpinBox);
+        QVERIFY(focused->state().focused);
+        QCOMPARE(QAccessible::queryAccessibleInterface(Form1)->focusChild(), focused);
+        // The editor it speaks for is out of the tree, so nothing else is found focused there.
+        QStringList found;
+        collect(QAccessible::queryAccessibleInterface(Form1), found);
+        QCOMPARE(found.count(u"%1:%2"_s.arg(int(QAccessible::SpinBox)).arg(focused->text(QAccessible::Name))),
+                 1);
+    }
+
+    void spinButtonHoldsTheValueAfterEveryChange_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<int>("value");
+        QTest::newRow("Up key") << u"up"_s << 50;
+        QTest::newRow("Down key") << u"down"_s << 48;
+        QTest::newRow("a click on the up arrow") << u"up arrow"_s << 50;
+        QTest::newRow("a click on the down arrow") << u"down arrow"_s << 48;
+        QTest::newRow("Delete turning 49 into 4") << u"delete"_s << 4;
+        QTest::newRow("Ctrl+Z undoing that Delete") << u"undo"_s << 49;
+        QTest::newRow("the increase action") << u"increase"_s << 50;
+    }
+    void spinButtonHoldsTheValueAfterEveryChange()
+    {
+        QFETCH(QString, how);
+        QFETCH(int, value);
+        TSpinEdit* editor = Form1->SpinEdit1;
+        QLineEdit* field = editor->editor();
+        field->setFocus();
+        QTRY_VERIFY(field->hasFocus());
+        field->setCursorPosition(1);
+        QAccessibleInterface* spin = spinButtonOf(u"SpinEdit1"_s);
+        if (how == u"up"_s || how == u"down"_s) {
+            QTest::keyClick(field, how == u"up"_s ? Qt::Key_Up : Qt::Key_Down);
+        } else if (how.endsWith(u" arrow"_s)) {
+            const QRect arrow = how == u"up arrow"_s ? SpinEditTestAccess::upButtonRect(*editor)
+                                                     : SpinEditTestAccess::downButtonRect(*editor);
+            QTest::mouseClick(Form1->windowHandle(), Qt::LeftButton, {},
+                              editor->mapTo(Form1, arrow.center()));
+        } else if (how == u"delete"_s) {
+            QTest::keyClick(field, Qt::Key_Delete);
+        } else if (how == u"undo"_s) {
+            QTest::keyClick(field, Qt::Key_Delete);
+            QTest::keyClick(field, Qt::Key_Z, Qt::ControlModifier);
+        } else {
+            spin->actionInterface()->doAction(QAccessibleActionInterface::increaseAction());
+        }
+        QCOMPARE(editor->Value(), value);
+        QCOMPARE(spin->valueInterface()->currentValue().toInt(), value);
+        QCOMPARE(spin->text(QAccessible::Value), QString::number(value));
+        QVERIFY(spin->state().focused);
+    }
+
+    void spinButtonTextInterfaceFollowsTheDrawnDigits_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("caret");
+        QTest::newRow("49, caret at the end") << u"49"_s << 2;
+        QTest::newRow("49, caret at the start") << u"49"_s << 0;
+        QTest::newRow("49, caret between the digits") << u"49"_s << 1;
+        QTest::newRow("6, one digit") << u"6"_s << 1;
+    }
+    void spinButtonTextInterfaceFollowsTheDrawnDigits()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, caret);
+        QLineEdit* field = Form1->SpinEdit1->editor();
+        field->setText(text);
+        field->setCursorPosition(caret);
+        QAccessibleTextInterface* spin = spinButtonOf(u"SpinEdit1"_s)->textInterface();
+        QCOMPARE(spin->characterCount(), int(text.size()));
+        QCOMPARE(spin->text(0, spin->characterCount()), text);
+        QCOMPARE(spin->cursorPosition(), caret);
+        QCOMPARE(spin->characterRect(-1), QRect());
+        QCOMPARE(spin->characterRect(int(text.size())), QRect());
+
+        // Each character's rectangle holds the ink the field drew for it, starting where the
+        // glyph's own left side bearing puts it, one character's advance after the other.
+        const QFontMetrics metrics(field->font());
+        const QPoint origin = field->mapToGlobal(QPoint(0, 0));
+        int right = -1;
+        QRect cells;
+        for (int offset = 0; offset < int(text.size()); ++offset) {
+            const QRect cell = spin->characterRect(offset).translated(-origin);
+            QCOMPARE(cell.width(), metrics.horizontalAdvance(text.at(offset)));
+            QCOMPARE(cell.height(), metrics.height());
+            if (right >= 0)
+                QCOMPARE(cell.left(), right + 1);
+            right = cell.right();
+            cells |= cell;
+            const QRect ink = inkOf(field, cell.left(), cell.right());
+            QVERIFY2(cell.contains(ink), qPrintable(u"cell %1,%2 %3x%4, ink %5,%6 %7x%8"_s.arg(cell.x())
+                                                        .arg(cell.y())
+                                                        .arg(cell.width())
+                                                        .arg(cell.height())
+                                                        .arg(ink.x())
+                                                        .arg(ink.y())
+                                                        .arg(ink.width())
+                                                        .arg(ink.height())));
+            QVERIFY(qAbs(ink.left() - (cell.left() + metrics.leftBearing(text.at(offset)))) <= 1);
+            // The character under the middle of its rectangle is that character.
+            QCOMPARE(spin->offsetAtPoint(spin->characterRect(offset).center()), offset);
+        }
+        const QRect ink = inkOf(field, 0, field->width() - 1);
+        QVERIFY2(cells.contains(ink), "every drawn digit lies in a character's rectangle");
+        // Beside the digits and over the arrows there is no character.
+        const TSpinEdit* editor = Form1->SpinEdit1;
+        QCOMPARE(spin->offsetAtPoint(editor->mapToGlobal(SpinEditTestAccess::upButtonRect(*editor).center())),
+                 -1);
+        QCOMPARE(spin->offsetAtPoint(origin + QPoint(right + 2, field->height() / 2)), -1);
+    }
+
+    void spinButtonSelectionAndCaretAreTheFields()
+    {
+        QLineEdit* field = Form1->SpinEdit1->editor();
+        field->setFocus();
+        QAccessibleTextInterface* spin = spinButtonOf(u"SpinEdit1"_s)->textInterface();
+        int start = -1, end = -1;
+        field->deselect();
+        QCOMPARE(spin->selectionCount(), 0);
+        spin->selection(0, &start, &end);
+        QCOMPARE(std::pair(start, end), std::pair(0, 0));
+
+        field->selectAll();
+        QCOMPARE(spin->selectionCount(), 1);
+        spin->selection(0, &start, &end);
+        QCOMPARE(std::pair(start, end), std::pair(0, 2));
+
+        spin->setSelection(0, 1, 2);
+        QCOMPARE(field->selectedText(), u"9"_s);
+        spin->removeSelection(0);
+        QVERIFY(!field->hasSelectedText());
+        spin->addSelection(0, 1);
+        QCOMPARE(field->selectedText(), u"4"_s);
+        spin->setSelection(1, 0, 2);  // there is one selection only
+        QCOMPARE(field->selectedText(), u"4"_s);
+
+        spin->setCursorPosition(1);
+        QCOMPARE(field->cursorPosition(), 1);
+        QCOMPARE(spin->cursorPosition(), 1);
+        field->setCursorPosition(0);
+        QCOMPARE(spin->cursorPosition(), 0);
+        QCOMPARE(Form1->SpinEdit1->Text(), u"49"_s);  // none of it wrote anything
+    }
+
+    void treeFollowsAControlComingAndGoing()
+    {
+        // The children are kept for the questions of one query; a control that comes or goes
+        // within the same turn of the event loop shows at once.
+        QAccessibleInterface* panel = interfaceOf(u"Panel2"_s);
+        const int before = panel->childCount();
+        auto* extra = new TSpinEdit(Form1->Panel2);
+        QCOMPARE(panel->childCount(), before + 1);
+        QAccessibleInterface* spin = QAccessible::queryAccessibleInterface(extra->editor());
+        QVERIFY(panel->indexOfChild(spin) >= 0);
+        delete extra;
+        QCOMPARE(panel->childCount(), before);
+        QCOMPARE(panel->child(before), nullptr);
     }
 
     void captionsWithoutAControlLabelNothing()

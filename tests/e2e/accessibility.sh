@@ -2,7 +2,10 @@
 # accessibility bus (at-spi-bus-launcher, at-spi2-registryd), read and driven over AT-SPI by
 # atspi_client.py with Debian's pyatspi: roles, names, descriptions, relations and states, CHOOSE
 # pressed through its action and the ticket read through the text interface, "order" toggled
-# through its action, minimize and restore, and EXIT through its action ending with code 0.
+# through its action, the notices a screen reader hears (the focus landing on a number field's
+# spin button at a click and at Tab, every change of its value told as a value change of that
+# same object, a new ticket told as text inserted into the text area), minimize and restore, and
+# EXIT through its action ending with code 0.
 # Run by harness.sh, which provides the X server, openbox and the helpers.
 
 # Debian's python3, whatever python3 comes first on the PATH: pyatspi is one of its modules.

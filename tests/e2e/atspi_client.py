@@ -15,6 +15,7 @@ import sys
 import time
 
 import pyatspi
+from gi.repository import GLib
 
 TIMEOUT = float(os.environ.get("E2E_TIMEOUT", "30"))
 
@@ -36,6 +37,30 @@ def wait_for(what, condition):
         if time.monotonic() > end:
             raise Failure(f"no {what} within {TIMEOUT:.0f} s")
         time.sleep(0.2)
+
+
+def pump_until(what, condition, act=None, every=2.0):
+    """Runs the event loop until condition() is true and returns its value, up to TIMEOUT seconds.
+    act(), when given, is done first and again every `every` seconds while nothing comes."""
+    context = GLib.MainContext.default()
+    end = time.monotonic() + TIMEOUT
+    next_act = time.monotonic()
+    while True:
+        if act is not None and time.monotonic() >= next_act:
+            act()
+            next_act = time.monotonic() + every
+        while context.iteration(False):
+            pass
+        value = condition()
+        if value:
+            return value
+        if time.monotonic() > end:
+            raise Failure(f"no {what} within {TIMEOUT:.0f} s")
+        time.sleep(0.05)
+
+
+def xdotool(*args):
+    subprocess.run(["xdotool", *args], check=False, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
 
 
 def application(pid):
@@ -170,13 +195,13 @@ def check(pid, window):
         expect(int(spin.queryValue().currentValue) == value, f"{describe(spin)} holds {value}")
         expect(relations(spin).get("labelled by") == [label] and relations(label).get("label for") == [spin],
                f"{describe(label)} is the label for {describe(spin)}, and it is labelled by it")
-        fields = [spin.getChildAtIndex(i) for i in range(spin.childCount)]
-        expect(len(fields) == 1 and fields[0].getRoleName() == "text",
-               f"{describe(spin)} has its text field as its one child (the arrows are its actions)")
-        field = fields[0]
-        expect(field.name == hint and "editable" not in states(field) and "read only" in states(field),
-               f"its field is named {hint!r} and not editable, since typing is refused")
-        expect(text_of(field) == str(value), f"its field's text reads {value}")
+        expect(spin.childCount == 0 and {"Increase", "Decrease"} <= set(actions(spin)),
+               f"{describe(spin)} has no children: its arrows are its actions {actions(spin)}")
+        expect("focusable" in states(spin) and not {"editable", "read only"} & states(spin),
+               f"it is focusable, not editable since typing is refused, and not read-only")
+        expect(text_of(spin) == str(value), f"its text reads {value}")
+        expect(not [n for n in nodes if n.getRoleName() == "text" and n.name == hint],
+               f"no text field named {hint!r} besides it")
 
     # CHOOSE through its press action; the ticket is read back through the text interface.
     expect(text_of(tickets) == "", "the text area starts empty")
@@ -197,6 +222,8 @@ def check(pid, window):
     wait_for("ticked check box", lambda: "checked" in states(order))
     print("ok: the toggle action ticks \"order\" again")
 
+    check_spin_events(nodes, tickets, commands[0], window)
+
     # Minimized, the frame is no longer reported as shown; the bridge has no iconified state.
     red = only(nodes, "push button", "MINIMIZE")
     do_action(red, "Press")
@@ -210,6 +237,74 @@ def check(pid, window):
 
     do_action(commands[4], "Press")
     print("ok: EXIT pressed through its action")
+
+
+def check_spin_events(nodes, tickets, choose, window):
+    """A click on the count puts the focus on its spin button, and every change of its value (Up,
+    Down, the arrows, Delete, undo) is told as a value change of that same object; a new ticket is
+    told by the text area, the focus staying put; Tab takes the focus to the maximum's spin button."""
+    count = only(nodes, "spin button", "Numbers to choose")
+    seen = []
+
+    def on_event(event):
+        seen.append((event.type, event.source, event.detail1, event.any_data))
+
+    def of(kind):
+        return [(source, detail, data) for (what, source, detail, data) in seen if what.startswith(kind)]
+
+    # The value changes are asked for first: once the focus notice comes, the program knows of both.
+    kinds = ("object:property-change:accessible-value", "object:text-changed:insert",
+             "object:state-changed:focused")
+    pyatspi.Registry.registerEventListener(on_event, *kinds)
+    try:
+        def click_count():
+            xdotool("mousemove", "--window", str(window), "220", "110", "click", "1")  # the text area
+            xdotool("mousemove", "--window", str(window), "349", "190", "click", "1")
+
+        gained = pump_until("focus notice after a click on the count",
+                            lambda: [s for (s, detail, _) in of("object:state-changed:focused")
+                                     if detail == 1 and s != tickets], act=click_count)
+        target = gained[-1]
+        expect(target.getRoleName() == "spin button" and target.name == "Numbers to choose" and target == count,
+               f"a click on the count puts the focus on {describe(target)}, the spin button of the tree")
+        expect("focused" in states(target) and int(target.queryValue().currentValue) == 6,
+               "it reports itself focused, with the value 6")
+
+        # The count lies at 335,170 in the window, 50 x 36, its arrows the 15 pixels at its right.
+        steps = (("Up", ("key", "--clearmodifiers", "Up"), 7),
+                 ("Down", ("key", "--clearmodifiers", "Down"), 6),
+                 ("a click on the up arrow", ("mousemove", "--window", str(window), "377", "178", "click", "1"), 7),
+                 ("a click on the down arrow", ("mousemove", "--window", str(window), "377", "197", "click", "1"), 6),
+                 ("Home, Delete (an empty text reads 3)", ("key", "--clearmodifiers", "Home", "Delete"), 3),
+                 ("Ctrl+Z", ("key", "--clearmodifiers", "ctrl+z"), 6))
+        for what, command, value in steps:
+            seen.clear()
+            xdotool(*command)
+            changes = pump_until(f"value change after {what}",
+                                 lambda: [s for (s, _, _) in of("object:property-change:accessible-value")])
+            current = int(changes[-1].queryValue().currentValue)
+            expect(all(s == target for s in changes) and current == value and "focused" in states(target),
+                   f"{what}: {len(changes)} value change(s), each from the focused spin button, now {current}")
+
+        seen.clear()
+        do_action(choose, "Press")
+        inserted = pump_until("text inserted after CHOOSE",
+                              lambda: [(s, data) for (s, _, data) in of("object:text-changed:insert")])
+        source, data = inserted[-1]
+        last = lines_of(tickets)[-1]
+        expect(source == tickets and str(data).strip("\u2029\n") == last,
+               f"a new ticket is told as text inserted into {describe(source)}: {str(data)!r}")
+        expect("focused" in states(count), "and the focus stays on the count")
+
+        seen.clear()
+        xdotool("key", "--clearmodifiers", "Tab")
+        gained = pump_until("focus notice after Tab",
+                            lambda: [s for (s, detail, _) in of("object:state-changed:focused") if detail == 1])
+        maximum = only(nodes, "spin button", "Maximum number to choose")
+        expect(gained[-1] == maximum and int(maximum.queryValue().currentValue) == 49,
+               f"Tab from the count puts the focus on {describe(gained[-1])}, the maximum's spin button, at 49")
+    finally:
+        pyatspi.Registry.deregisterEventListener(on_event, *kinds)
 
 
 def main(argv):

@@ -1,7 +1,7 @@
 # The spin editors take no typed character in the real window, whatever modifier is held: Super
 # and Ctrl+Alt keys, which an X11 keyboard delivers with their character, leave the field as it
-# was, while Delete and Up still work. Run by harness.sh, which provides the X server, openbox
-# and the helpers.
+# was, while Delete, Up, and the undo and redo of a Delete still work. Run by harness.sh, which
+# provides the X server, openbox and the helpers.
 
 # Points in the window (its client area).
 readonly SPIN_MAXIMUM="81 190" SPIN_COUNT="349 190" TEXT_AREA="220 110"
@@ -34,6 +34,19 @@ click $SPIN_MAXIMUM
 xdotool key --clearmodifiers Up
 field_shows "Up after the refused keys" "$SPIN_MAXIMUM" 10
 echo "ok: Up still steps the maximum"
+
+# Undo and redo give back and take again what Delete did: 10 shortened to 1 by Delete, back to 10
+# with Ctrl+Z, 1 again with Ctrl+Shift+Z.
+click $SPIN_MAXIMUM
+xdotool key --clearmodifiers End Left Delete
+field_shows "End, Left, Delete in the maximum" "$SPIN_MAXIMUM" 1
+xdotool key --clearmodifiers ctrl+z
+field_shows "Ctrl+Z after the Delete" "$SPIN_MAXIMUM" 10
+xdotool key --clearmodifiers ctrl+shift+z
+field_shows "Ctrl+Shift+Z after the undo" "$SPIN_MAXIMUM" 1
+xdotool key --clearmodifiers ctrl+z
+field_shows "Ctrl+Z after the redo" "$SPIN_MAXIMUM" 10
+echo "ok: Ctrl+Z undoes the Delete in the maximum and Ctrl+Shift+Z redoes it"
 
 activate "$APP_WIN"
 click 474 195

@@ -1,6 +1,7 @@
 // The spin editor's rules: steps by key and arrow, the bounds, no typing, reading Value, clamping
 // when the focus leaves, and the held arrow's repetition.
 #include "platform/SpinEdit.h"
+#include "tests/support/SpinEditTestAccess.h"
 
 #include <QClipboard>
 #include <QElapsedTimer>
@@ -134,9 +135,31 @@ void SpinEditTest::keysAndFocusLoss_data()
         << "40" << 0 << QKeySequence(Qt::Key_Delete) << "0" << 0 << "3";
     QTest::newRow("Up from an empty text steps from 3")
         << "" << 0 << QKeySequence(Qt::Key_Up) << "4" << 4 << "4";
-    QTest::newRow("Ctrl+Z does not undo a Delete")
-        << "49" << 1 << QKeySequence(QKeyCombination(Qt::Key_Delete), Qt::ControlModifier | Qt::Key_Z) << "4"
-        << 4 << "4";
+
+    // Undo and redo give back and take again what Delete did, and only that.
+    const QKeyCombination del(Qt::Key_Delete), undo(Qt::ControlModifier | Qt::Key_Z),
+        redo(Qt::ControlModifier | Qt::ShiftModifier | Qt::Key_Z), ctrlY(Qt::ControlModifier | Qt::Key_Y);
+    QTest::newRow("Ctrl+Z undoes the Delete that turned 49 into 4")
+        << "49" << 1 << QKeySequence(del, undo) << "49" << 49 << "49";
+    QTest::newRow("Ctrl+Z gives back the text Delete emptied")
+        << "49" << -1 << QKeySequence(del, undo) << "49" << 49 << "49";
+    QTest::newRow("Ctrl+Shift+Z redoes the undone Delete")
+        << "49" << 1 << QKeySequence(del, undo, redo) << "4" << 4 << "4";
+    QTest::newRow("Ctrl+Z after a redo undoes again")
+        << "49" << 1 << QKeySequence(del, undo, redo, undo) << "49" << 49 << "49";
+    // Ctrl+Y is redo where the platform's key scheme says so (Windows, KDE), and nothing elsewhere.
+    const bool ctrlYRedoes = QKeySequence::keyBindings(QKeySequence::Redo).contains(QKeySequence(ctrlY));
+    QTest::addRow("Ctrl+Y %s", ctrlYRedoes ? "redoes the undone Delete" : "is no redo here and does nothing")
+        << "49" << 1 << QKeySequence(del, undo, ctrlY) << (ctrlYRedoes ? "4" : "49") << (ctrlYRedoes ? 4 : 49)
+        << (ctrlYRedoes ? "4" : "49");
+    QTest::newRow("Ctrl+Z with nothing deleted changes nothing")
+        << "49" << 2 << QKeySequence(undo) << "49" << 49 << "49";
+    QTest::newRow("a refused digit leaves nothing for Ctrl+Z to bring back")
+        << "49" << 1 << QKeySequence(del, QKeyCombination(Qt::Key_5), undo) << "49" << 49 << "49";
+    QTest::newRow("Ctrl+Z does not undo a step: the step starts the history afresh")
+        << "49" << 1 << QKeySequence(del, QKeyCombination(Qt::Key_Up), undo) << "5" << 5 << "5";
+    QTest::newRow("a redone Delete leaves 0, which leaving clamps to 3")
+        << "40" << 0 << QKeySequence(del, undo, redo) << "0" << 0 << "3";
 }
 
 void SpinEditTest::keysAndFocusLoss()
@@ -183,9 +206,18 @@ void SpinEditTest::nothingWritesIntoEitherField_data()
         {"Super+", Qt::MetaModifier},
         {"AltGr+", Qt::GroupSwitchModifier},
     };
+    // Undo and redo (Ctrl+Z, and Ctrl+Y where it is redo) give back what a Delete took: the key
+    // table checks them.
+    const auto undoesOrRedoes = [](Qt::KeyboardModifiers modifiers, QChar character) {
+        const QKeySequence key(QKeyCombination(modifiers, Qt::Key(character.toUpper().unicode())));
+        return QKeySequence::keyBindings(QKeySequence::Undo).contains(key)
+               || QKeySequence::keyBindings(QKeySequence::Redo).contains(key);
+    };
     for (const auto& [name, modifiers] : held) {
         for (char16_t c = 0x20; c < 0x7f; ++c) {
             const QChar character(c);
+            if (undoesOrRedoes(modifiers, character))
+                continue;
             const QString text =
                 modifiers == Qt::ShiftModifier ? QString(character.toUpper()) : QString(character);
             QTest::addRow("%s'%c'", name, char(c))
@@ -332,20 +364,22 @@ void SpinEditTest::arrowClickStepsOnceAndFocusesTheField()
     QFETCH(int, expected);
     elsewhere->setFocus();
     QTRY_VERIFY(elsewhere->hasFocus());
-    const QRect arrow = up ? spin->upButtonRect() : spin->downButtonRect();
+    const QRect arrow =
+        up ? SpinEditTestAccess::upButtonRect(*spin) : SpinEditTestAccess::downButtonRect(*spin);
     QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, InWindow(arrow.center()));
     QCOMPARE(spin->Value(), expected);
     QTRY_VERIFY(spin->editor()->hasFocus());
-    QCOMPARE(spin->pendingRepeatDelay(), -1);
+    QCOMPARE(SpinEditTestAccess::pendingRepeatDelay(*spin), -1);
 }
 
 void SpinEditTest::releaseOffTheArrowDoesNotStep()
 {
-    QTest::mousePress(window->windowHandle(), Qt::LeftButton, {}, InWindow(spin->upButtonRect().center()));
+    QTest::mousePress(window->windowHandle(), Qt::LeftButton, {},
+                      InWindow(SpinEditTestAccess::upButtonRect(*spin).center()));
     QTest::mouseMove(window->windowHandle(), InWindow(QPoint(5, 5)));
     QTest::mouseRelease(window->windowHandle(), Qt::LeftButton, {}, InWindow(QPoint(5, 5)));
     QCOMPARE(spin->Value(), 49);
-    QCOMPARE(spin->pendingRepeatDelay(), -1);
+    QCOMPARE(SpinEditTestAccess::pendingRepeatDelay(*spin), -1);
 }
 
 void SpinEditTest::heldArrowRepeatsAfter400ThenEvery100()
@@ -354,13 +388,14 @@ void SpinEditTest::heldArrowRepeatsAfter400ThenEvery100()
     QCOMPARE(TSpinEdit::RepeatInterval, 100);
     QElapsedTimer clock;
     clock.start();
-    QTest::mousePress(window->windowHandle(), Qt::LeftButton, {}, InWindow(spin->upButtonRect().center()));
-    QCOMPARE(spin->pendingRepeatDelay(), 400);
+    QTest::mousePress(window->windowHandle(), Qt::LeftButton, {},
+                      InWindow(SpinEditTestAccess::upButtonRect(*spin).center()));
+    QCOMPARE(SpinEditTestAccess::pendingRepeatDelay(*spin), 400);
     QCOMPARE(spin->Value(), 49);  // the press alone does not step
 
     QTRY_COMPARE_WITH_TIMEOUT(spin->Value(), 50, 10000);
     const qint64 firstRepeat = clock.restart();
-    QCOMPARE(spin->pendingRepeatDelay(), 100);
+    QCOMPARE(SpinEditTestAccess::pendingRepeatDelay(*spin), 100);
     QTRY_COMPARE_WITH_TIMEOUT(spin->Value(), 51, 10000);
     const qint64 secondRepeat = clock.elapsed();
     qInfo("first repeat after %lld ms, the next %lld ms later", firstRepeat, secondRepeat);
@@ -368,28 +403,31 @@ void SpinEditTest::heldArrowRepeatsAfter400ThenEvery100()
     QVERIFY2(secondRepeat >= 90, qPrintable(QString::number(secondRepeat)));
 
     const int beforeRelease = spin->Value();
-    QTest::mouseRelease(window->windowHandle(), Qt::LeftButton, {}, InWindow(spin->upButtonRect().center()));
+    QTest::mouseRelease(window->windowHandle(), Qt::LeftButton, {},
+                        InWindow(SpinEditTestAccess::upButtonRect(*spin).center()));
     QCOMPARE(spin->Value(), beforeRelease + 1);  // the release over the arrow adds one last step
-    QCOMPARE(spin->pendingRepeatDelay(), -1);
+    QCOMPARE(SpinEditTestAccess::pendingRepeatDelay(*spin), -1);
 }
 
 void SpinEditTest::heldArrowStopsRepeatingOffTheArrow()
 {
-    QTest::mousePress(window->windowHandle(), Qt::LeftButton, {}, InWindow(spin->downButtonRect().center()));
-    QTest::mouseMove(window->windowHandle(), InWindow(spin->upButtonRect().center()));
-    QCOMPARE(spin->pendingRepeatDelay(), -1);  // off its arrow (over the other one) nothing repeats
-    QTest::mouseMove(window->windowHandle(), InWindow(spin->downButtonRect().center()));
-    QCOMPARE(spin->pendingRepeatDelay(), 100);
+    QTest::mousePress(window->windowHandle(), Qt::LeftButton, {},
+                      InWindow(SpinEditTestAccess::downButtonRect(*spin).center()));
+    QTest::mouseMove(window->windowHandle(), InWindow(SpinEditTestAccess::upButtonRect(*spin).center()));
+    QCOMPARE(SpinEditTestAccess::pendingRepeatDelay(*spin),
+             -1);  // off its arrow (over the other one) nothing repeats
+    QTest::mouseMove(window->windowHandle(), InWindow(SpinEditTestAccess::downButtonRect(*spin).center()));
+    QCOMPARE(SpinEditTestAccess::pendingRepeatDelay(*spin), 100);
     QTRY_COMPARE_WITH_TIMEOUT(spin->Value(), 48, 10000);
     QTest::mouseRelease(window->windowHandle(), Qt::LeftButton, {},
-                        InWindow(spin->downButtonRect().center()));
+                        InWindow(SpinEditTestAccess::downButtonRect(*spin).center()));
     QCOMPARE(spin->Value(), 47);
 }
 
 void SpinEditTest::arrowsAre15PixelsWideUpAboveDown()
 {
-    QCOMPARE(spin->upButtonRect(), QRect(35, 0, 15, 18));
-    QCOMPARE(spin->downButtonRect(), QRect(35, 18, 15, 18));
+    QCOMPARE(SpinEditTestAccess::upButtonRect(*spin), QRect(35, 0, 15, 18));
+    QCOMPARE(SpinEditTestAccess::downButtonRect(*spin), QRect(35, 18, 15, 18));
     QCOMPARE(spin->editor()->geometry(), QRect(0, 0, 35, 36));
 }
 
