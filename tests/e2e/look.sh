@@ -1,6 +1,7 @@
 # The window keeps its own look on every desktop. Grabbed under the default settings, under Qt's
 # GTK 3 platform theme with a dark GTK theme (a dark palette) and with a large GTK desktop font,
-# and under another Qt style chosen with QT_STYLE_OVERRIDE, it shows the same pixels: at rest
+# under another Qt style chosen with QT_STYLE_OVERRIDE, and under a style plugin that hands Qt a
+# dark palette of its own (darkstyle/, as a desktop installs one), it shows the same pixels: at rest
 # behind another program's window, and in use (active, the focus on the check box, the text area
 # full with both scroll bars, the pointer resting on its vertical scroll bar).
 # Run by harness.sh, which provides the X server, openbox, the helpers, and a HOME and XDG folders
@@ -18,7 +19,10 @@ settings=(
   "gtk3-dark:QT_QPA_PLATFORMTHEME=gtk3 GTK_THEME=Adwaita:dark"
   "gtk3-font:QT_QPA_PLATFORMTHEME=gtk3 XDG_CONFIG_HOME=$E2E_WORK/gtk-font"
   "windows-style:QT_STYLE_OVERRIDE=windows"
+  "style-plugin:QT_PLUGIN_PATH=$E2E_PLUGINS QT_STYLE_OVERRIDE=e2edark QT_DEBUG_PLUGINS=1"
 )
+[ -n "${E2E_PLUGINS:-}" ] && [ -d "$E2E_PLUGINS/styles" ] ||
+  e2e_fail "E2E_PLUGINS names no folder with the test's style plugin: '${E2E_PLUGINS:-}'"
 
 crop="${FORM_WIDTH}x${FORM_HEIGHT}+${FORM_LEFT}+${FORM_TOP}"
 grab_sum() { import -window root -crop "$crop" +repage rgb:- 2>/dev/null | md5sum; }
@@ -47,6 +51,11 @@ for row in "${settings[@]}"; do
   read -r -a environment <<<"${row#*:}"
   app_start "${environment[@]}"
   wait_until "$E2E_TIMEOUT" placed || e2e_fail "$name: the window is not at its place: '$(win_geometry "$APP_WIN")'"
+  # The plugin row counts only when Qt did load the plugin (it falls back to its own style).
+  if [ "$name" = style-plugin ]; then
+    grep -q 'libe2e_darkstyle\.so" loaded library' "$E2E_WORK/app-$APP_RUNS.err" ||
+      e2e_fail "$name: Qt did not load the test's style plugin"
+  fi
 
   # At rest: inactive, nothing focused in it, the pointer away.
   activate "$OTHER_WIN"
