@@ -18,7 +18,9 @@ struct TRoleColors {
 
 // Qt's light scheme (the colours the window showed before it fixed them). Fusion's own standard
 // palette cannot stand in for it: Qt builds that one from the platform theme's, dark under a dark
-// GTK theme.
+// GTK theme. The colours a control is given (the check box's clSilver ground, the text area's
+// clWindow and clMaroon) are set over these; the rest, such as the scroll bars' face #efefef
+// rather than clBtnFace, stay as the window has always shown them.
 constexpr TRoleColors schemeColors[] = {
     {QPalette::WindowText, 0xff000000, 0xff000000, 0xffbebebe},
     {QPalette::Button, 0xffefefef, 0xffefefef, 0xffefefef},
