@@ -49,6 +49,9 @@ only_the_form() { [ "$(xdotool search --onlyvisible --pid "$APP_PID" 2>/dev/null
 for row in "${settings[@]}"; do
   name=${row%%:*}
   read -r -a environment <<<"${row#*:}"
+  # GTK's start-up under Qt's GTK 3 theme keeps allocations of glib's to the end, which a
+  # sanitizer build's leak check reports as the program's; its other checks stay.
+  [[ $name == gtk3-* ]] && environment+=("ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0")
   app_start "${environment[@]}"
   wait_until "$E2E_TIMEOUT" placed || e2e_fail "$name: the window is not at its place: '$(win_geometry "$APP_WIN")'"
   # The plugin row counts only when Qt did load the plugin (it falls back to its own style).
