@@ -26,12 +26,16 @@ settings=(
 
 crop="${FORM_WIDTH}x${FORM_HEIGHT}+${FORM_LEFT}+${FORM_TOP}"
 grab_sum() { import -window root -crop "$crop" +repage rgb:- 2>/dev/null | md5sum; }
-# grab FILE: the window's place on the screen, once two grabs in a row agree (every repaint has
-# landed).
+# grab FILE: the window's place on the screen, once four grabs in a row, over about a second,
+# agree: every repaint has landed, also on a machine busy enough to hold the program up a while.
 grab() {
-  local last now
+  local last now same=0
   last=$(grab_sum)
-  settled() { now=$(grab_sum); [ "$now" = "$last" ] && return 0; last=$now; return 1; }
+  settled() {
+    now=$(grab_sum)
+    if [ "$now" = "$last" ]; then same=$((same + 1)); else same=0; last=$now; fi
+    [ "$same" -ge 3 ]
+  }
   wait_until "$E2E_TIMEOUT" settled || e2e_fail "the window never stopped repainting"
   import -window root -crop "$crop" +repage "$1"
 }
