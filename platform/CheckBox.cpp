@@ -1,10 +1,13 @@
 #include "platform/CheckBox.h"
 
+#include "platform/Look.h"
+
 #include <QPainter>
 
 TCheckBox::TCheckBox(QWidget* parent) : QCheckBox(parent)
 {
     registerControl(this);
+    applyControlLook(this);
     setTristate(false);
     setAutoFillBackground(true);
     setLayoutDirection(Qt::LeftToRight);  // the box at the left, the caption at its right

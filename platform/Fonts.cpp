@@ -52,6 +52,22 @@ QFont makeFont(const TFontSpec& spec)
     if (pixels > 0)
         font.setPixelSize(pixels);
     font.setBold(spec.Bold);
+    // Every other property set as well, to a plain font's value: a property left unset is taken
+    // from the parent's font and in the end from the application's, which a platform theme makes
+    // from the desktop's font.
+    font.setItalic(false);
+    font.setUnderline(false);
+    font.setOverline(false);
+    font.setStrikeOut(false);
+    font.setFixedPitch(false);
+    font.setKerning(true);
+    font.setCapitalization(QFont::MixedCase);
+    font.setLetterSpacing(QFont::PercentageSpacing, 100);
+    font.setWordSpacing(0);
+    font.setStretch(QFont::AnyStretch);
+    font.setStyleHint(QFont::AnyStyle, QFont::PreferDefault);
+    font.setHintingPreference(QFont::PreferDefaultHinting);
+    font.setStyleName(QString());
     return font;
 }
 

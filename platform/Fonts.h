@@ -16,6 +16,7 @@ struct TFontSpec {
 // "Verdana" and "MS Sans Serif" -> "DejaVu Sans", "Times New Roman" -> "Liberation Serif",
 // "Arial Narrow" -> "Liberation Sans Narrow", "Comic Sans MS" -> "Comic Neue", when missing.
 QString mapFontFamily(const QString& family);
+// Every property of the font is set, none left to the application font that a desktop hands Qt.
 QFont makeFont(const TFontSpec& spec);
 // Sets the widget's font and its text colour (palette WindowText, Text and ButtonText).
 void applyFont(QWidget* control, const TFontSpec& spec);

@@ -1,6 +1,7 @@
 #include "platform/RichEdit.h"
 
 #include "platform/Exception.h"
+#include "platform/Look.h"
 
 #include <QTextBlock>
 #include <QTextCursor>
@@ -42,6 +43,7 @@ TRichEdit::TRichEdit(QWidget* parent) : QPlainTextEdit(parent)
     // The user cannot edit, so an undo history would only hold every appended line twice.
     setUndoRedoEnabled(false);
     setAcceptDrops(false);
+    applyControlLook(this);
     updateColors();
 }
 

@@ -1,5 +1,6 @@
 #include "platform/SpinEdit.h"
 
+#include "platform/Look.h"
 #include "platform/Paint.h"
 
 #include <QApplication>
@@ -259,6 +260,7 @@ TSpinEdit::TSpinEdit(QWidget* parent) : QWidget(parent)
     buttons = new SpinButtons(this);
     setFocusProxy(field);
     setAutoFillBackground(true);
+    applyControlLook(this);
     // The field starts empty rather than with a text of its own: a text laid out now would be laid
     // out in the default font, only to be laid out again when the editor's own font and value
     // arrive. An empty field reads as MinValue, the value a fresh editor has anyway.

@@ -7,7 +7,8 @@
 #                           private headers (a test plays the desktop through Qt's platform
 #                           interface), the package linters, the accessibility bus with pyatspi for the
 #                           screen-reader test (the harness also needs XTEST and Python 3
-#                           with Tk)
+#                           with Tk), and Qt's GTK 3 platform theme with GTK's extra themes
+#                           for the test that the window keeps its look on a dark desktop
 set -euo pipefail
 
 build_pkgs=(
@@ -25,6 +26,7 @@ test_pkgs=(
   lintian appstream man-db bsdextrautils
   at-spi2-core python3-pyatspi dbus-x11 dbus-daemon dbus-bin strace
   libxtst-dev python3-tk
+  qt6-gtk-platformtheme gnome-themes-extra
 )
 
 want=("${build_pkgs[@]}")
