@@ -32,7 +32,7 @@ QString TAccessibleWidget::text(QAccessible::Text t) const
         return set.isEmpty() ? derivedName() : set;
     }
     if (t == QAccessible::Description) {
-        const QString set = widget()->accessibleDescription();
+        QString set = widget()->accessibleDescription();
         if (!set.isEmpty())
             return set;
         // The hint says what the control does; once it is the name it need not be said twice.
@@ -40,7 +40,7 @@ QString TAccessibleWidget::text(QAccessible::Text t) const
         return hint == text(QAccessible::Name) ? QString() : hint;
     }
     if (t == QAccessible::Value) {
-        const QString value = derivedValue();
+        QString value = derivedValue();
         if (!value.isNull())
             return value;
     }

@@ -17,7 +17,7 @@
 // Enter beep; cut, paste, undo, an input method's text, the middle button and a drop do nothing.
 class SpinField : public QLineEdit {
 public:
-    explicit SpinField(TSpinEdit* owner) : QLineEdit(owner), owner(owner)
+    explicit SpinField(TSpinEdit* edit) : QLineEdit(edit), owner(edit)
     {
         setFrame(false);
         setAcceptDrops(false);  // the application then hands it no drag and no drop
@@ -134,7 +134,7 @@ private:
 // release over the same arrow); a held arrow repeats while the pointer stays over it.
 class SpinButtons : public QWidget {
 public:
-    explicit SpinButtons(TSpinEdit* owner) : QWidget(owner), owner(owner)
+    explicit SpinButtons(TSpinEdit* edit) : QWidget(edit), owner(edit)
     {
         setFocusPolicy(Qt::NoFocus);
         repeat.setSingleShot(true);
