@@ -35,10 +35,10 @@ public:
     using Settings = TColorButtonSettings;
     void applySettings(const TColorButtonSettings& settings);
 
-    void SetStyle(TButtonStyle95 style);
-    void SetColor(const TColor& color);
-    void SetOptions(int options);  // a set of TButtonOption95
-    void SetCaption(const QString& caption);
+    void SetStyle(TButtonStyle95 value);
+    void SetColor(const TColor& value);
+    void SetOptions(int value);  // a set of TButtonOption95
+    void SetCaption(const QString& value);
     void setFontSpec(const TFontSpec& spec);
 
     TButtonStyle95 Style() const { return style; }

@@ -32,13 +32,13 @@ public:
     using Settings = TShadowButtonSettings;
     void applySettings(const TShadowButtonSettings& settings);
 
-    void SetCaption(const QString& caption);
-    void SetColor(const TColor& color);
-    void SetShadow(bool shadow);
-    void SetShape(TShadowShape shape);
-    void SetBorder(bool border);
-    void SetBorderColor(const TColor& color);
-    void SetDeepth(int deepth);  // 0 to 12; other values are ignored
+    void SetCaption(const QString& value);
+    void SetColor(const TColor& value);
+    void SetShadow(bool value);
+    void SetShape(TShadowShape value);
+    void SetBorder(bool value);
+    void SetBorderColor(const TColor& value);
+    void SetDeepth(int value);  // 0 to 12; other values are ignored
     void setFontSpec(const TFontSpec& spec);
 
     QString Caption() const { return caption; }

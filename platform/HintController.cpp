@@ -17,12 +17,12 @@ constexpr QPoint hintOffset{2, 20};
 
 }  // namespace
 
-HintController::HintController(int pause, int shortPause, int hidePause, QObject* parent)
-    : QObject(parent), pause(pause), shortPause(shortPause)
+HintController::HintController(int hintPause, int hintShortPause, int hintHidePause, QObject* parent)
+    : QObject(parent), pause(hintPause), shortPause(hintShortPause)
 {
     showTimer.setSingleShot(true);
     hideTimer.setSingleShot(true);
-    hideTimer.setInterval(hidePause);
+    hideTimer.setInterval(hintHidePause);
     connect(&showTimer, &QTimer::timeout, this, &HintController::showHint);
     connect(&hideTimer, &QTimer::timeout, this, &HintController::hideHint);
 

@@ -17,7 +17,7 @@ class QLabel;
 class HintController : public QObject {
     Q_OBJECT
 public:
-    HintController(int pause, int shortPause, int hidePause, QObject* parent = nullptr);
+    HintController(int hintPause, int hintShortPause, int hintHidePause, QObject* parent = nullptr);
     ~HintController() override;
 
     int pendingDelay() const { return showTimer.isActive() ? showTimer.interval() : -1; }

@@ -14,7 +14,7 @@ class TRichEdit;
 
 class TStrings {
 public:
-    explicit TStrings(TRichEdit& owner) : owner(owner) {}
+    explicit TStrings(TRichEdit& edit) : owner(edit) {}
     void Add(const QString& line);
     void Add(const std::string& line);
     void Add(const char* line) { Add(QString::fromLatin1(line)); }
@@ -37,9 +37,9 @@ public:
     // reached at once a full area keeps the process near 160 MiB resident, well under 256 MiB
     // (bench/richedit prints the figures).
     static constexpr qsizetype DefaultLineCapacity = 200'000;
-    static constexpr qsizetype DefaultCapacity = 16 * 1024 * 1024;
+    static constexpr qsizetype DefaultCapacity = qsizetype(16) * 1024 * 1024;
     void SetLineCapacity(qsizetype lines);
-    void SetCapacity(qsizetype characters);
+    void SetCapacity(qsizetype newCapacity);
     qsizetype LineCapacity() const { return lineCapacity; }
     qsizetype Capacity() const { return capacity; }
 

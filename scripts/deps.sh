@@ -7,8 +7,12 @@
 #                           private headers (a test plays the desktop through Qt's platform
 #                           interface), the package linters, the accessibility bus with pyatspi for the
 #                           screen-reader test (the harness also needs XTEST and Python 3
-#                           with Tk), and Qt's GTK 3 platform theme with GTK's extra themes
-#                           for the test that the window keeps its look on a dark desktop
+#                           with Tk), Qt's GTK 3 platform theme with GTK's extra themes
+#                           for the test that the window keeps its look on a dark desktop,
+#                           and clang-format and clang-tidy for scripts/check
+# apt runs without questions (DEBIAN_FRONTEND=noninteractive, also through sudo, which would
+# otherwise drop it) and waits up to ten minutes for another apt or dpkg run to finish, such as
+# unattended upgrades on a freshly started machine.
 set -euo pipefail
 
 build_pkgs=(
@@ -27,6 +31,7 @@ test_pkgs=(
   at-spi2-core python3-pyatspi dbus-x11 dbus-daemon dbus-bin strace
   libxtst-dev python3-tk
   qt6-gtk-platformtheme gnome-themes-extra
+  clang-format clang-tidy
 )
 
 want=("${build_pkgs[@]}")
@@ -53,6 +58,24 @@ else
   echo "Missing packages (${missing[*]}) and neither root nor sudo is available." >&2
   exit 1
 fi
-export DEBIAN_FRONTEND=noninteractive
-"${sudo[@]}" apt-get update -qq
-"${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+lock_wait=600
+apt=(env DEBIAN_FRONTEND=noninteractive apt-get -o "DPkg::Lock::Timeout=$lock_wait")
+
+# The timeout covers dpkg's lock but not the package lists' one that `apt-get update` takes, so
+# while another update holds that, this one tries again every few seconds up to the same limit.
+update() {
+  local deadline=$((SECONDS + lock_wait)) output said=false
+  # In English whatever the locale, so that the lock's message can be recognized.
+  while ! output=$("${sudo[@]}" env LC_ALL=C "${apt[@]}" update -qq 2>&1); do
+    if ! grep -q 'Could not get lock' <<<"$output" || [ $SECONDS -ge $deadline ]; then
+      printf '%s\n' "$output" >&2
+      return 1
+    fi
+    $said || echo "Waiting for another apt run to release the package lists..."
+    said=true
+    sleep 5
+  done
+  [ -z "$output" ] || printf '%s\n' "$output"
+}
+update
+"${sudo[@]}" "${apt[@]}" install -y -qq --no-install-recommends "${missing[@]}"

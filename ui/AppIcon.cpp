@@ -22,7 +22,7 @@ QImage bareIcon(int size)
     constexpr qsizetype header = 16;
     if (bytes.size() < header)
         return {};
-    const auto word = [&](int i) { return qFromLittleEndian<quint32>(bytes.constData() + 4 * i); };
+    const auto word = [&](qsizetype i) { return qFromLittleEndian<quint32>(bytes.constData() + 4 * i); };
     const int width = int(word(0));
     const int height = int(word(1));
     const qsizetype bytesPerLine = qsizetype(word(2));

@@ -92,9 +92,9 @@ TEST_P(NumberFairness, EachNumberAppearsAboutEquallyOften)
 INSTANTIATE_TEST_SUITE_P(Draws, NumberFairness,
                          ::testing::Values(FairCase{49, 6, 20'000}, FairCase{10, 3, 20'000},
                                            FairCase{99, 10, 20'000}),
-                         [](const auto& info) {
-                             return "maximum" + std::to_string(info.param.maximum) + "_count"
-                                    + std::to_string(info.param.count);
+                         [](const auto& row) {
+                             return "maximum" + std::to_string(row.param.maximum) + "_count"
+                                    + std::to_string(row.param.count);
                          });
 
 TEST(OrderFairness, EachOfTheSixOrdersOfThreeAppearsAboutEquallyOften)

@@ -89,7 +89,7 @@ TEST_P(UniformBelow, StaysBelowTheRange)
 
 INSTANTIATE_TEST_SUITE_P(Ranges, UniformBelow,
                          ::testing::Values(1u, 2u, 3u, 7u, 50u, 100u, 0x80000001u, 0xC0000000u, 0xFFFFFFFFu),
-                         [](const auto& info) { return std::to_string(info.param); });
+                         [](const auto& row) { return std::to_string(row.param); });
 
 TEST(RandomSource, RangeOfOneOrZeroAlwaysGivesZero)
 {
@@ -151,7 +151,7 @@ INSTANTIATE_TEST_SUITE_P(
                                     sys_days{2024y / March / 5} + 23h + 59min + 59s + 999ms, 86'399'999},
                       TimeOfDayCase{"before_1970",
                                     sys_days{1969y / December / 31} + 23h + 59min + 59s + 999ms, 86'399'999}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST(SeedClock, ReadsTheSystemClockByDefault)
 {

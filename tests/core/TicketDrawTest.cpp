@@ -62,9 +62,9 @@ TEST_P(DrawTicketSizes, GivesDistinctTwoCharacterFieldsFromOneToMaximum)
 INSTANTIATE_TEST_SUITE_P(WithinTheLimits, DrawTicketSizes,
                          ::testing::Values(Size{49, 6}, Size{99, 99}, Size{99, 6}, Size{10, 3}, Size{9, 9},
                                            Size{12, 10}, Size{3, 3}, Size{99, 1}),
-                         [](const auto& info) {
-                             return "maximum" + std::to_string(info.param.maximum) + "_count"
-                                    + std::to_string(info.param.count);
+                         [](const auto& row) {
+                             return "maximum" + std::to_string(row.param.maximum) + "_count"
+                                    + std::to_string(row.param.count);
                          });
 
 TEST_F(DrawTicketTest, WritesOneDigitNumbersWithABlankAndTwoDigitNumbersWithout)
@@ -215,7 +215,7 @@ INSTANTIATE_TEST_SUITE_P(
                       OutOfLimits{"huge_maximum_and_count", std::numeric_limits<int>::max(),
                                   std::numeric_limits<int>::max(), 99},
                       OutOfLimits{"lowest_maximum", std::numeric_limits<int>::min(), 6, 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(DrawTicketTest, EveryPairFromMinusFiveTo150Ends)
 {

@@ -49,7 +49,7 @@ INSTANTIATE_TEST_SUITE_P(Tickets, TicketFormatCases,
                                            FormatCase{"number_twice", " 5- 5", {49, 2}, false},
                                            FormatCase{"above_the_maximum", "50- 1", {49, 2}, false},
                                            FormatCase{"out_of_order", " 9- 3", {49, 2, true}, false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 TEST(ParseTicket, GivesTheNumbersInTheOrderWrittenOrNoneForABrokenText)
 {

@@ -65,7 +65,7 @@ INSTANTIATE_TEST_SUITE_P(
                       SortCase{"only_the_first_count_fields_move", "45-17- 9- 3", 2, "17-45- 9- 3"},
                       SortCase{"three_of_four_fields", "45-17- 9- 3", 3, " 9-17-45- 3"},
                       SortCase{"equal_values_are_not_exchanged", "07- 7", 2, "07- 7"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 // Text that no draw produces: a count beyond the fields, broken fields. The length and every
 // character outside the whole fields stay; only whole fields are exchanged.
@@ -85,7 +85,7 @@ INSTANTIATE_TEST_SUITE_P(
                                "\xA0"
                                "5- 3"},
                       SortCase{"other_characters_between_fields_stay", "45x 3y17", 3, " 3x17y45"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST(SortTicket, OrdersEveryDrawnTicketAndKeepsItsFieldsAndSeparators)
 {

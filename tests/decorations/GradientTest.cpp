@@ -50,7 +50,7 @@ TEST_P(BannerGradient, RowsHaveTheirColour)
 }
 
 INSTANTIATE_TEST_SUITE_P(Background1, BannerGradient, ::testing::ValuesIn(bannerStripeRows()),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 class MainAreaGradient : public ::testing::TestWithParam<StripeRows> {};
 
@@ -63,7 +63,7 @@ TEST_P(MainAreaGradient, RowsHaveTheirGrey)
 }
 
 INSTANTIATE_TEST_SUITE_P(Background2, MainAreaGradient, ::testing::ValuesIn(mainAreaStripeRows()),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 TEST(LineGradient, StripesCoverEveryRowOnceAndTheEdgeCutsTheLast)
 {
@@ -152,7 +152,7 @@ INSTANTIATE_TEST_SUITE_P(NothingToPaint, DegenerateArea,
                                            Degenerate{"no_segments", 40, 3, 0},
                                            Degenerate{"stripe_of_zero_rows", 40, 0, 4},
                                            Degenerate{"negative_stripe_height", 40, -3, 4}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 TEST(LineGradient, AnAreaLowerThanItsSegmentCountIsFlatFirstColour)
 {

@@ -41,7 +41,7 @@ struct ButtonPanel {
 // the press a double click.
 class DoubleClickWatcher : public QObject {
 public:
-    DoubleClickWatcher(int* count, QObject* parent) : QObject(parent), count(count) {}
+    DoubleClickWatcher(int* counter, QObject* parent) : QObject(parent), count(counter) {}
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override

@@ -5,8 +5,10 @@
 #
 #   system-test.sh CPACK CPACK-CONFIG SOURCE-DIR
 #
-# Needs root. Exits 77 (skipped) without root, or when tremalux is already installed: the test
-# never replaces nor removes a package that it did not install itself.
+# Runs only when asked for (-DTREMALUX_SYSTEM_TESTS=ON, scripts/test --system). Needs root: exits
+# 77 (skipped) without. Fails before it changes anything when tremalux is on the machine already
+# (a user's installed package, or one a killed run left): the test never replaces nor removes a
+# package that it did not install itself.
 set -euo pipefail
 
 # shellcheck source=checks.sh
@@ -33,9 +35,6 @@ trap cleanup EXIT
 trap 'exit 130' INT
 trap 'exit 143' TERM HUP
 
-build_deb "$cpack" "$config"
-files=$(dpkg-deb --fsys-tarfile "$deb" | tar -t | sed 's|^\./|/|; /\/$/d')
-
 # dpkg's word on the package: "install ok installed" once installed, "deinstall ok config-files"
 # when removed but not purged, "... not-installed" or nothing at all when it has gone.
 package_status() {
@@ -55,10 +54,13 @@ is_present() {
 exec 9>/tmp/tremalux-system-test.lock
 flock 9
 if is_present; then
-  echo "skip: tremalux is already on this machine ($(package_status));"
-  echo "      remove it (apt purge tremalux) to run this test"
-  exit $skip
+  fail "refusing to run: tremalux $(dpkg-query -W -f='${Version}' tremalux 2>/dev/null) is on this" \
+    "machine ($(package_status)) and this test did not install it; remove it (apt purge tremalux)" \
+    "or run the suite without --system"
 fi
+
+build_deb "$cpack" "$config"
+files=$(dpkg-deb --fsys-tarfile "$deb" | tar -t | sed 's|^\./|/|; /\/$/d')
 
 # --- install ------------------------------------------------------------------------------------
 # apt, not dpkg: it waits for the package database while another install holds it, and takes the
