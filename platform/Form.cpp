@@ -12,6 +12,17 @@
 
 namespace {
 
+// An atom of the connection, asked of the server: the callers keep it, since it is the same for
+// the whole connection.
+xcb_atom_t internAtom(xcb_connection_t* connection, const char* name)
+{
+    xcb_intern_atom_reply_t* reply =
+        xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 0, std::strlen(name), name), nullptr);
+    const xcb_atom_t found = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+    std::free(reply);
+    return found;
+}
+
 // A frameless window leaves the window manager free to offer every function on it, moving and
 // full screen included. Its own Motif hints list the two the window has, minimize and close (a
 // minimized window can always be restored), so the taskbar's menu offers no more.
@@ -21,15 +32,7 @@ void offerOnlyMinimizeAndClose(QWidget* form)
     xcb_connection_t* connection = x11Connection();
     if (!connection || !form->windowHandle())
         return;
-    // The atom is the same for the whole connection; ask the server for it once.
-    static const xcb_atom_t atom = [connection] {
-        static const char name[] = "_MOTIF_WM_HINTS";
-        xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
-            connection, xcb_intern_atom(connection, 0, std::strlen(name), name), nullptr);
-        const xcb_atom_t found = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
-        std::free(reply);
-        return found;
-    }();
+    static const xcb_atom_t atom = internAtom(connection, "_MOTIF_WM_HINTS");
     if (atom == XCB_ATOM_NONE)
         return;
     enum : std::uint32_t { HintsFunctions = 1, HintsDecorations = 2, FuncMinimize = 8, FuncClose = 32 };
@@ -44,6 +47,9 @@ void offerOnlyMinimizeAndClose(QWidget* form)
 
 TForm::TForm(QWidget* parent) : QWidget(parent, Qt::Window)
 {
+    roundEnd.setSingleShot(true);
+    roundEnd.setInterval(PutBackRoundMs);
+    connect(&roundEnd, &QTimer::timeout, this, &TForm::endRound);
 }
 
 void TForm::applySettings(const TFormSettings& settings)
@@ -164,14 +170,25 @@ void TForm::notePlacementChange(const QEvent* event)
     default:
         return;
     }
-    if (!event->spontaneous() || placement.isEmpty())
-        return;
+    if (event->spontaneous())
+        noteWindowSystemChange();
+}
+
+void TForm::noteWindowSystemChange()
+{
     // A round of put-backs lasts as long as the window system keeps reporting changes; once it
-    // has been quiet for a while, the next change is answered afresh.
-    if (!lastReport.isValid() || lastReport.elapsed() >= PutBackRoundMs)
+    // has been quiet for a while, the next change is answered afresh. After the round's last
+    // put-back, what the window system reports within a round's length is its answer to that and
+    // still belongs to the round; anything later begins a new one.
+    const bool newRound = lastWordGiven ? lastWord.elapsed() >= PutBackRoundMs
+                                        : !lastReport.isValid() || lastReport.elapsed() >= PutBackRoundMs;
+    if (newRound) {
         putBacksInRound = 0;
+        lastWordGiven = false;
+    }
     lastReport.start();
-    if (putBackPending)
+    roundEnd.start();
+    if (putBackPending || lastWordGiven)
         return;
     // After the events of the window manager's whole change have arrived, so that one change
     // gets one answer however many steps it came in.
@@ -182,17 +199,43 @@ void TForm::notePlacementChange(const QEvent* event)
 void TForm::putBack()
 {
     putBackPending = false;
-    if (!isVisible() || isMinimized())
-        return;
-    const Qt::WindowStates stretched = windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen);
-    if (!stretched && geometry() == placement)
+    if (!isVisible() || isMinimized() || !awayFromPlacement())
         return;
     // A window manager that undoes every put-back (a tiling one, or a screen too small for the
     // stored place) keeps its way after a few tries rather than trade requests with us forever.
     if (putBacksInRound >= MaxPutBacksInARound)
         return;
     ++putBacksInRound;
-    if (stretched)
-        setWindowState(windowState() & ~stretched);
-    setGeometry(placement);
+    restorePlacement();
+}
+
+void TForm::endRound()
+{
+    // The window system has been quiet for a round's length. A storm of changes, or a drag by
+    // the user, may have outlasted the put-backs of the round: where the window ends is what
+    // counts, so it goes back once more. Quiet again after that, the window manager has had its
+    // answer, and keeps its way until its next change.
+    if (lastWordGiven || !isVisible() || isMinimized() || !awayFromPlacement())
+        return;
+    lastWordGiven = true;
+    lastWord.start();
+    restorePlacement();
+}
+
+bool TForm::awayFromPlacement() const
+{
+    const bool placed = !placement.isEmpty();
+    const bool stretched = windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen);
+    return placed && (stretched || geometry() != placement);
+}
+
+void TForm::restorePlacement()
+{
+    if (!placement.isEmpty()) {
+        const Qt::WindowStates stretched = windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen);
+        if (stretched)
+            setWindowState(windowState() & ~stretched);
+        if (stretched || geometry() != placement)
+            setGeometry(placement);
+    }
 }

@@ -8,6 +8,7 @@
 
 #include <QElapsedTimer>
 #include <QPointer>
+#include <QTimer>
 #include <QWidget>
 
 enum TFormStyle { fsNormal, fsStayOnTop };
@@ -38,7 +39,10 @@ public:
     void setPlacement(int Left, int Top, int ClientWidth, int ClientHeight);
     // The window puts itself back there when the window manager moves, resizes, maximizes or
     // makes it full screen: at most this many times in one round, a round ending once the
-    // window system has reported no change for this many milliseconds.
+    // window system has reported no change for this many milliseconds. A round that ends with
+    // the window away from its place or size gets one put-back more, and what the window
+    // system reports within a round's length after that still belongs to the round, so a window
+    // manager that undoes it keeps its way until its next change.
     static constexpr int MaxPutBacksInARound = 5;
     static constexpr int PutBackRoundMs = 1000;
 
@@ -70,9 +74,16 @@ private:
 
     // Holding the stored place against the window manager.
     void notePlacementChange(const QEvent* event);
+    void noteWindowSystemChange();
     void putBack();
+    void endRound();
+    bool awayFromPlacement() const;
+    void restorePlacement();
     QRect placement;  // empty until setPlacement
     bool putBackPending = false;
     int putBacksInRound = 0;
     QElapsedTimer lastReport;  // since the window system last reported a change
+    QTimer roundEnd;  // runs out when the window system has been quiet for a round's length
+    bool lastWordGiven = false;  // the put-back at the end of this round is done
+    QElapsedTimer lastWord;  // since then
 };
