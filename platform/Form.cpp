@@ -76,13 +76,13 @@ void offerOnlyMinimizeAndClose(QWidget* form)
 // has been taken away.
 class TForm::LayerWatch : public QAbstractNativeEventFilter {
 public:
-    LayerWatch(TForm* form, xcb_connection_t* connection) : form(form), connection(connection)
+    LayerWatch(TForm* watched, xcb_connection_t* x11) : form(watched), connection(x11)
     {
-        atoms.state = internAtom(connection, "_NET_WM_STATE");
-        atoms.above = internAtom(connection, "_NET_WM_STATE_ABOVE");
-        atoms.below = internAtom(connection, "_NET_WM_STATE_BELOW");
-        atoms.hidden = internAtom(connection, "_NET_WM_STATE_HIDDEN");
-        atoms.supported = internAtom(connection, "_NET_SUPPORTED");
+        atoms.state = internAtom(x11, "_NET_WM_STATE");
+        atoms.above = internAtom(x11, "_NET_WM_STATE_ABOVE");
+        atoms.below = internAtom(x11, "_NET_WM_STATE_BELOW");
+        atoms.hidden = internAtom(x11, "_NET_WM_STATE_HIDDEN");
+        atoms.supported = internAtom(x11, "_NET_SUPPORTED");
         QCoreApplication::instance()->installNativeEventFilter(this);
     }
 

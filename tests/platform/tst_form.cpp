@@ -30,7 +30,7 @@ protected:
 // move of the form elsewhere by setting its own place again, and counts those answers.
 class InsistingWindowManager : public QObject {
 public:
-    InsistingWindowManager(QWidget* form, const QRect& insisted) : form(form), insisted(insisted)
+    InsistingWindowManager(QWidget* managed, const QRect& place) : form(managed), insisted(place)
     {
         form->installEventFilter(this);
     }
