@@ -3,9 +3,12 @@
 #include "decorations/Gradient.h"
 #include "platform/Paint.h"
 
+#include <QApplication>
 #include <QEnterEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
+#include <QWindow>
 #include <algorithm>
 
 namespace {
@@ -22,11 +25,61 @@ constexpr int faceLineSize = 2;
 
 }  // namespace
 
+// Hover follows the pointer over the whole window. While the left button is held, Qt's grab
+// sends every move to the control that took the press and holds back the enter and leave events
+// of all others, so a colour button cannot see the pointer come and go by itself when the press
+// was elsewhere. Every move reaches its top-level window once, before any control sees it,
+// wherever the grab sends it on; there the colour buttons of that window hear whether the pointer
+// is now over them. Enter and leave events still cover the crossings that come without a move
+// (the pointer leaving the window, the release of a grab).
+class ColorButtonHoverTracker : public QObject {
+public:
+    using QObject::QObject;
+
+    static void ensureInstalled()
+    {
+        static QPointer<ColorButtonHoverTracker> tracker;
+        if (!tracker && qApp) {
+            tracker = new ColorButtonHoverTracker(qApp);
+            qApp->installEventFilter(tracker);
+        }
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::MouseMove || !watched->isWindowType())
+            return false;
+        QWidget* top = widgetOf(static_cast<QWindow*>(watched));
+        if (!top)
+            return false;
+        const QList<TColor95Button*> buttons = top->findChildren<TColor95Button*>();
+        if (buttons.isEmpty())
+            return false;
+        // The control the pointer is over, as Qt would send it enter and leave events without a
+        // grab: the topmost visible one at the pointer, so a button beneath another control is
+        // not hovered.
+        const QWidget* under = top->childAt(static_cast<QMouseEvent*>(event)->position().toPoint());
+        for (TColor95Button* button : buttons)
+            button->pointerOver(under == button);
+        return false;
+    }
+
+private:
+    static QWidget* widgetOf(const QWindow* window)
+    {
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (top->windowHandle() == window)
+                return top;
+        return nullptr;
+    }
+};
+
 TColor95Button::TColor95Button(QWidget* parent) : TClickSource<QWidget>(parent)
 {
     markLightweight(this);
-    // Hover follows every move of the pointer, not only the enter and leave events, because
-    // those are held back while the mouse is grabbed by a press.
+    ColorButtonHoverTracker::ensureInstalled();
+    // Moves over the button reach it also while no mouse button is held.
     setMouseTracking(true);
     setFocusPolicy(Qt::NoFocus);
 }
@@ -213,8 +266,12 @@ void TColor95Button::mouseDoubleClickEvent(QMouseEvent* event)
 
 void TColor95Button::mouseMoveEvent(QMouseEvent* event)
 {
+    // The window's hover tracker has followed this move already.
     event->accept();
-    const bool over = rect().contains(event->position().toPoint());
+}
+
+void TColor95Button::pointerOver(bool over)
+{
     const TButtonState95 before = state();
     hovered = over;
     if (held)
@@ -240,22 +297,12 @@ void TColor95Button::mouseReleaseEvent(QMouseEvent* event)
 
 void TColor95Button::enterEvent(QEnterEvent* event)
 {
-    const TButtonState95 before = state();
-    hovered = true;
-    if (held)
-        inside = true;
-    if (state() != before)
-        repaint();
+    pointerOver(true);
     QWidget::enterEvent(event);
 }
 
 void TColor95Button::leaveEvent(QEvent* event)
 {
-    const TButtonState95 before = state();
-    hovered = false;
-    if (held)
-        inside = false;
-    if (state() != before)
-        repaint();
+    pointerOver(false);
     QWidget::leaveEvent(event);
 }

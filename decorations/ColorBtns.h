@@ -67,6 +67,9 @@ private:
     void paintHoverFill(QPainter& painter) const;
     void paintCaption(QPainter& painter) const;
     void press();
+    // The pointer is over the button or not: hover, and while the button is held, pressed or not.
+    void pointerOver(bool over);
+    friend class ColorButtonHoverTracker;
 
     TButtonStyle95 style = bsGradient;
     TColor color = clBtnFace;

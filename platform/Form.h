@@ -2,13 +2,16 @@
 // A top-level window: its border style, stay-on-top style, stored place and fixed client size.
 // Its aligned children are laid out whenever it is resized; at its first activation the focus
 // goes to the first tab stop, unless a click has just put it elsewhere. A window manager that
-// moves it, resizes it or makes it full screen or maximized sees it put itself back.
+// moves it, resizes it or makes it full screen or maximized sees it put itself back; one that
+// takes a stay-on-top window out of the top layer sees it ask for that layer again.
 #include "platform/Controls.h"
 #include "platform/Fonts.h"
 
 #include <QElapsedTimer>
 #include <QPointer>
+#include <QTimer>
 #include <QWidget>
+#include <memory>
 
 enum TFormStyle { fsNormal, fsStayOnTop };
 
@@ -27,6 +30,7 @@ class TForm : public QWidget {
     Q_OBJECT
 public:
     explicit TForm(QWidget* parent = nullptr);
+    ~TForm() override;
 
     void applySettings(const TFormSettings& settings);
 
@@ -37,8 +41,12 @@ public:
     // The stored place, used as it is, and the client size, never resizable by the user.
     void setPlacement(int Left, int Top, int ClientWidth, int ClientHeight);
     // The window puts itself back there when the window manager moves, resizes, maximizes or
-    // makes it full screen: at most this many times in one round, a round ending once the
-    // window system has reported no change for this many milliseconds.
+    // makes it full screen, and with fsStayOnTop asks for the top layer again when the window
+    // manager takes it out (on X11): at most this many times in one round, a round ending once
+    // the window system has reported no change for this many milliseconds. A round that ends with
+    // the window away from its place, size or layer gets one put-back more, and what the window
+    // system reports within a round's length after that still belongs to the round, so a window
+    // manager that undoes it keeps its way until its next change.
     static constexpr int MaxPutBacksInARound = 5;
     static constexpr int PutBackRoundMs = 1000;
 
@@ -68,11 +76,25 @@ private:
     QPointer<QWidget> focusAtShow;
     bool focusGivenSinceShow() const;
 
-    // Holding the stored place against the window manager.
+    // Holding the stored place and the top layer against the window manager.
     void notePlacementChange(const QEvent* event);
+    void noteWindowSystemChange();
+    void checkLayer();
     void putBack();
+    void endRound();
+    bool awayFromPlacement() const;
+    void restorePlacement();
     QRect placement;  // empty until setPlacement
     bool putBackPending = false;
     int putBacksInRound = 0;
     QElapsedTimer lastReport;  // since the window system last reported a change
+    QTimer roundEnd;  // runs out when the window system has been quiet for a round's length
+    bool lastWordGiven = false;  // the put-back at the end of this round is done
+    QElapsedTimer lastWord;  // since then
+
+    // The window manager's reports of the window's layer, on X11.
+    class LayerWatch;
+    std::unique_ptr<LayerWatch> layerWatch;
+    bool layerCheckPending = false;
+    bool outOfTopLayer = false;  // as last reported: a stay-on-top window below the top layer
 };

@@ -25,7 +25,7 @@ build_pkgs=(
 test_pkgs=(
   libgtest-dev libgmock-dev libbenchmark-dev qt6-base-private-dev
   clang libclang-rt-14-dev
-  xvfb xauth openbox icewm wmctrl xdotool xclip x11-utils imagemagick libx11-dev
+  xvfb xauth openbox icewm xfwm4 wmctrl xdotool xclip x11-utils imagemagick libx11-dev
   file desktop-file-utils
   lintian appstream man-db bsdextrautils
   at-spi2-core python3-pyatspi dbus-x11 dbus-daemon dbus-bin strace

@@ -248,6 +248,72 @@ private slots:
         QCOMPARE(lowerCount, lowerClicks);
     }
 
+    // Hover while the left button is held from a press elsewhere in the window: Qt's grab sends
+    // the moves to the pressed control, yet the colour button under the pointer shows its hover
+    // face, loses it on leaving, and a release over it runs nothing, since the press was not on it.
+    void hoverWhileHeldFromAPressElsewhere_data()
+    {
+        QTest::addColumn<Kind>("hovered");  // LinkButton or RedButton
+        QTest::addColumn<QString>("pressOn");  // "background", "link", "red" or "shadow"
+        QTest::newRow("link button, press on the background") << LinkButton << QStringLiteral("background");
+        QTest::newRow("red button, press on the background") << RedButton << QStringLiteral("background");
+        QTest::newRow("link button, press on the red button") << LinkButton << QStringLiteral("red");
+        QTest::newRow("red button, press on the link button") << RedButton << QStringLiteral("link");
+        QTest::newRow("link button, press on a shadow button") << LinkButton << QStringLiteral("shadow");
+    }
+    void hoverWhileHeldFromAPressElsewhere()
+    {
+        QFETCH(Kind, hovered);
+        QFETCH(QString, pressOn);
+        ButtonPanel column;
+        QWidget& host = column.host;
+        // As in the window: the gradient beneath, the colour buttons drawn on it.
+        auto* background = new TBackground(&host);
+        SetupMainArea(background);
+        background->setGeometry(0, 0, 200, 120);
+        auto* link = new TColor95Button(&host);
+        SetupLinkButton(link);
+        auto* red = new TColor95Button(&host);
+        SetupRedButton(red);
+        auto* shadow = new TShadowButton(column.panel);
+        SetupShadowButton(shadow);
+        // The main area's background runs nothing, as in the window; the buttons count.
+        QMap<QString, int> clicks;
+        link->OnClick = [&](TObject*) { ++clicks["link"]; };
+        red->OnClick = [&](TObject*) { ++clicks["red"]; };
+        shadow->OnClick = [&](TObject*) { ++clicks["shadow"]; };
+        host.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&host));
+
+        const QMap<QString, QPoint> pressAt{{"background", {100, 100}},
+                                            {"link", link->mapTo(&host, QPoint(88, 17))},
+                                            {"red", red->mapTo(&host, QPoint(7, 7))},
+                                            {"shadow", shadow->mapTo(&host, QPoint(30, 10))}};
+        TColor95Button* target = hovered == LinkButton ? link : red;
+        // A spot of the inner area away from the caption, and its colour hovered and normal.
+        const QPoint spot = hovered == LinkButton ? QPoint(4, 30) : QPoint(7, 7);
+        const QColor hoverFace = hovered == LinkButton ? QColor(152, 24, 152) : QColor(255, 24, 24);
+        const QPoint onTarget = target->mapTo(&host, spot);
+        const QPoint away(120, 100);  // the background, off every button
+
+        QWindow* window = host.windowHandle();
+        QTest::mouseMove(window, pressAt[pressOn]);
+        QTest::mousePress(window, Qt::LeftButton, {}, pressAt[pressOn]);
+        QTest::mouseMove(window, away);
+        QCOMPARE(target->state(), bs95Normal);
+        QTest::mouseMove(window, onTarget);
+        QCOMPARE(target->state(), bs95Hovered);
+        QCOMPARE(Pixel(OnScreen(target), spot.x(), spot.y()), hoverFace);
+        QTest::mouseMove(window, away);
+        QCOMPARE(target->state(), bs95Normal);
+        QVERIFY(Pixel(OnScreen(target), spot.x(), spot.y()) != hoverFace);
+        QTest::mouseMove(window, onTarget);
+        QCOMPARE(target->state(), bs95Hovered);
+        QTest::mouseRelease(window, Qt::LeftButton, {}, onTarget);
+        QVERIFY2(clicks.isEmpty(), qPrintable(QStringList(clicks.keys()).join(QLatin1Char(' '))));
+        QCOMPARE(target->state(), bs95Hovered);
+    }
+
     void shadowButtonStaysSunkFromPressToReleaseWherever()
     {
         ButtonPanel column;

@@ -1,7 +1,8 @@
 # The window keeps its stored place and size whatever the window manager is asked to do to it:
 # a resize (xdotool windowsize, wmctrl -e), a move and full screen all end with the window
-# back at its place, in its normal state and still on top; minimize and restore still work.
-# Openbox refuses the resize and icewm grants it, so CTest runs this under both. Run by
+# back at its place, in its normal state and still on top, and so does a storm of moves, more
+# than one round of put-backs answers; minimize and restore still work. Openbox refuses the
+# resize and icewm grants it, and xfwm4 is Xfce's, so CTest runs this under all three. Run by
 # harness.sh, which provides the X server, the window manager and the helpers.
 
 at_place() {
@@ -38,6 +39,29 @@ back_at_place "xdotool windowsize 800 600" xdotool windowsize "$APP_WIN" 800 600
 back_at_place "wmctrl -e to 700 x 500" wmctrl -i -r "$APP_WIN" -e 0,100,100,700,500
 back_at_place "xdotool windowmove" xdotool windowmove "$APP_WIN" 300 400
 back_at_place "full screen" wmctrl -i -r "$APP_WIN" -b add,fullscreen
+
+# storm COUNT PAUSE: COUNT moves PAUSE seconds apart, more than one round of put-backs answers;
+# the window is back at its place within 3 seconds of the last, and stays there.
+now_ms() { echo $(($(date +%s%N) / 1000000)); }
+storm() {
+  local count=$1 pause=$2 what="$1 moves $2 s apart" i end elapsed
+  for ((i = 1; i <= count; i++)); do
+    xdotool windowmove "$APP_WIN" $((300 + i * 10)) 300 >>"$E2E_WORK/requests.log" 2>&1 ||
+      e2e_fail "$what: xdotool windowmove failed"
+    sleep "$pause"
+  done
+  end=$(($(now_ms) + 3000))
+  echo "$what: right after the last, the window is at '$(win_geometry "$APP_WIN")'"
+  until at_place; do
+    (($(now_ms) < end)) || e2e_fail "$what: 3 s after the last, the window is at '$GEOMETRY'"
+    sleep 0.05
+  done
+  elapsed=$(($(now_ms) - end + 3000))
+  stays_at_place || e2e_fail "$what: back at its place, the window left it again: '$GEOMETRY'"
+  echo "ok: $what: back at $FORM_LEFT,$FORM_TOP ${elapsed} ms after the last"
+}
+storm 6 0.15
+storm 30 0.02
 
 # Minimize (the banner) and restore (as a taskbar does) are left alone and end at the place.
 is_minimized() { [ "$(wm_state "$APP_WIN")" = Iconic ] || win_has_state "$APP_WIN" _NET_WM_STATE_HIDDEN; }

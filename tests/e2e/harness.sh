@@ -50,11 +50,23 @@ wait_until "$E2E_TIMEOUT" e2e_all xvfb_alive display_written || e2e_fail "Xvfb d
 export DISPLAY=":$(cat "$E2E_WORK/display")"
 wait_until "$E2E_TIMEOUT" e2e_quiet xprop -root || e2e_fail "cannot reach the X server on $DISPLAY"
 
-# E2E_WM names the window manager: openbox unless told otherwise (icewm, for a look by hand), or
+# E2E_WM names the window manager: openbox unless told otherwise (icewm, or xfwm4, Xfce's), or
 # none for the bare X server.
 E2E_WM=${E2E_WM:-openbox}
 case "$E2E_WM" in
   openbox) wm_command=(openbox --sm-disable) ;;
+  xfwm4)
+    # xfwm4 reads its settings from xfconf over the session bus, and without one would launch a
+    # bus that outlives the test. It gets a bus of the test's own (xfconf, started on it, keeps
+    # its settings in the test's HOME), and runs without its compositor, as on a plain X server.
+    wm_bus="unix:path=$E2E_WORK/wm-bus"
+    dbus-daemon --session --nofork --nopidfile --address="$wm_bus" >"$E2E_WORK/wm-bus.log" 2>&1 &
+    e2e_track $!
+    wm_bus_up() { DBUS_SESSION_BUS_ADDRESS=$wm_bus e2e_quiet dbus-send --session --print-reply \
+      --dest=org.freedesktop.DBus / org.freedesktop.DBus.GetId; }
+    wait_until "$E2E_TIMEOUT" wm_bus_up || e2e_fail "the window manager's session bus did not start"
+    wm_command=(env DBUS_SESSION_BUS_ADDRESS="$wm_bus" xfwm4 --compositor=off)
+    ;;
   none) wm_command=() ;;
   *) wm_command=("$E2E_WM") ;;
 esac

@@ -1,6 +1,7 @@
 // The form holds its stored place: what the window system reports as a move, a resize, a
-// maximize or full screen is put back, a window manager that insists is left its way after a few
-// rounds, and the form's own moves are not fought.
+// maximize or full screen is put back, a storm of changes that outlasts the put-backs of a round
+// still ends with the window at its place, a window manager that insists is left its way after a
+// few tries and one more, and the form's own moves are not fought.
 #include "platform/Form.h"
 
 #include <QWindow>
@@ -25,6 +26,40 @@ protected:
     }
 };
 
+// A window manager that will not have the window anywhere but at its own place: it answers every
+// move of the form elsewhere by setting its own place again, and counts those answers.
+class InsistingWindowManager : public QObject {
+public:
+    InsistingWindowManager(QWidget* managed, const QRect& place) : form(managed), insisted(place)
+    {
+        form->installEventFilter(this);
+    }
+    int undone = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        // The form's put-back, however many events it comes in, gets one answer.
+        if (event->type() == QEvent::Move && form->geometry() != insisted && !answering) {
+            ++undone;
+            answering = true;
+            QMetaObject::invokeMethod(
+                this,
+                [this] {
+                    answering = false;
+                    form->windowHandle()->setGeometry(insisted);
+                },
+                Qt::QueuedConnection);
+        }
+        return false;
+    }
+
+private:
+    QWidget* form;
+    QRect insisted;
+    bool answering = false;
+};
+
 class FormTest : public QObject {
     Q_OBJECT
 
@@ -34,6 +69,8 @@ private slots:
 
     void windowSystemChangesArePutBack_data();
     void windowSystemChangesArePutBack();
+    void aStormOfChangesEndsAtThePlacement_data();
+    void aStormOfChangesEndsAtThePlacement();
     void aWindowManagerThatInsistsIsLeftItsWayAfterAFewTries();
     void minimizedStaysMinimized();
 
@@ -103,25 +140,51 @@ void FormTest::windowSystemChangesArePutBack()
                                                .arg(int(form->windowState()))));
 }
 
+void FormTest::aStormOfChangesEndsAtThePlacement_data()
+{
+    QTest::addColumn<int>("changes");
+    QTest::addColumn<int>("intervalMs");
+    QTest::addColumn<bool>("resize");  // else a move
+    QTest::newRow("6 moves 150 ms apart") << 6 << 150 << false;
+    QTest::newRow("30 moves 20 ms apart") << 30 << 20 << false;
+    QTest::newRow("50 moves 20 ms apart") << 50 << 20 << false;
+    QTest::newRow("10 resizes 50 ms apart") << 10 << 50 << true;
+}
+
+void FormTest::aStormOfChangesEndsAtThePlacement()
+{
+    QFETCH(int, changes);
+    QFETCH(int, intervalMs);
+    QFETCH(bool, resize);
+    QRect last;
+    for (int i = 1; i <= changes; ++i) {
+        last = resize ? QRect(Placement.topLeft(), Placement.size() + QSize(10 * i, 5 * i))
+                      : QRect(QPoint(300 + 10 * i, 300), Placement.size());
+        windowManagerSets(last);
+        QTest::qWait(intervalMs);
+    }
+    // More changes than one round answers: the last one stands for now.
+    QTRY_VERIFY(reports.geometries.contains(last));
+    QCOMPARE(form->geometry(), last);
+    // Once the window system has been quiet for a round's length, the window goes back.
+    QTRY_VERIFY_WITH_TIMEOUT(atPlacement(), 3000);
+}
+
 void FormTest::aWindowManagerThatInsistsIsLeftItsWayAfterAFewTries()
 {
     const QRect insisted(0, 0, 522, 241);
-    int putBacks = 0;
-    for (int round = 0; round < 2 * TForm::MaxPutBacksInARound; ++round) {
-        // Once the form has given up, the window is where the window manager wants it already.
-        const bool given = form->geometry() == insisted;
-        reports.geometries.clear();
-        windowManagerSets(insisted);
-        if (!given)
-            QTRY_VERIFY(reports.geometries.contains(insisted));
-        // Give the form every chance to answer.
-        putBacks += QTest::qWaitFor([this] { return form->geometry() == Placement; }, 200);
-    }
-    QCOMPARE(putBacks, TForm::MaxPutBacksInARound);
+    auto* windowManager = new InsistingWindowManager(form, insisted);
+    windowManagerSets(insisted);
+    // A round of put-backs, each undone, and once the round is over one more, undone too.
+    QTRY_COMPARE_WITH_TIMEOUT(windowManager->undone, TForm::MaxPutBacksInARound + 1,
+                              3 * TForm::PutBackRoundMs);
+    // The window manager's answer to that is the end of it.
+    QTest::qWait(2 * TForm::PutBackRoundMs);
+    QCOMPARE(windowManager->undone, TForm::MaxPutBacksInARound + 1);
     QCOMPARE(form->geometry(), insisted);
+    delete windowManager;
 
-    // Left alone for a while, the window manager's next move is put back again.
-    QTest::qWait(TForm::PutBackRoundMs + 100);
+    // The window manager's next change is put back again.
     windowManagerSets(QRect(10, 10, 522, 241));
     QTRY_COMPARE(form->geometry(), Placement);
 }
