@@ -269,14 +269,14 @@ private slots:
         QWidget& host = column.host;
         // As in the window: the gradient beneath, the colour buttons drawn on it.
         auto* background = new TBackground(&host);
-        SetupMainArea(background);
+        setupMainArea(background);
         background->setGeometry(0, 0, 200, 120);
         auto* link = new TColor95Button(&host);
-        SetupLinkButton(link);
+        setupLinkButton(link);
         auto* red = new TColor95Button(&host);
-        SetupRedButton(red);
+        setupRedButton(red);
         auto* shadow = new TShadowButton(column.panel);
-        SetupShadowButton(shadow);
+        setupShadowButton(shadow);
         // The main area's background runs nothing, as in the window; the buttons count.
         QMap<QString, int> clicks;
         link->OnClick = [&](TObject*) { ++clicks["link"]; };
@@ -303,10 +303,10 @@ private slots:
         QCOMPARE(target->state(), bs95Normal);
         QTest::mouseMove(window, onTarget);
         QCOMPARE(target->state(), bs95Hovered);
-        QCOMPARE(Pixel(OnScreen(target), spot.x(), spot.y()), hoverFace);
+        QCOMPARE(pixel(onScreen(target), spot.x(), spot.y()), hoverFace);
         QTest::mouseMove(window, away);
         QCOMPARE(target->state(), bs95Normal);
-        QVERIFY(Pixel(OnScreen(target), spot.x(), spot.y()) != hoverFace);
+        QVERIFY(pixel(onScreen(target), spot.x(), spot.y()) != hoverFace);
         QTest::mouseMove(window, onTarget);
         QCOMPARE(target->state(), bs95Hovered);
         QTest::mouseRelease(window, Qt::LeftButton, {}, onTarget);
