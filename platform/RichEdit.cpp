@@ -45,14 +45,14 @@ TRichEdit::TRichEdit(QWidget* parent) : QPlainTextEdit(parent)
     updateColors();
 }
 
-void TRichEdit::SetLineCapacity(qsizetype lines)
+void TRichEdit::setLineCapacity(qsizetype lines)
 {
-    lineCapacity = std::max<qsizetype>(0, lines);
+    maxLines = std::max<qsizetype>(0, lines);
 }
 
-void TRichEdit::SetCapacity(qsizetype newCapacity)
+void TRichEdit::setCapacity(qsizetype characters)
 {
-    capacity = std::max<qsizetype>(0, newCapacity);
+    maxCharacters = std::max<qsizetype>(0, characters);
 }
 
 void TRichEdit::append(const QString& line)
@@ -60,7 +60,7 @@ void TRichEdit::append(const QString& line)
     const qsizetype needed = line.size() + (empty ? 0 : 1);
     // The line bound is what keeps memory in check when the lines are short or empty: each
     // costs a block, its layout and its text fragment whatever its length.
-    if (Lines.Count() >= lineCapacity || needed > capacity - characters)
+    if (Lines.Count() >= maxLines || needed > maxCharacters - charactersHeld)
         throw Exception(QStringLiteral("RichEdit line insertion error"));
     // A cursor of our own at the end: the user's caret and selection stay where they are. Moving
     // to the end and inserting one block cost the same however many lines there are.
@@ -71,14 +71,14 @@ void TRichEdit::append(const QString& line)
         cursor.insertBlock();
     cursor.insertText(line);
     cursor.endEditBlock();
-    characters += needed;
+    charactersHeld += needed;
     empty = false;
 }
 
 void TRichEdit::Clear()
 {
     clear();
-    characters = 0;
+    charactersHeld = 0;
     empty = true;
 }
 

@@ -14,7 +14,7 @@ class TRichEdit;
 
 class TStrings {
 public:
-    explicit TStrings(TRichEdit& owner) : owner(owner) {}
+    explicit TStrings(TRichEdit& area) : owner(area) {}
     void Add(const QString& line);
     void Add(const std::string& line);
     void Add(const char* line) { Add(QString::fromLatin1(line)); }
@@ -36,26 +36,26 @@ public:
     // without check. 200,000 lines are twice what the longest sessions fill; with both bounds
     // reached at once a full area keeps the process near 160 MiB resident, well under 256 MiB
     // (bench/richedit prints the figures).
-    static constexpr qsizetype DefaultLineCapacity = 200'000;
-    static constexpr qsizetype DefaultCapacity = 16 * 1024 * 1024;
-    void SetLineCapacity(qsizetype lines);
-    void SetCapacity(qsizetype characters);
-    qsizetype LineCapacity() const { return lineCapacity; }
-    qsizetype Capacity() const { return capacity; }
+    static constexpr qsizetype defaultLineCapacity = 200'000;
+    static constexpr qsizetype defaultCapacity = 16 * 1024 * 1024;
+    void setLineCapacity(qsizetype lines);
+    void setCapacity(qsizetype characters);
+    qsizetype lineCapacity() const { return maxLines; }
+    qsizetype capacity() const { return maxCharacters; }
 
     TStrings Lines{*this};
     void Clear();
 
-    void SetColor(const TColor& color);
+    void SetColor(const TColor& newColor);
     void setFontSpec(const TFontSpec& spec);
 
 private:
     friend class TStrings;
     void append(const QString& line);
     void updateColors();
-    qsizetype lineCapacity = DefaultLineCapacity;
-    qsizetype capacity = DefaultCapacity;
-    qsizetype characters = 0;  // text plus one separator between lines
+    qsizetype maxLines = defaultLineCapacity;
+    qsizetype maxCharacters = defaultCapacity;
+    qsizetype charactersHeld = 0;  // text plus one separator between lines
     bool empty = true;  // no line at all, not even an empty one
     TColor color = clWindow;
     TColor textColor = clWindowText;

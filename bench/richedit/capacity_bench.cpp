@@ -66,7 +66,7 @@ void fill(int argc, char** argv, const char* name, const std::string& line)
     // The document counts one separator after every line, the last one included; the copy that
     // toPlainText() makes would itself raise the peak.
     const qsizetype characters = edit.document()->characterCount() - 1;
-    const char* bound = lines >= edit.LineCapacity() ? "lines" : "characters";
+    const char* bound = lines >= edit.lineCapacity() ? "lines" : "characters";
     std::printf(
         "fill=%s line_chars=%zu lines=%lld characters=%lld full_at=%s resident_mib=%.1f peak_mib=%.1f\n",
         name, line.size(), static_cast<long long>(lines), static_cast<long long>(characters), bound,
@@ -80,11 +80,11 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     std::printf("capacity: %lld lines, %lld characters\n",
-                static_cast<long long>(TRichEdit::DefaultLineCapacity),
-                static_cast<long long>(TRichEdit::DefaultCapacity));
+                static_cast<long long>(TRichEdit::defaultLineCapacity),
+                static_cast<long long>(TRichEdit::defaultCapacity));
     std::fflush(stdout);
     // Lines of this length reach the character bound with the last line the line bound allows.
-    const size_t bothBounds = size_t(TRichEdit::DefaultCapacity / TRichEdit::DefaultLineCapacity - 1);
+    const size_t bothBounds = size_t(TRichEdit::defaultCapacity / TRichEdit::defaultLineCapacity - 1);
     const std::pair<const char*, std::string> kinds[] = {
         {"empty", std::string()},
         {"49/6", DrawTicket(49, 6)},

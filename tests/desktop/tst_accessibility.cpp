@@ -305,7 +305,7 @@ private slots:
     {
         // An error escaping the handler ends at the application's error report, as after a
         // click, instead of flying out of the accessibility call.
-        Form1->RichEdit1->SetCapacity(5);
+        Form1->RichEdit1->setCapacity(5);
         Interface(u"ShadowButton1"_s)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
         QCOMPARE(f->reports.size(), size_t(1));
         QCOMPARE(f->reports.front().text, u"RichEdit line insertion error."_s);

@@ -31,7 +31,7 @@ private slots:
     void textIsInTheAreasFontAndColours();
 
 private:
-    int HighlightPixels() const;
+    int highlightPixels() const;
 
     QWidget* window = nullptr;
     TRichEdit* edit = nullptr;
@@ -115,8 +115,8 @@ void RichEditTest::appendThatDoesNotFitRaisesAndKeepsEveryLine_data()
     QTest::addColumn<qsizetype>("lineCapacity");
     QTest::addColumn<qsizetype>("characterCapacity");
     QTest::addColumn<QString>("refused");
-    const qsizetype lines = TRichEdit::DefaultLineCapacity;
-    const qsizetype characters = TRichEdit::DefaultCapacity;
+    const qsizetype lines = TRichEdit::defaultLineCapacity;
+    const qsizetype characters = TRichEdit::defaultCapacity;
     QTest::newRow("characters: an empty line, which still needs its line break")
         << lines << qsizetype(10) << QString();
     QTest::newRow("characters: one character") << lines << qsizetype(10) << QStringLiteral("x");
@@ -131,8 +131,8 @@ void RichEditTest::appendThatDoesNotFitRaisesAndKeepsEveryLine()
     QFETCH(qsizetype, lineCapacity);
     QFETCH(qsizetype, characterCapacity);
     QFETCH(QString, refused);
-    edit->SetLineCapacity(lineCapacity);
-    edit->SetCapacity(characterCapacity);
+    edit->setLineCapacity(lineCapacity);
+    edit->setCapacity(characterCapacity);
     for (int round = 0; round < 2; ++round) {
         edit->Lines.Add("12345");
         edit->Lines.Add("1234");
@@ -151,11 +151,11 @@ void RichEditTest::appendThatDoesNotFitRaisesAndKeepsEveryLine()
 
 void RichEditTest::defaultCapacityHoldsMoreThanOneMebibyte()
 {
-    QVERIFY(TRichEdit::DefaultCapacity >= 1024 * 1024);
-    QCOMPARE(edit->Capacity(), TRichEdit::DefaultCapacity);
+    QVERIFY(TRichEdit::defaultCapacity >= 1024 * 1024);
+    QCOMPARE(edit->capacity(), TRichEdit::defaultCapacity);
     // A long session (100,000 presses of CHOOSE) must fit with room to spare.
-    QVERIFY(TRichEdit::DefaultLineCapacity >= 150000);
-    QCOMPARE(edit->LineCapacity(), TRichEdit::DefaultLineCapacity);
+    QVERIFY(TRichEdit::defaultLineCapacity >= 150000);
+    QCOMPARE(edit->lineCapacity(), TRichEdit::defaultLineCapacity);
     const QString block(1024 * 1024 + 1, QLatin1Char('7'));
     edit->Lines.Add(block);
     QCOMPARE(edit->Lines.Count(), 1);
@@ -196,7 +196,7 @@ void RichEditTest::longLinesDoNotWrapAndScrollSideways()
     QTRY_VERIFY(edit->verticalScrollBar()->isVisible());
 }
 
-int RichEditTest::HighlightPixels() const
+int RichEditTest::highlightPixels() const
 {
     const QColor highlight = edit->palette().color(QPalette::Active, QPalette::Highlight);
     const QImage image = edit->viewport()->grab().toImage();
@@ -213,11 +213,11 @@ void RichEditTest::selectionIsHiddenWhileUnfocused()
     edit->setFocus();
     QTRY_VERIFY(edit->hasFocus());
     edit->selectAll();
-    QVERIFY2(HighlightPixels() > 100, "with the focus the selection shows");
+    QVERIFY2(highlightPixels() > 100, "with the focus the selection shows");
     elsewhere->setFocus();
     QTRY_VERIFY(!edit->hasFocus());
     QVERIFY(edit->textCursor().hasSelection());
-    QCOMPARE(HighlightPixels(), 0);
+    QCOMPARE(highlightPixels(), 0);
 }
 
 void RichEditTest::textIsInTheAreasFontAndColours()

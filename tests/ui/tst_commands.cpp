@@ -295,7 +295,7 @@ private slots:
         Choose();
         const QStringList before = WindowFixture::lines();
         // Room for a few more characters, not for another ticket line.
-        Form1->RichEdit1->SetCapacity(Form1->RichEdit1->toPlainText().size() + 5);
+        Form1->RichEdit1->setCapacity(Form1->RichEdit1->toPlainText().size() + 5);
         Choose();
         QCOMPARE(int(f->reports.size()), 1);
         QCOMPARE(f->reports[0].title, u"TREMALUX"_s);
@@ -324,7 +324,7 @@ private slots:
         qsizetype capacity = 0;
         for (int i = 0; i <= fitting; ++i)
             capacity += CreditLines()[i].size() + (i > 0 ? 1 : 0);
-        Form1->RichEdit1->SetCapacity(capacity - 1);
+        Form1->RichEdit1->setCapacity(capacity - 1);
 
         Press("ShadowButton5");
         QCOMPARE(WindowFixture::lines(), CreditLines().mid(0, fitting));
