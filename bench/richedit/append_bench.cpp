@@ -16,20 +16,20 @@ int main(int argc, char** argv)
     edit.resize(425, 100);
     edit.show();
     const std::string ticket = " 5-17-23-31-40-45";
-    constexpr int Batch = 1000;
+    constexpr int batch = 1000;
     auto timeBatch = [&] {
         QElapsedTimer timer;
         timer.start();
-        for (int i = 0; i < Batch; ++i)
+        for (int i = 0; i < batch; ++i)
             edit.Lines.Add(ticket);
         QCoreApplication::processEvents();
-        return double(timer.nsecsElapsed()) / Batch / 1000.0;
+        return double(timer.nsecsElapsed()) / batch / 1000.0;
     };
     const double first = timeBatch();
     while (edit.Lines.Count() < 100000)
         timeBatch();
     const double last = timeBatch();
     std::printf("Lines.Add: %.2f us per line with few lines, %.2f us with %d lines (ratio %.2f)\n", first,
-                last, edit.Lines.Count() - Batch, last / first);
+                last, edit.Lines.Count() - batch, last / first);
     return 0;
 }
