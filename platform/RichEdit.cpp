@@ -2,6 +2,7 @@
 
 #include "platform/Exception.h"
 
+#include <QMimeData>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -42,6 +43,8 @@ TRichEdit::TRichEdit(QWidget* parent) : QPlainTextEdit(parent)
     // The user cannot edit, so an undo history would only hold every appended line twice.
     setUndoRedoEnabled(false);
     setAcceptDrops(false);
+    // A copy handed out earlier no longer shows the text once the text changes.
+    connect(document(), &QTextDocument::contentsChanged, this, [this] { lastCopy.clear(); });
     updateColors();
 }
 
@@ -80,6 +83,52 @@ void TRichEdit::Clear()
     clear();
     charactersHeld = 0;
     empty = true;
+}
+
+QMimeData* TRichEdit::createMimeDataFromSelection() const
+{
+    const QTextCursor cursor = textCursor();
+    const TSelection selection{cursor.selectionStart(), cursor.selectionEnd()};
+    const QString plainText = QStringLiteral("text/plain");
+    // On X11 the same selection goes out twice, once as it is made (the PRIMARY selection) and
+    // once more at Ctrl+C: while the first is still held, the second shares its bytes.
+    const QByteArray text =
+        lastCopy && lastCopySelection == selection ? lastCopy->data(plainText) : selectedUtf8(selection);
+    auto* data = new QMimeData;
+    // UTF-8 is what text/plain holds and what a paste on X11 asks for (UTF8_STRING), so the
+    // clipboard hands these bytes on as they are, and text() reads them back.
+    data->setData(plainText, text);
+    lastCopy = data;
+    lastCopySelection = selection;
+    return data;
+}
+
+QByteArray TRichEdit::selectedUtf8(TSelection selection) const
+{
+    const auto [start, end] = selection;
+    // Straight from the blocks into one buffer of the exact size: neither a copy of the document
+    // (a QTextDocumentFragment) nor the whole text in UTF-16 on the way, nor a buffer that grows
+    // past what it holds. The first round measures, the second fills.
+    const auto eachLine = [&](auto&& take) {
+        for (QTextBlock block = document()->findBlock(start); block.isValid() && block.position() <= end;
+             block = block.next()) {
+            // The line break before this line is selected when the line starts inside the selection.
+            const bool breakBefore = block.position() > start;
+            const int from = std::max(start, block.position()) - block.position();
+            const int to = std::min(end, block.position() + block.length() - 1) - block.position();
+            take(breakBefore, QStringView(block.text()).mid(from, std::max(0, to - from)).toUtf8());
+        }
+    };
+    qsizetype size = 0;
+    eachLine([&](bool breakBefore, const QByteArray& part) { size += breakBefore + part.size(); });
+    QByteArray text;
+    text.reserve(size);
+    eachLine([&](bool breakBefore, const QByteArray& part) {
+        if (breakBefore)
+            text += '\n';
+        text += part;
+    });
+    return text;
 }
 
 void TRichEdit::SetColor(const TColor& newColor)
