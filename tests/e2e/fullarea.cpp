@@ -1,8 +1,9 @@
 // TREMALUX started as its own main() starts it, with the text area filled until it refuses the
 // next line: the program e2e.fullcopy copies the whole area from. Filling it with real clicks
-// would take hours, so the lines are added before the window shows; everything after that (the
-// selection, the copy, the clipboard that another program pastes from, CLEAR) is the real
-// program on the real X server.
+// would take hours, so the program appends the lines itself, a thousand at a time from its event
+// loop while the window shows, laid out and painted as presses of CHOOSE would leave them, and
+// prints "filled N lines" when the area is full. Everything after that (the selection, the copy,
+// the clipboard that another program pastes from) is the real program on the real X server.
 //
 //   E2E_FILL=KIND E2E_FILL_RECORD=FILE e2e_fullarea
 //
@@ -19,10 +20,14 @@
 #include "platform/Exception.h"
 #include "core/Ticket.h"
 
+#include <QCoreApplication>
+#include <QTimer>
+
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -52,13 +57,49 @@ std::function<std::string(int)> lineMaker(const std::string& kind)
 // same; a seed of its own per line keeps them apart.
 std::uint32_t fillSeed = 0;
 
+class TFiller {
+public:
+    TFiller(std::function<std::string(int)> makeLine, std::FILE* record)
+        : makeLine(std::move(makeLine)), record(record)
+    {
+    }
+
+    // Appends up to a thousand lines; true once the area has refused one.
+    bool fillSome()
+    {
+        const SeedClock previous = setSeedClock([] { return fillSeed; });
+        bool full = false;
+        for (const int end = added + 1000; added < end && !full; ++added) {
+            fillSeed = std::uint32_t(added) * 7919u % 86'400'000u;
+            const std::string line = makeLine(added);
+            try {
+                Form1->RichEdit1->Lines.Add(line);
+            } catch (const Exception&) {
+                full = true;
+                break;
+            }
+            const QByteArray utf8 = QString::fromLatin1(line.data(), qsizetype(line.size())).toUtf8();
+            if (added > 0)
+                std::fputc('\n', record);
+            std::fwrite(utf8.data(), 1, size_t(utf8.size()), record);
+        }
+        setSeedClock(previous);
+        return full;
+    }
+
+private:
+    std::function<std::string(int)> makeLine;
+    std::FILE* record;
+    int added = 0;
+};
+
 }  // namespace
 
 int main(int argc, char** argv)
 {
     const char* kind = std::getenv("E2E_FILL");
     const char* recordPath = std::getenv("E2E_FILL_RECORD");
-    const auto makeLine = lineMaker(kind ? kind : "");
+    auto makeLine = lineMaker(kind ? kind : "");
     if (!makeLine || !recordPath) {
         std::fprintf(stderr, "usage: E2E_FILL=empty|49/6|99/99|80 E2E_FILL_RECORD=FILE e2e_fullarea\n");
         return 2;
@@ -73,26 +114,20 @@ int main(int argc, char** argv)
     Application->Initialize();
     Application->SetTitle("TREMALUX");
     Application->CreateForm(Form1);
-    setSeedClock([] { return fillSeed; });
-    for (int i = 0;; ++i) {
-        fillSeed = std::uint32_t(i) * 7919u % 86'400'000u;
-        const std::string line = makeLine(i);
-        try {
-            Form1->RichEdit1->Lines.Add(line);
-        } catch (const Exception&) {
-            break;
+    TFiller filler(std::move(makeLine), record);
+    QTimer timer;
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+        if (!filler.fillSome())
+            return;
+        timer.stop();
+        if (std::fclose(record) != 0) {
+            std::perror(recordPath);
+            QCoreApplication::exit(2);
+            return;
         }
-        const QByteArray utf8 = QString::fromLatin1(line.data(), qsizetype(line.size())).toUtf8();
-        if (i > 0)
-            std::fputc('\n', record);
-        std::fwrite(utf8.data(), 1, size_t(utf8.size()), record);
-    }
-    setSeedClock(nullptr);
-    if (std::fclose(record) != 0) {
-        std::perror(recordPath);
-        return 2;
-    }
-    std::printf("filled %d lines\n", Form1->RichEdit1->Lines.Count());
-    std::fflush(stdout);
+        std::printf("filled %d lines\n", Form1->RichEdit1->Lines.Count());
+        std::fflush(stdout);
+    });
+    timer.start(0);
     return Application->Run();
 }

@@ -3,11 +3,11 @@
 # xclip reads the clipboard back: it offers plain text only, the paste gives every line that went
 # in, and the process's peak memory stays under 256 MiB through the copy and the paste.
 # Run by harness.sh with e2e_fullarea (tests/e2e/fullarea.cpp) as the program: the real window,
-# its text area filled until it refuses a line before the window shows.
+# which fills its text area from its event loop until the area refuses a line.
 
 readonly TEXT_AREA="220 110"
 readonly PEAK_LIMIT_KB=$((256 * 1024))
-# A fill of 200,000 lines takes some seconds before the window maps, more on a slow machine.
+# A fill of 200,000 lines takes some seconds, more on a slow machine.
 E2E_TIMEOUT=120
 
 # status_kb FIELD: a figure of the program's /proc status in kB (VmHWM: the peak, VmRSS: now).
@@ -25,6 +25,8 @@ offers_plain_text() { clipboard_targets | grep -qx 'text/plain'; }
 for fill in empty 49/6 99/99 80; do
   put="$E2E_WORK/put.txt" pasted="$E2E_WORK/pasted.txt"
   app_start E2E_FILL="$fill" E2E_FILL_RECORD="$put"
+  filled() { grep -q '^filled ' "$E2E_WORK/app-$APP_RUNS.log"; }
+  wait_until "$E2E_TIMEOUT" filled || e2e_fail "$fill: the program did not fill its text area ($(app_state))"
   lines=$(grep -c '' "$put" || true)
   before=$(status_kb VmHWM)
 
