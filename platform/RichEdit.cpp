@@ -7,6 +7,10 @@
 #include <QTextCursor>
 #include <QTextDocument>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 void TStrings::Add(const QString& line)
 {
     owner.append(line);
@@ -83,6 +87,13 @@ void TRichEdit::Clear()
     clear();
     charactersHeld = 0;
     empty = true;
+#if defined(__GLIBC__)
+    // A full area is some hundred thousand small blocks, which the allocator keeps for the
+    // process once they are freed, so most of what the text held stayed resident after CLEAR.
+    // Handing the free pages back to the system takes some milliseconds for a full area and
+    // next to nothing for a few lines (bench/richedit measures both).
+    malloc_trim(0);
+#endif
 }
 
 QMimeData* TRichEdit::createMimeDataFromSelection() const
