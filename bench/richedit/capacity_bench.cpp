@@ -10,9 +10,11 @@
 //                                                    # program would
 //
 // prints one line per fill, for example
-//   fill=49/6 line_chars=17 lines=200000 characters=3599999 full_at=lines resident_mib=100.2
-//   peak_mib=100.2 copy_peak_mib=104.0 pasted_bytes=3599999 clear_resident_mib=60.1
-// (one line in the output). The figures of a run are in README.md beside this file.
+//   fill=49/6 line_chars=17 lines=200000 characters=3599999 full_at=lines resident_mib=136.3
+//   peak_mib=136.3 copy_ms=40 copy_peak_mib=139.8 pasted_bytes=3599999 clear_ms=60
+//   clear_resident_mib=25.2
+// (one line in the output; copy_ms is Ctrl+A and Ctrl+C, clear_ms the Clear). The figures of a
+// run are in README.md beside this file.
 #include "platform/Application.h"
 #include "platform/Exception.h"
 #include "platform/RichEdit.h"
@@ -20,6 +22,7 @@
 
 #include <QClipboard>
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -127,16 +130,21 @@ void fill(int argc, char** argv, const char* name, const std::string& line)
 
     // Ctrl+A and Ctrl+C as a user gives them, then one paste in another program.
     edit.setFocus();
+    QElapsedTimer timer;
+    timer.start();
     pressCtrl(edit, Qt::Key_A);
     pressCtrl(edit, Qt::Key_C);
+    const double copyMs = timer.nsecsElapsed() / 1e6;
     QCoreApplication::processEvents();
     const long long pasted = pasteElsewhere();
-    std::printf(" copy_peak_mib=%.1f pasted_bytes=%lld", statusMib("VmHWM:"), pasted);
+    std::printf(" copy_ms=%.0f copy_peak_mib=%.1f pasted_bytes=%lld", copyMs, statusMib("VmHWM:"), pasted);
 
     // CLEAR while the clipboard still holds the copy, as it does in the window.
+    timer.restart();
     edit.Clear();
+    const double clearMs = timer.nsecsElapsed() / 1e6;
     QCoreApplication::processEvents();
-    std::printf(" clear_resident_mib=%.1f\n", statusMib("VmRSS:"));
+    std::printf(" clear_ms=%.0f clear_resident_mib=%.1f\n", clearMs, statusMib("VmRSS:"));
     std::fflush(stdout);
 }
 
