@@ -41,14 +41,14 @@ TRichEdit::TRichEdit(QWidget* parent) : QPlainTextEdit(parent)
     setReadOnly(true);
     // Read-only, but the caret can be placed and the text selected and copied.
     setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    // The next copy shares the text of the last one only while the text is as it was.
+    connect(document(), &QTextDocument::contentsChanged, this, [this] { lastCopy.clear(); });
     setLineWrapMode(QPlainTextEdit::NoWrap);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     // The user cannot edit, so an undo history would only hold every appended line twice.
     setUndoRedoEnabled(false);
     setAcceptDrops(false);
-    // A copy handed out earlier no longer shows the text once the text changes.
-    connect(document(), &QTextDocument::contentsChanged, this, [this] { lastCopy.clear(); });
     updateColors();
 }
 
