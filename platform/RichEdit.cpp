@@ -6,6 +6,7 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <algorithm>
 
 #if defined(__GLIBC__)
 #include <malloc.h>
@@ -105,13 +106,13 @@ QMimeData* TRichEdit::createMimeDataFromSelection() const
     // once more at Ctrl+C: while the first is still held, the second shares its bytes.
     const QByteArray text =
         lastCopy && lastCopySelection == selection ? lastCopy->data(plainText) : selectedUtf8(selection);
-    auto* data = new QMimeData;
+    auto* mime = new QMimeData;
     // UTF-8 is what text/plain holds and what a paste on X11 asks for (UTF8_STRING), so the
     // clipboard hands these bytes on as they are, and text() reads them back.
-    data->setData(plainText, text);
-    lastCopy = data;
+    mime->setData(plainText, text);
+    lastCopy = mime;
     lastCopySelection = selection;
-    return data;
+    return mime;
 }
 
 QByteArray TRichEdit::selectedUtf8(TSelection selection) const
@@ -131,7 +132,7 @@ QByteArray TRichEdit::selectedUtf8(TSelection selection) const
         }
     };
     qsizetype size = 0;
-    eachLine([&](bool breakBefore, const QByteArray& part) { size += breakBefore + part.size(); });
+    eachLine([&](bool breakBefore, const QByteArray& part) { size += (breakBefore ? 1 : 0) + part.size(); });
     QByteArray text;
     text.reserve(size);
     eachLine([&](bool breakBefore, const QByteArray& part) {

@@ -41,7 +41,7 @@ public:
     // the whole of it copied and pasted elsewhere, keeps the process under 256 MiB. The
     // capacity bench (bench/richedit) measures it, and its README holds the figures.
     static constexpr qsizetype defaultLineCapacity = 200'000;
-    static constexpr qsizetype defaultCapacity = 16 * 1024 * 1024;
+    static constexpr qsizetype defaultCapacity = qsizetype{16} * 1024 * 1024;
     void setLineCapacity(qsizetype lines);
     void setCapacity(qsizetype characters);
     qsizetype lineCapacity() const { return maxLines; }

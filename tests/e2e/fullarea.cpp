@@ -59,8 +59,8 @@ std::uint32_t fillSeed = 0;
 
 class TFiller {
 public:
-    TFiller(std::function<std::string(int)> makeLine, std::FILE* record)
-        : makeLine(std::move(makeLine)), record(record)
+    TFiller(std::function<std::string(int)> lineOf, std::FILE* recordFile)
+        : makeLine(std::move(lineOf)), record(recordFile)
     {
     }
 
