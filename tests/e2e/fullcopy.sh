@@ -17,10 +17,10 @@ mib() { awk -v kb="$1" 'BEGIN { printf "%.1f", kb / 1024 }'; }
 # What a clipboard owner offers besides its data: these targets say nothing of the text.
 readonly META_TARGETS=" TIMESTAMP TARGETS MULTIPLE SAVE_TARGETS "
 # Plain text, and the X11 names of plain text that Qt derives from it.
-readonly TEXT_TARGETS=" text/plain text/plain;charset=utf-8 UTF8_STRING STRING TEXT COMPOUND_TEXT "
+readonly TEXT_TARGETS=" text/plain text/plain;charset=utf-8 UTF8_STRING STRING TEXT "
 
-clipboard_targets() { timeout 10 xclip -out -selection clipboard -target TARGETS 2>/dev/null; }
-offers_plain_text() { clipboard_targets | grep -qx 'text/plain'; }
+selection_targets() { timeout 10 xclip -out -selection "$1" -target TARGETS 2>/dev/null; }
+offers_plain_text() { selection_targets clipboard | grep -qx 'text/plain'; }
 
 for fill in empty 49/6 99/99 80; do
   put="$E2E_WORK/put.txt" pasted="$E2E_WORK/pasted.txt"
@@ -38,12 +38,15 @@ for fill in empty 49/6 99/99 80; do
   xdotool key --clearmodifiers ctrl+a ctrl+c || e2e_fail "$fill: xdotool could not press Ctrl+A, Ctrl+C"
   wait_until "$E2E_TIMEOUT" offers_plain_text || e2e_fail "$fill: the copy did not reach the clipboard"
 
-  targets=$(clipboard_targets)
-  for target in $targets; do
-    [[ $META_TARGETS$TEXT_TARGETS == *" $target "* ]] ||
-      e2e_fail "$fill: the clipboard offers $target besides plain text (all: $(echo $targets))"
+  # Ctrl+A made the PRIMARY selection, Ctrl+C the CLIPBOARD: both offer plain text only.
+  for selection in primary clipboard; do
+    targets=$(selection_targets "$selection")
+    for target in $targets; do
+      [[ $META_TARGETS$TEXT_TARGETS == *" $target "* ]] ||
+        e2e_fail "$fill: the $selection selection offers $target besides plain text (all: $(echo $targets))"
+    done
+    echo "ok: $fill: the $selection selection offers plain text only: $(echo $targets)"
   done
-  echo "ok: $fill: the clipboard offers plain text only: $(echo $targets)"
 
   timeout 120 xclip -out -selection clipboard >"$pasted" || e2e_fail "$fill: xclip could not paste"
   if ! cmp -s "$put" "$pasted"; then
