@@ -3,7 +3,8 @@
 # xclip reads the clipboard back: it offers plain text only, the paste gives every line that went
 # in, and the process's peak memory stays under 256 MiB through the copy and the paste.
 # Run by harness.sh with e2e_fullarea (tests/e2e/fullarea.cpp) as the program: the real window,
-# which fills its text area from its event loop until the area refuses a line.
+# which fills its text area from its event loop until the area refuses a line. E2E_PEAK_BOUND=off
+# (the sanitizer build) prints the memory figures without holding them to the bound.
 
 readonly TEXT_AREA="220 110"
 readonly PEAK_LIMIT_KB=$((256 * 1024))
@@ -57,8 +58,12 @@ for fill in empty 49/6 99/99 80; do
   peak=$(status_kb VmHWM)
   echo "$fill: peak $(mib "$before") MiB before the copy, $(mib "$peak") MiB after copy and paste," \
     "resident $(mib "$(status_kb VmRSS)") MiB"
-  ((peak < PEAK_LIMIT_KB)) || e2e_fail "$fill: the peak is $(mib "$peak") MiB, not under 256 MiB"
-  echo "ok: $fill: the peak stays under 256 MiB"
+  if [ "${E2E_PEAK_BOUND:-on}" = on ]; then
+    ((peak < PEAK_LIMIT_KB)) || e2e_fail "$fill: the peak is $(mib "$peak") MiB, not under 256 MiB"
+    echo "ok: $fill: the peak stays under 256 MiB"
+  else
+    echo "note: $fill: the bound of 256 MiB is not held in this build (E2E_PEAK_BOUND=$E2E_PEAK_BOUND)"
+  fi
 
   kill -TERM "$APP_PID"
   app_wait_exit
