@@ -3,9 +3,15 @@
 #include "platform/Exception.h"
 #include "platform/Look.h"
 
+#include <QMimeData>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <algorithm>
+
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 void TStrings::Add(const QString& line)
 {
@@ -37,6 +43,8 @@ TRichEdit::TRichEdit(QWidget* parent) : QPlainTextEdit(parent)
     setReadOnly(true);
     // Read-only, but the caret can be placed and the text selected and copied.
     setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    // The next copy shares the text of the last one only while the text is as it was.
+    connect(document(), &QTextDocument::contentsChanged, this, [this] { lastCopy.clear(); });
     setLineWrapMode(QPlainTextEdit::NoWrap);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -47,14 +55,14 @@ TRichEdit::TRichEdit(QWidget* parent) : QPlainTextEdit(parent)
     updateColors();
 }
 
-void TRichEdit::SetLineCapacity(qsizetype lines)
+void TRichEdit::setLineCapacity(qsizetype lines)
 {
-    lineCapacity = std::max<qsizetype>(0, lines);
+    maxLines = std::max<qsizetype>(0, lines);
 }
 
-void TRichEdit::SetCapacity(qsizetype newCapacity)
+void TRichEdit::setCapacity(qsizetype characters)
 {
-    capacity = std::max<qsizetype>(0, newCapacity);
+    maxCharacters = std::max<qsizetype>(0, characters);
 }
 
 void TRichEdit::append(const QString& line)
@@ -62,7 +70,7 @@ void TRichEdit::append(const QString& line)
     const qsizetype needed = line.size() + (empty ? 0 : 1);
     // The line bound is what keeps memory in check when the lines are short or empty: each
     // costs a block, its layout and its text fragment whatever its length.
-    if (Lines.Count() >= lineCapacity || needed > capacity - characters)
+    if (Lines.Count() >= maxLines || needed > maxCharacters - charactersHeld)
         throw Exception(QStringLiteral("RichEdit line insertion error"));
     // A cursor of our own at the end: the user's caret and selection stay where they are. Moving
     // to the end and inserting one block cost the same however many lines there are.
@@ -73,15 +81,68 @@ void TRichEdit::append(const QString& line)
         cursor.insertBlock();
     cursor.insertText(line);
     cursor.endEditBlock();
-    characters += needed;
+    charactersHeld += needed;
     empty = false;
 }
 
 void TRichEdit::Clear()
 {
     clear();
-    characters = 0;
+    charactersHeld = 0;
     empty = true;
+#if defined(__GLIBC__)
+    // A full area is some hundred thousand small blocks, which the allocator keeps for the
+    // process once they are freed, so most of what the text held stayed resident after CLEAR.
+    // Handing the free pages back to the system takes some milliseconds for a full area and
+    // next to nothing for a few lines (bench/richedit measures both).
+    malloc_trim(0);
+#endif
+}
+
+QMimeData* TRichEdit::createMimeDataFromSelection() const
+{
+    const QTextCursor cursor = textCursor();
+    const TSelection selection{cursor.selectionStart(), cursor.selectionEnd()};
+    const QString plainText = QStringLiteral("text/plain");
+    // On X11 the same selection goes out twice, once as it is made (the PRIMARY selection) and
+    // once more at Ctrl+C: while the first is still held, the second shares its bytes.
+    const QByteArray text =
+        lastCopy && lastCopySelection == selection ? lastCopy->data(plainText) : selectedUtf8(selection);
+    auto* mime = new QMimeData;
+    // UTF-8 is what text/plain holds and what a paste on X11 asks for (UTF8_STRING), so the
+    // clipboard hands these bytes on as they are, and text() reads them back.
+    mime->setData(plainText, text);
+    lastCopy = mime;
+    lastCopySelection = selection;
+    return mime;
+}
+
+QByteArray TRichEdit::selectedUtf8(TSelection selection) const
+{
+    const auto [start, end] = selection;
+    // Straight from the blocks into one buffer of the exact size: neither a copy of the document
+    // (a QTextDocumentFragment) nor the whole text in UTF-16 on the way, nor a buffer that grows
+    // past what it holds. The first round measures, the second fills.
+    const auto eachLine = [&](auto&& take) {
+        for (QTextBlock block = document()->findBlock(start); block.isValid() && block.position() <= end;
+             block = block.next()) {
+            // The line break before this line is selected when the line starts inside the selection.
+            const bool breakBefore = block.position() > start;
+            const int from = std::max(start, block.position()) - block.position();
+            const int to = std::min(end, block.position() + block.length() - 1) - block.position();
+            take(breakBefore, QStringView(block.text()).mid(from, std::max(0, to - from)).toUtf8());
+        }
+    };
+    qsizetype size = 0;
+    eachLine([&](bool breakBefore, const QByteArray& part) { size += (breakBefore ? 1 : 0) + part.size(); });
+    QByteArray text;
+    text.reserve(size);
+    eachLine([&](bool breakBefore, const QByteArray& part) {
+        if (breakBefore)
+            text += '\n';
+        text += part;
+    });
+    return text;
 }
 
 void TRichEdit::SetColor(const TColor& newColor)

@@ -2,19 +2,23 @@
 // A plain-text area of lines: read-only for the user but selectable and copyable, both scroll
 // bars as needed, no word wrap, selection hidden while unfocused. Lines.Add appends a new last
 // line; an append that would pass the capacity in lines or in characters raises "RichEdit line
-// insertion error" and leaves every earlier line in place.
+// insertion error" and leaves every earlier line in place. A copy or a drag offers the selection
+// as plain text only.
 #include "platform/Colors.h"
 #include "platform/Controls.h"
 #include "platform/Fonts.h"
 
+#include <QMimeData>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <string>
+#include <utility>
 
 class TRichEdit;
 
 class TStrings {
 public:
-    explicit TStrings(TRichEdit& edit) : owner(edit) {}
+    explicit TStrings(TRichEdit& area) : owner(area) {}
     void Add(const QString& line);
     void Add(const std::string& line);
     void Add(const char* line) { Add(QString::fromLatin1(line)); }
@@ -31,32 +35,44 @@ public:
     explicit TRichEdit(QWidget* parent = nullptr);
 
     // What the area holds at the most, in lines and in characters (text plus one separator
-    // between lines), whichever is reached first. A line costs some 530 bytes of memory before
-    // its text, and a character about 2 more, so characters alone would let empty lines grow
-    // without check. 200,000 lines are twice what the longest sessions fill; with both bounds
-    // reached at once a full area keeps the process near 160 MiB resident, well under 256 MiB
-    // (bench/richedit prints the figures).
-    static constexpr qsizetype DefaultLineCapacity = 200'000;
-    static constexpr qsizetype DefaultCapacity = qsizetype(16) * 1024 * 1024;
-    void SetLineCapacity(qsizetype lines);
-    void SetCapacity(qsizetype newCapacity);
-    qsizetype LineCapacity() const { return lineCapacity; }
-    qsizetype Capacity() const { return capacity; }
+    // between lines), whichever is reached first. Every line costs memory before its text, so
+    // characters alone would let empty lines grow without check. 200,000 lines are twice what the
+    // longest sessions fill. The rule the two bounds keep: a full area of any kind of line, with
+    // the whole of it copied and pasted elsewhere, keeps the process under 256 MiB. The
+    // capacity bench (bench/richedit) measures it, and its README holds the figures.
+    static constexpr qsizetype defaultLineCapacity = 200'000;
+    static constexpr qsizetype defaultCapacity = qsizetype{16} * 1024 * 1024;
+    void setLineCapacity(qsizetype lines);
+    void setCapacity(qsizetype characters);
+    qsizetype lineCapacity() const { return maxLines; }
+    qsizetype capacity() const { return maxCharacters; }
 
     TStrings Lines{*this};
     void Clear();
 
-    void SetColor(const TColor& color);
+    void SetColor(const TColor& newColor);
     void setFontSpec(const TFontSpec& spec);
+
+protected:
+    // The selection as plain text and nothing else: the text is plain, and the rich forms
+    // QPlainTextEdit would add (HTML, Markdown, an ODF document) cost several times the text in
+    // memory for a full area.
+    QMimeData* createMimeDataFromSelection() const override;
 
 private:
     friend class TStrings;
+    // Start and end of a selection, in characters from the start of the text.
+    using TSelection = std::pair<int, int>;
+    QByteArray selectedUtf8(TSelection selection) const;
     void append(const QString& line);
     void updateColors();
-    qsizetype lineCapacity = DefaultLineCapacity;
-    qsizetype capacity = DefaultCapacity;
-    qsizetype characters = 0;  // text plus one separator between lines
+    qsizetype maxLines = defaultLineCapacity;
+    qsizetype maxCharacters = defaultCapacity;
+    qsizetype charactersHeld = 0;  // text plus one separator between lines
     bool empty = true;  // no line at all, not even an empty one
     TColor color = clWindow;
     TColor textColor = clWindowText;
+    // The plain text last handed out for a copy or a drag, as long as someone holds it.
+    mutable QPointer<QMimeData> lastCopy;
+    mutable TSelection lastCopySelection;
 };

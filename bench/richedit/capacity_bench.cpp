@@ -1,19 +1,33 @@
 // The text area filled to its capacity: how many lines it takes before "RichEdit line insertion
-// error", and the resident memory of the process at that point. One run for each kind of line
-// the window appends: empty ones (a count of 0 after Delete), tickets of 49/6 and of 99/99, and
-// lines just long enough to reach both bounds at once, the costliest mix. Each fill runs in a
-// fresh process of its own, so no run inherits the heap of the one before.
+// error", the resident memory of the process at that point, what a copy of the whole area and a
+// paste of it elsewhere add to the peak, and what stays resident after CLEAR. One run for each
+// kind of line the window appends: empty ones (a count of 0 after Delete), tickets of 49/6 and of
+// 99/99, and lines just long enough to reach both bounds at once, the costliest mix. Each fill runs
+// in a fresh process of its own, so no run inherits the heap of the one before.
 //
-//   richedit_capacity_bench
+//   richedit_capacity_bench                          # offscreen: the paste reads every format
+//   QT_QPA_PLATFORM=xcb richedit_capacity_bench      # an X display: xclip pastes, as another
+//                                                    # program would
 //
 // prints one line per fill, for example
-//   fill=49/6 line_chars=17 lines=200000 characters=3599999 full_at=lines resident_mib=140.2 peak_mib=140.2
+//   fill=49/6 line_chars=17 lines=200000 characters=3599999 full_at=lines resident_mib=136.3
+//   peak_mib=136.3 copy_ms=40 copy_peak_mib=139.8 pasted_bytes=3599999 clear_ms=60
+//   clear_resident_mib=25.2
+// (one line in the output; copy_ms is Ctrl+A and Ctrl+C, clear_ms the Clear). The figures of a
+// run are in README.md beside this file.
 #include "platform/Application.h"
 #include "platform/Exception.h"
 #include "platform/RichEdit.h"
 #include "core/Ticket.h"
 
+#include <QClipboard>
 #include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMimeData>
+#include <QProcess>
 #include <QTextDocument>
 #include <cstdio>
 #include <cstdlib>
@@ -37,6 +51,48 @@ long statusKb(const std::string& field)
         }
     }
     return -1;
+}
+
+double statusMib(const std::string& field)
+{
+    return statusKb(field) / 1024.0;
+}
+
+// A key press and release with Ctrl, sent to the area as the keyboard would.
+void pressCtrl(QWidget& target, Qt::Key key)
+{
+    QKeyEvent press(QEvent::KeyPress, key, Qt::ControlModifier);
+    QCoreApplication::sendEvent(&target, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::ControlModifier);
+    QCoreApplication::sendEvent(&target, &release);
+}
+
+// Pastes the clipboard elsewhere and returns the bytes that came. On an X display xclip asks for
+// the text while this process serves it from its event loop; offscreen there is no other
+// program, and every format the clipboard offers is read, as a clipboard manager would.
+long long pasteElsewhere()
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb")) {
+        const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+        long long bytes = 0;
+        for (const QString& format : data->formats())
+            bytes += data->data(format).size();
+        return bytes;
+    }
+    QProcess xclip;
+    long long bytes = 0;
+    QObject::connect(&xclip, &QProcess::readyReadStandardOutput,
+                     [&] { bytes += xclip.readAllStandardOutput().size(); });
+    QEventLoop loop;
+    QObject::connect(&xclip, &QProcess::finished, &loop, &QEventLoop::quit);
+    QObject::connect(&xclip, &QProcess::errorOccurred, &loop, &QEventLoop::quit);
+    xclip.start(QStringLiteral("xclip"),
+                {QStringLiteral("-out"), QStringLiteral("-selection"), QStringLiteral("clipboard")});
+    loop.exec();
+    bytes += xclip.readAllStandardOutput().size();
+    if (xclip.exitStatus() != QProcess::NormalExit || xclip.exitCode() != 0)
+        return -1;
+    return bytes;
 }
 
 void fill(int argc, char** argv, const char* name, const std::string& line)
@@ -66,11 +122,29 @@ void fill(int argc, char** argv, const char* name, const std::string& line)
     // The document counts one separator after every line, the last one included; the copy that
     // toPlainText() makes would itself raise the peak.
     const qsizetype characters = edit.document()->characterCount() - 1;
-    const char* bound = lines >= edit.LineCapacity() ? "lines" : "characters";
+    const char* bound = lines >= edit.lineCapacity() ? "lines" : "characters";
     std::printf(
-        "fill=%s line_chars=%zu lines=%lld characters=%lld full_at=%s resident_mib=%.1f peak_mib=%.1f\n",
-        name, line.size(), static_cast<long long>(lines), static_cast<long long>(characters), bound,
-        statusKb("VmRSS:") / 1024.0, statusKb("VmHWM:") / 1024.0);
+        "fill=%s line_chars=%zu lines=%lld characters=%lld full_at=%s resident_mib=%.1f peak_mib=%.1f", name,
+        line.size(), static_cast<long long>(lines), static_cast<long long>(characters), bound,
+        statusMib("VmRSS:"), statusMib("VmHWM:"));
+
+    // Ctrl+A and Ctrl+C as a user gives them, then one paste in another program.
+    edit.setFocus();
+    QElapsedTimer timer;
+    timer.start();
+    pressCtrl(edit, Qt::Key_A);
+    pressCtrl(edit, Qt::Key_C);
+    const double copyMs = timer.nsecsElapsed() / 1e6;
+    QCoreApplication::processEvents();
+    const long long pasted = pasteElsewhere();
+    std::printf(" copy_ms=%.0f copy_peak_mib=%.1f pasted_bytes=%lld", copyMs, statusMib("VmHWM:"), pasted);
+
+    // CLEAR while the clipboard still holds the copy, as it does in the window.
+    timer.restart();
+    edit.Clear();
+    const double clearMs = timer.nsecsElapsed() / 1e6;
+    QCoreApplication::processEvents();
+    std::printf(" clear_ms=%.0f clear_resident_mib=%.1f\n", clearMs, statusMib("VmRSS:"));
     std::fflush(stdout);
 }
 
@@ -78,13 +152,14 @@ void fill(int argc, char** argv, const char* name, const std::string& line)
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     std::printf("capacity: %lld lines, %lld characters\n",
-                static_cast<long long>(TRichEdit::DefaultLineCapacity),
-                static_cast<long long>(TRichEdit::DefaultCapacity));
+                static_cast<long long>(TRichEdit::defaultLineCapacity),
+                static_cast<long long>(TRichEdit::defaultCapacity));
     std::fflush(stdout);
     // Lines of this length reach the character bound with the last line the line bound allows.
-    const size_t bothBounds = size_t(TRichEdit::DefaultCapacity / TRichEdit::DefaultLineCapacity - 1);
+    const size_t bothBounds = size_t(TRichEdit::defaultCapacity / TRichEdit::defaultLineCapacity - 1);
     const std::pair<const char*, std::string> kinds[] = {
         {"empty", std::string()},
         {"49/6", DrawTicket(49, 6)},

@@ -523,7 +523,7 @@ private slots:
     {
         // An error escaping the handler ends at the application's error report, as after a
         // click, instead of flying out of the accessibility call.
-        Form1->RichEdit1->SetCapacity(5);
+        Form1->RichEdit1->setCapacity(5);
         interfaceOf(u"ShadowButton1"_s)
             ->actionInterface()
             ->doAction(QAccessibleActionInterface::pressAction());

@@ -1,14 +1,25 @@
 // The text area: lines appended at the end with earlier ones intact, Clear, the capacity error,
-// read-only yet selectable and copyable, no wrap, and the selection hidden without the focus.
+// read-only yet selectable and copyable as plain text only, no wrap, and the selection hidden
+// without the focus.
 #include "platform/Exception.h"
 #include "platform/RichEdit.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QMimeData>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QtTest>
+#include <memory>
 #include <string>
+
+// What a drag takes from the area is made by the same function as a copy; the test calls it the
+// way the drag does.
+class DragSource : public TRichEdit {
+public:
+    using TRichEdit::createMimeDataFromSelection;
+    using TRichEdit::TRichEdit;
+};
 
 class RichEditTest : public QObject {
     Q_OBJECT
@@ -26,15 +37,18 @@ private slots:
     void appendThatDoesNotFitRaisesAndKeepsEveryLine();
     void defaultCapacityHoldsMoreThanOneMebibyte();
     void userCannotTypeButCanSelectAllAndCopy();
+    void selectionGoesOutAsPlainTextOnly_data();
+    void selectionGoesOutAsPlainTextOnly();
+    void copyAfterTheTextChangedHasTheNewText();
     void longLinesDoNotWrapAndScrollSideways();
     void selectionIsHiddenWhileUnfocused();
     void textIsInTheAreasFontAndColours();
 
 private:
-    int HighlightPixels() const;
+    int highlightPixels() const;
 
     QWidget* window = nullptr;
-    TRichEdit* edit = nullptr;
+    DragSource* edit = nullptr;
     QPushButton* elsewhere = nullptr;
 };
 
@@ -42,7 +56,7 @@ void RichEditTest::init()
 {
     window = new QWidget;
     window->resize(500, 200);
-    edit = new TRichEdit(window);
+    edit = new DragSource(window);
     edit->setGeometry(7, 8, 425, 100);
     edit->SetColor(clWindow);
     edit->setFontSpec({"Verdana", -15, true, clMaroon});
@@ -115,8 +129,8 @@ void RichEditTest::appendThatDoesNotFitRaisesAndKeepsEveryLine_data()
     QTest::addColumn<qsizetype>("lineCapacity");
     QTest::addColumn<qsizetype>("characterCapacity");
     QTest::addColumn<QString>("refused");
-    const qsizetype lines = TRichEdit::DefaultLineCapacity;
-    const qsizetype characters = TRichEdit::DefaultCapacity;
+    const qsizetype lines = TRichEdit::defaultLineCapacity;
+    const qsizetype characters = TRichEdit::defaultCapacity;
     QTest::newRow("characters: an empty line, which still needs its line break")
         << lines << qsizetype(10) << QString();
     QTest::newRow("characters: one character") << lines << qsizetype(10) << QStringLiteral("x");
@@ -131,8 +145,8 @@ void RichEditTest::appendThatDoesNotFitRaisesAndKeepsEveryLine()
     QFETCH(qsizetype, lineCapacity);
     QFETCH(qsizetype, characterCapacity);
     QFETCH(QString, refused);
-    edit->SetLineCapacity(lineCapacity);
-    edit->SetCapacity(characterCapacity);
+    edit->setLineCapacity(lineCapacity);
+    edit->setCapacity(characterCapacity);
     for (int round = 0; round < 2; ++round) {
         edit->Lines.Add("12345");
         edit->Lines.Add("1234");
@@ -151,11 +165,11 @@ void RichEditTest::appendThatDoesNotFitRaisesAndKeepsEveryLine()
 
 void RichEditTest::defaultCapacityHoldsMoreThanOneMebibyte()
 {
-    QVERIFY(TRichEdit::DefaultCapacity >= 1024 * 1024);
-    QCOMPARE(edit->Capacity(), TRichEdit::DefaultCapacity);
+    QVERIFY(TRichEdit::defaultCapacity >= 1024 * 1024);
+    QCOMPARE(edit->capacity(), TRichEdit::defaultCapacity);
     // A long session (100,000 presses of CHOOSE) must fit with room to spare.
-    QVERIFY(TRichEdit::DefaultLineCapacity >= 150000);
-    QCOMPARE(edit->LineCapacity(), TRichEdit::DefaultLineCapacity);
+    QVERIFY(TRichEdit::defaultLineCapacity >= 150000);
+    QCOMPARE(edit->lineCapacity(), TRichEdit::defaultLineCapacity);
     const QString block(1024 * 1024 + 1, QLatin1Char('7'));
     edit->Lines.Add(block);
     QCOMPARE(edit->Lines.Count(), 1);
@@ -196,7 +210,78 @@ void RichEditTest::longLinesDoNotWrapAndScrollSideways()
     QTRY_VERIFY(edit->verticalScrollBar()->isVisible());
 }
 
-int RichEditTest::HighlightPixels() const
+void RichEditTest::selectionGoesOutAsPlainTextOnly_data()
+{
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<int>("start");  // -1: select all
+    QTest::addColumn<int>("end");
+    QTest::addColumn<QString>("text");
+    const QStringList lines{QStringLiteral("alpha"), QStringLiteral("beta"), QStringLiteral("gamma")};
+    QTest::newRow("the whole area") << lines << -1 << -1 << QStringLiteral("alpha\nbeta\ngamma");
+    QTest::newRow("inside one line") << QStringList{QStringLiteral(" 5-17-23-31-40-45")} << 3 << 8
+                                     << QStringLiteral("17-23");
+    QTest::newRow("from the middle of one line to the middle of another")
+        << lines << 2 << 8 << QStringLiteral("pha\nbe");
+    QTest::newRow("a whole line with its line break") << lines << 6 << 11 << QStringLiteral("beta\n");
+    QTest::newRow("empty lines") << QStringList{QString(), QString(), QString()} << -1 << -1
+                                 << QStringLiteral("\n\n");
+    QTest::newRow("Latin-1 beyond ASCII, no-break space kept")
+        << QStringList{QString::fromUtf8("caf\u00E9"), QString::fromUtf8("\u00A0\u00A9")} << -1 << -1
+        << QString::fromUtf8("caf\u00E9\n\u00A0\u00A9");
+}
+
+void RichEditTest::selectionGoesOutAsPlainTextOnly()
+{
+    QFETCH(QStringList, lines);
+    QFETCH(int, start);
+    QFETCH(int, end);
+    QFETCH(QString, text);
+    for (const QString& line : lines)
+        edit->Lines.Add(line);
+    edit->setFocus();
+    QTRY_VERIFY(edit->hasFocus());
+    if (start < 0) {
+        QTest::keySequence(edit, QKeySequence::SelectAll);
+    } else {
+        QTextCursor selection(edit->document());
+        selection.setPosition(start);
+        selection.setPosition(end, QTextCursor::KeepAnchor);
+        edit->setTextCursor(selection);
+    }
+
+    // Copy: the clipboard holds plain text and nothing else.
+    QGuiApplication::clipboard()->clear();
+    QTest::keySequence(edit, QKeySequence::Copy);
+    const QMimeData* copied = QGuiApplication::clipboard()->mimeData();
+    QVERIFY(copied);
+    QCOMPARE(copied->formats(), QStringList{QStringLiteral("text/plain")});
+    QCOMPARE(copied->text(), text);
+
+    // Drag: the same, from the function a drag asks.
+    const std::unique_ptr<QMimeData> dragged(edit->createMimeDataFromSelection());
+    QCOMPARE(dragged->formats(), QStringList{QStringLiteral("text/plain")});
+    QCOMPARE(dragged->text(), text);
+    QCOMPARE(QString::fromUtf8(dragged->data(QStringLiteral("text/plain"))), text);
+}
+
+void RichEditTest::copyAfterTheTextChangedHasTheNewText()
+{
+    // The same selection over other text of the same length, while the first copy is still on
+    // the clipboard.
+    edit->Lines.Add("alpha");
+    edit->setFocus();
+    QTRY_VERIFY(edit->hasFocus());
+    QTest::keySequence(edit, QKeySequence::SelectAll);
+    QTest::keySequence(edit, QKeySequence::Copy);
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("alpha"));
+    edit->Clear();
+    edit->Lines.Add("omega");
+    QTest::keySequence(edit, QKeySequence::SelectAll);
+    QTest::keySequence(edit, QKeySequence::Copy);
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("omega"));
+}
+
+int RichEditTest::highlightPixels() const
 {
     const QColor highlight = edit->palette().color(QPalette::Active, QPalette::Highlight);
     const QImage image = edit->viewport()->grab().toImage();
@@ -213,11 +298,11 @@ void RichEditTest::selectionIsHiddenWhileUnfocused()
     edit->setFocus();
     QTRY_VERIFY(edit->hasFocus());
     edit->selectAll();
-    QVERIFY2(HighlightPixels() > 100, "with the focus the selection shows");
+    QVERIFY2(highlightPixels() > 100, "with the focus the selection shows");
     elsewhere->setFocus();
     QTRY_VERIFY(!edit->hasFocus());
     QVERIFY(edit->textCursor().hasSelection());
-    QCOMPARE(HighlightPixels(), 0);
+    QCOMPARE(highlightPixels(), 0);
 }
 
 void RichEditTest::textIsInTheAreasFontAndColours()

@@ -149,7 +149,7 @@ private slots:
     void init()
     {
         f->reports.clear();
-        Form1->RichEdit1->SetCapacity(TRichEdit::DefaultCapacity);
+        Form1->RichEdit1->setCapacity(TRichEdit::defaultCapacity);
         clear();
     }
 
@@ -233,7 +233,7 @@ private slots:
         if (QTest::currentTestFailed())
             return;
         const qsizetype ticketWithBreak = 3 * startValues.count - 1 + 1;
-        Form1->RichEdit1->SetCapacity(textCharacters() + 2 * ticketWithBreak);
+        Form1->RichEdit1->setCapacity(textCharacters() + 2 * ticketWithBreak);
 
         choose();
         choose();

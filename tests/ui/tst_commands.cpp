@@ -287,7 +287,7 @@ private slots:
         choose();
         const QStringList before = WindowFixture::lines();
         // Room for a few more characters, not for another ticket line.
-        Form1->RichEdit1->SetCapacity(Form1->RichEdit1->toPlainText().size() + 5);
+        Form1->RichEdit1->setCapacity(Form1->RichEdit1->toPlainText().size() + 5);
         choose();
         QCOMPARE(int(f->reports.size()), 1);
         QCOMPARE(f->reports[0].title, u"TREMALUX"_s);
@@ -316,7 +316,7 @@ private slots:
         qsizetype capacity = 0;
         for (int i = 0; i <= fitting; ++i)
             capacity += creditLines()[i].size() + (i > 0 ? 1 : 0);
-        Form1->RichEdit1->SetCapacity(capacity - 1);
+        Form1->RichEdit1->setCapacity(capacity - 1);
 
         press("ShadowButton5");
         QCOMPARE(WindowFixture::lines(), creditLines().mid(0, fitting));
