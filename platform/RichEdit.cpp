@@ -119,7 +119,10 @@ QMimeData* TRichEdit::createMimeDataFromSelection() const
 
 QByteArray TRichEdit::selectedUtf8(TSelection selection) const
 {
-    const auto [start, end] = selection;
+    // Named copies, not a structured binding: the lambda below captures them, which clang 14
+    // (clang-tidy's) does not allow for bindings.
+    const int start = selection.first;
+    const int end = selection.second;
     // Straight from the blocks into one buffer of the exact size: neither a copy of the document
     // (a QTextDocumentFragment) nor the whole text in UTF-16 on the way, nor a buffer that grows
     // past what it holds. The first round measures, the second fills.
