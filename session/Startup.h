@@ -3,8 +3,14 @@
 // thing in main, before Qt starts, and keeps until the process ends.
 //
 // - SIGTERM (log-off) and SIGHUP (the terminal or session went away) are caught from the start
-//   on: however many arrive and whenever they come, the program leaves through its normal path
-//   with exit code 0. The handler only writes a byte to a pipe; the message loop reads it.
+//   on, and however many arrive and whenever they come, the program ends with exit code 0. Until
+//   the message loop runs, and again once it has ended, the handler ends the process itself
+//   (_exit): Qt's start-up may wait for ever on a frozen X server or a session bus that does not
+//   answer, and nothing of the program is worth keeping yet. While the loop runs, the handler
+//   only writes a byte to a pipe that the loop reads, and the program leaves through its normal
+//   path (the windows go, the clipboard is handed on); should the program still be there a few
+//   seconds later, because the loop or the way out waits on a server that no longer answers, the
+//   watchdog the handler armed ends it.
 // - A reader that went away does not kill the program: SIGPIPE is ignored (the programs it
 //   starts get the default disposition back).
 // - The environment the program was started with is kept, and the programs it starts get exactly
@@ -19,10 +25,13 @@
 // nothing. The application object calls it too, for programs that do not.
 void beginProcess();
 
-// The read end of the pipe that the session-end signals write to: readable once SIGTERM or SIGHUP
-// has arrived. Installs the handler first when beginProcess has not run; -1 when no pipe could be
-// made.
-int sessionEndSignalFd();
+// Runs the application's message loop (QCoreApplication::exec) so that SIGTERM and SIGHUP end it
+// as closing the main window does, also those that came since the loop was entered; returns the
+// loop's exit code. Before the loop and after it, those signals end the process at once.
+int execMessageLoop();
+
+// Seconds the program has left after a session-end signal reached the running loop.
+constexpr unsigned sessionEndGrace = 3;
 
 // The environment as the program found it when beginProcess ran.
 QProcessEnvironment startupEnvironment();
