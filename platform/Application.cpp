@@ -23,9 +23,9 @@ TApplication::TApplication(int& argc, char** argv)
             qtArgv.push_back(argument.data());
         qtArgv.push_back(nullptr);
         qtArgc = int(qtArguments.size());
-        holdStartupMessages();
+        beginPlatformStartup();
         ownApp = std::make_unique<QApplication>(qtArgc, qtArgv.data());
-        releaseStartupMessages();
+        endPlatformStartup();
     }
     Application = this;
     hints = std::make_unique<HintController>(HintPause, HintShortPause, HintHidePause);

@@ -1,19 +1,30 @@
 #include "session/Startup.h"
 
+#include <QBackingStore>
 #include <QByteArray>
 #include <QGuiApplication>
 #include <QList>
+#include <QPainter>
+#include <QScreen>
 #include <QSocketNotifier>
 #include <QString>
 #include <QTimer>
+#include <QWindow>
 #include <atomic>
 #include <cerrno>
 #include <csignal>
+#include <cstddef>
 #include <cstdio>
+#include <cstring>
+#include <ctime>
 #include <fcntl.h>
 #include <memory>
 #include <optional>
+#include <poll.h>
+#include <sys/resource.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 namespace {
@@ -104,24 +115,190 @@ std::optional<QProcessEnvironment>& keptEnvironment()
 // is made, to offer the window to screen readers; where no bus exists, a screen reader has none to
 // listen on either, so the bridge gets an address where nothing listens and stays idle, and no bus
 // is started.
-bool sessionBusExists()
+QByteArray runtimeDirBus()
 {
-    if (!qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS"))
-        return true;
     const QByteArray runtimeDir = qgetenv("XDG_RUNTIME_DIR");
     if (runtimeDir.isEmpty())
-        return false;
+        return {};
     const QByteArray socket = runtimeDir + "/bus";
     struct stat status = {};
-    return lstat(socket.constData(), &status) == 0 && S_ISSOCK(status.st_mode) && status.st_uid == getuid();
+    if (lstat(socket.constData(), &status) == 0 && S_ISSOCK(status.st_mode) && status.st_uid == getuid())
+        return socket;
+    return {};
+}
+
+bool sessionBusExists()
+{
+    return !qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS") || !runtimeDirBus().isEmpty();
 }
 
 // libdbus knows no address that means "no bus"; on /dev/null no bus can listen, so the connection
 // is refused at once, without a file or a process of its own.
+constexpr const char* noBusAddress = "unix:path=/dev/null";
+
 void keepOffAbsentSessionBus()
 {
     if (!sessionBusExists())
-        qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/dev/null");
+        qputenv("DBUS_SESSION_BUS_ADDRESS", noBusAddress);
+}
+
+// --- the start-up's failures -------------------------------------------------------------------
+
+[[noreturn]] void failStartupWithLine(const QString& line)
+{
+    std::fputs(qPrintable(line), stderr);
+    std::fflush(stderr);
+    _exit(1);
+}
+
+// --- a session bus that does not answer ---------------------------------------------------------
+
+// Qt connects to the session bus from the main thread and waits for the bus's answer without a
+// limit, so a bus that takes the connection and then says nothing (a stopped dbus-daemon, a
+// broken proxy) would hold the start-up for ever. Before Qt starts, the program asks the bus
+// itself, as a client's authentication begins: a NUL byte and "AUTH", to which a bus must answer
+// with the mechanisms it offers. A bus that has not answered within a second counts as none.
+constexpr int busAnswerMilliseconds = 1000;
+
+enum class BusReply { answers, silent, unreachable };
+
+long long monotonicMilliseconds()
+{
+    timespec now = {};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return now.tv_sec * 1000LL + now.tv_nsec / 1000000;
+}
+
+// One unix socket address of the bus (a file, or a name in the abstract namespace).
+BusReply askBusAt(const QByteArray& name, bool abstract, long long deadline)
+{
+    sockaddr_un address = {};
+    address.sun_family = AF_UNIX;
+    const qsizetype offset = abstract ? 1 : 0;
+    if (name.isEmpty() || name.size() + offset >= qsizetype(sizeof address.sun_path))
+        return BusReply::unreachable;
+    std::memcpy(address.sun_path + offset, name.constData(), size_t(name.size()));
+    const auto length =
+        socklen_t(offsetof(sockaddr_un, sun_path) + size_t(offset + name.size()) + (abstract ? 0 : 1));
+    const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+    if (fd < 0)
+        return BusReply::unreachable;
+    BusReply reply = BusReply::unreachable;
+    if (connect(fd, reinterpret_cast<const sockaddr*>(&address), length) != 0) {
+        // A full backlog: the bus takes no connection, and libdbus would wait in connect.
+        if (errno == EAGAIN)
+            reply = BusReply::silent;
+    } else {
+        static constexpr char request[] = {'\0', 'A', 'U', 'T', 'H', '\r', '\n'};
+        if (send(fd, request, sizeof request, MSG_NOSIGNAL) != qsizetype(sizeof request)) {
+            // The bus hung up already: libdbus fails at once too.
+            reply = BusReply::answers;
+        } else {
+            reply = BusReply::silent;
+            pollfd wait = {fd, POLLIN, 0};
+            for (long long left = deadline - monotonicMilliseconds(); left > 0;
+                 left = deadline - monotonicMilliseconds()) {
+                const int ready = poll(&wait, 1, int(left));
+                if (ready > 0) {
+                    // Any answer, a hang-up included, is a bus that does not keep libdbus waiting.
+                    reply = BusReply::answers;
+                    break;
+                }
+                if (ready == 0 || errno != EINTR)
+                    break;
+            }
+        }
+    }
+    close(fd);
+    return reply;
+}
+
+// libdbus tries the addresses of a list in turn and takes the first that it can connect to; so
+// does the check. Only unix sockets are asked; any other transport is left to libdbus, as if it
+// answered.
+BusReply askSessionBus(const QByteArray& addresses)
+{
+    const long long deadline = monotonicMilliseconds() + busAnswerMilliseconds;
+    for (const QByteArray& entry : addresses.split(';')) {
+        const qsizetype colon = entry.indexOf(':');
+        if (colon < 0)
+            continue;
+        if (entry.left(colon) != "unix")
+            return BusReply::answers;
+        for (const QByteArray& pair : entry.mid(colon + 1).split(',')) {
+            const qsizetype equals = pair.indexOf('=');
+            const QByteArray key = pair.left(equals);
+            if (equals < 0 || (key != "path" && key != "abstract"))
+                continue;
+            const BusReply reply =
+                askBusAt(QByteArray::fromPercentEncoding(pair.mid(equals + 1)), key == "abstract", deadline);
+            if (reply != BusReply::unreachable)
+                return reply;
+        }
+    }
+    return BusReply::unreachable;
+}
+
+// The accessibility bus is found through the session bus, and its address, if the session gave
+// one, belongs to the same session: with the session bus silent, neither is used.
+void keepOffSilentSessionBus()
+{
+    QByteArray address = qgetenv("DBUS_SESSION_BUS_ADDRESS");
+    if (address.isEmpty()) {
+        const QByteArray socket = runtimeDirBus();
+        if (socket.isEmpty())
+            return;
+        address = "unix:path=" + socket.toPercentEncoding("/");
+    }
+    if (address == noBusAddress || askSessionBus(address) != BusReply::silent)
+        return;
+    qputenv("DBUS_SESSION_BUS_ADDRESS", noBusAddress);
+    qunsetenv("AT_SPI_BUS_ADDRESS");
+    std::fputs("tremalux: the session bus does not answer; starting without it, out of reach of screen "
+               "readers\n",
+               stderr);
+}
+
+// --- the free file descriptors ------------------------------------------------------------------
+
+// Qt's start-up takes about a dozen descriptors (the X connection, the wake-ups of its event loops,
+// the session bus, shared memory for the pixels), and GLib aborts the program with a trap when one
+// of its wake-ups finds none free. Twice that, counted as free ones before Qt starts, leaves room
+// for the programs the window starts too; a limit that low is a mistake of the starter, never a
+// need.
+constexpr int descriptorsNeeded = 32;
+
+void requireFreeDescriptors()
+{
+    int taken[descriptorsNeeded];
+    int count = 0;
+    int error = 0;
+    taken[0] = open("/dev/null", O_RDONLY | O_CLOEXEC);
+    if (taken[0] < 0) {
+        error = errno;
+    } else {
+        for (count = 1; count < descriptorsNeeded; ++count) {
+            taken[count] = fcntl(taken[0], F_DUPFD_CLOEXEC, 0);
+            if (taken[count] < 0) {
+                error = errno;
+                break;
+            }
+        }
+    }
+    for (int i = 0; i < count; ++i)
+        close(taken[i]);
+    // Without /dev/null (a bare chroot, say) nothing can be told; the start-up goes on.
+    if (error != EMFILE && error != ENFILE)
+        return;
+    rlimit limit = {};
+    getrlimit(RLIMIT_NOFILE, &limit);
+    const QString why = error == ENFILE
+                            ? QStringLiteral("the system's table of open files is full")
+                            : QStringLiteral("fewer than %1 file descriptors are free (ulimit -n is %2)")
+                                  .arg(descriptorsNeeded)
+                                  .arg(limit.rlim_cur == RLIM_INFINITY ? QStringLiteral("unlimited")
+                                                                       : QString::number(limit.rlim_cur));
+    failStartupWithLine(QStringLiteral("tremalux: cannot start: too many open files: %1\n").arg(why));
 }
 
 // --- the held start-up messages ---------------------------------------------------------------
@@ -158,9 +335,7 @@ QString startupFailureLine(const QString& reason)
 
 [[noreturn]] void failStartup(const QString& reason)
 {
-    std::fputs(qPrintable(startupFailureLine(reason)), stderr);
-    std::fflush(stderr);
-    _exit(1);
+    failStartupWithLine(startupFailureLine(reason));
 }
 
 void passOn(QtMsgType type, const QMessageLogContext& context, const QString& text)
@@ -177,6 +352,32 @@ void startupMessageHandler(QtMsgType type, const QMessageLogContext& context, co
         failStartup(text);
     heldMessages->append({type, context.line, text, QByteArray(context.file), QByteArray(context.function),
                           context.category ? QByteArray(context.category) : QByteArray()});
+}
+
+// --- the screen ---------------------------------------------------------------------------------
+
+// Qt paints a window into an image of the screen's own pixel format. Where it has none for the
+// screen's format (an 8-bit palette screen), every paint of every window fails, nothing shows, and
+// the first text cursor drawn crashes Qt. A backing store of a window that is never shown, on the
+// main screen, tells it before any window of the program shows: it is one paint of one pixel.
+bool screenCanBePainted(QScreen* screen)
+{
+    QWindow probe(screen);
+    probe.setFlag(Qt::FramelessWindowHint);
+    probe.setGeometry(QRect(screen->geometry().topLeft(), QSize(1, 1)));
+    probe.create();
+    QBackingStore store(&probe);
+    store.resize(QSize(1, 1));
+    const QRegion pixel(0, 0, 1, 1);
+    store.beginPaint(pixel);
+    QPaintDevice* device = store.paintDevice();
+    bool painted = false;
+    if (device && device->paintEngine()) {
+        QPainter painter;
+        painted = painter.begin(device);
+    }
+    store.endPaint();
+    return painted;
 }
 
 }  // namespace
@@ -240,22 +441,29 @@ QByteArrayList platformArguments()
     return {};
 }
 
-void holdStartupMessages()
+void beginPlatformStartup()
 {
     if (heldMessages)
         return;
+    requireFreeDescriptors();
+    keepOffSilentSessionBus();
     heldMessages = new QList<HeldMessage>;
     previousHandler = qInstallMessageHandler(startupMessageHandler);
 }
 
-void releaseStartupMessages()
+void endPlatformStartup()
 {
     if (!heldMessages)
         return;
     // A platform without a screen (linuxfb with no framebuffer, say) starts, and Qt aborts at the
     // first window.
-    if (QGuiApplication::screens().isEmpty())
+    QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen)
         failStartup(QStringLiteral("no screen available"));
+    if (!screenCanBePainted(screen))
+        failStartupWithLine(QStringLiteral("tremalux: cannot start: Qt cannot paint on this screen's pixel "
+                                           "format (%1 bits per pixel); use a screen of 16 bits or more\n")
+                                .arg(screen->depth()));
     QList<HeldMessage> held = std::move(*heldMessages);
     delete heldMessages;
     heldMessages = nullptr;

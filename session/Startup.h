@@ -16,12 +16,14 @@
 // - The environment the program was started with is kept, and the programs it starts get exactly
 //   that, whatever the start-up changed in its own environment.
 // - Where the session has no D-Bus session bus, none is started (libdbus would otherwise launch
-//   one through dbus-launch, which writes into $HOME and leaves daemons behind).
-// - Start-up failures of the platform are one line on standard error and exit code 1.
+//   one through dbus-launch, which writes into $HOME and leaves daemons behind); a session bus
+//   that takes the connection but does not answer within a second counts as none.
+// - Start-up failures of the platform are one line on standard error and exit code 1, among them
+//   too few free file descriptors and a screen that Qt cannot paint on.
 #include <QByteArrayList>
 #include <QProcessEnvironment>
 
-// Everything above that can be done before Qt starts. Call it first in main; calling it again does
+// What can be done before the command line is read. Call it first in main; calling it again does
 // nothing. The application object calls it too, for programs that do not.
 void beginProcess();
 
@@ -44,11 +46,16 @@ QProcessEnvironment startupEnvironment();
 // started from the window do not inherit the choice.
 QByteArrayList platformArguments();
 
-// While the QApplication is being made, and until it is known to have a screen, the messages Qt
-// logs are held back. Where the platform cannot start, Qt logs several lines and then aborts with a
-// core dump, or starts with no screen and aborts at the first window; instead the program ends with
-// one line and exit code 1. When the platform starts, the held lines go out as usual.
-void holdStartupMessages();
-// Ends the program with the one line when the platform started without a screen; otherwise lets
-// the held messages out and logs as usual from then on.
-void releaseStartupMessages();
+// Called just before the QApplication is made. Ends the program with one line and exit code 1
+// when fewer file descriptors are free than Qt's start-up takes (GLib would abort with a trap);
+// treats a session bus that does not answer as none (one line on standard error says so); then
+// holds back the messages Qt logs until the platform is known to work. Where the platform cannot
+// start, Qt logs several lines and then aborts with a core dump, or starts with no screen and
+// aborts at the first window; instead the program ends with one line and exit code 1. When the
+// platform starts, the held lines go out as usual.
+void beginPlatformStartup();
+// Called once the QApplication is made. Ends the program with the one line when the platform
+// started without a screen, or with a screen whose pixel format Qt cannot paint (an 8-bit
+// palette screen, where every paint fails and Qt crashes at the first text cursor); otherwise
+// lets the held messages out and logs as usual from then on.
+void endPlatformStartup();
