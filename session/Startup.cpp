@@ -109,6 +109,17 @@ std::optional<QProcessEnvironment>& keptEnvironment()
     return environment;
 }
 
+// A launcher gives the program an id for its start (the startup notification's, or a Wayland
+// activation token), and Qt uses it up on the program's first window. A program started from the
+// window that found the same id would act on a launch that has long ended (a browser sends its
+// "remove" message for it); without one, it gets one of its own or none.
+QProcessEnvironment withoutLaunchIds(QProcessEnvironment environment)
+{
+    environment.remove(QStringLiteral("DESKTOP_STARTUP_ID"));
+    environment.remove(QStringLiteral("XDG_ACTIVATION_TOKEN"));
+    return environment;
+}
+
 // libdbus looks for the session bus in DBUS_SESSION_BUS_ADDRESS (an empty value counts as none),
 // then at $XDG_RUNTIME_DIR/bus when that is a socket of this user's, and otherwise autolaunches
 // one with dbus-launch. Qt's accessibility bridge asks for the session bus when the first control
@@ -391,7 +402,7 @@ void beginProcess()
     // window get the default.
     signal(SIGPIPE, SIG_IGN);
     if (!keptEnvironment()) {
-        keptEnvironment() = QProcessEnvironment::systemEnvironment();
+        keptEnvironment() = withoutLaunchIds(QProcessEnvironment::systemEnvironment());
         keepOffAbsentSessionBus();
     }
 }
@@ -427,7 +438,8 @@ int execMessageLoop()
 
 QProcessEnvironment startupEnvironment()
 {
-    return keptEnvironment() ? *keptEnvironment() : QProcessEnvironment::systemEnvironment();
+    return keptEnvironment() ? *keptEnvironment()
+                             : withoutLaunchIds(QProcessEnvironment::systemEnvironment());
 }
 
 QByteArrayList platformArguments()

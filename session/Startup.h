@@ -14,7 +14,9 @@
 // - A reader that went away does not kill the program: SIGPIPE is ignored (the programs it
 //   starts get the default disposition back).
 // - The environment the program was started with is kept, and the programs it starts get exactly
-//   that, whatever the start-up changed in its own environment.
+//   that, whatever the start-up changed in its own environment, less the launch ids of the
+//   program's own start (DESKTOP_STARTUP_ID, XDG_ACTIVATION_TOKEN): they were spent on the
+//   program's window.
 // - Where the session has no D-Bus session bus, none is started (libdbus would otherwise launch
 //   one through dbus-launch, which writes into $HOME and leaves daemons behind); a session bus
 //   that takes the connection but does not answer within a second counts as none.
@@ -35,7 +37,7 @@ int execMessageLoop();
 // Seconds the program has left after a session-end signal reached the running loop.
 constexpr unsigned sessionEndGrace = 3;
 
-// The environment as the program found it when beginProcess ran.
+// The environment as the program found it when beginProcess ran, without the launch ids it spent.
 QProcessEnvironment startupEnvironment();
 
 // The arguments after the program's name that the QApplication is made with. Qt's own command-line
