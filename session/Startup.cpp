@@ -10,6 +10,7 @@
 #include <QString>
 #include <QTimer>
 #include <QWindow>
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <csignal>
@@ -166,12 +167,20 @@ void keepOffAbsentSessionBus()
 
 // Qt connects to the session bus from the main thread and waits for the bus's answer without a
 // limit, so a bus that takes the connection and then says nothing (a stopped dbus-daemon, a
-// broken proxy) would hold the start-up for ever. Before Qt starts, the program asks the bus
-// itself, as a client's authentication begins: a NUL byte and "AUTH", to which a bus must answer
-// with the mechanisms it offers. A bus that has not answered within a second counts as none.
+// broken proxy) would hold the start-up for ever. The program asks the bus itself first, as a
+// client's authentication begins: a NUL byte and "AUTH", to which a bus must answer with the
+// mechanisms it offers. The question goes out before the QApplication is made and the answer is
+// awaited once it is, before the window's controls are made (the accessibility bridge's first use
+// of the bus), so the bus answers while Qt starts and the check costs no wait. A bus that has not
+// answered within a second of the question counts as none.
 constexpr int busAnswerMilliseconds = 1000;
 
-enum class BusReply { answers, silent, unreachable };
+struct BusQuestion {
+    int socket = -1;  // the connection the question went out on, until its answer is read
+    long long deadline = 0;
+    bool silent = false;  // known already: the bus took no connection
+};
+BusQuestion busQuestion;
 
 long long monotonicMilliseconds()
 {
@@ -180,88 +189,92 @@ long long monotonicMilliseconds()
     return now.tv_sec * 1000LL + now.tv_nsec / 1000000;
 }
 
-// One unix socket address of the bus (a file, or a name in the abstract namespace).
-BusReply askBusAt(const QByteArray& name, bool abstract, long long deadline)
+// Puts the question to one unix socket address of the bus (a file, or a name in the abstract
+// namespace). False when nothing takes the connection there, so that libdbus would go on to the
+// next address.
+bool askBusAt(const QByteArray& name, bool abstract)
 {
     sockaddr_un address = {};
     address.sun_family = AF_UNIX;
     const qsizetype offset = abstract ? 1 : 0;
     if (name.isEmpty() || name.size() + offset >= qsizetype(sizeof address.sun_path))
-        return BusReply::unreachable;
+        return false;
     std::memcpy(address.sun_path + offset, name.constData(), size_t(name.size()));
     const auto length =
         socklen_t(offsetof(sockaddr_un, sun_path) + size_t(offset + name.size()) + (abstract ? 0 : 1));
     const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
     if (fd < 0)
-        return BusReply::unreachable;
-    BusReply reply = BusReply::unreachable;
+        return false;
     if (connect(fd, reinterpret_cast<const sockaddr*>(&address), length) != 0) {
         // A full backlog: the bus takes no connection, and libdbus would wait in connect.
-        if (errno == EAGAIN)
-            reply = BusReply::silent;
-    } else {
-        static constexpr char request[] = {'\0', 'A', 'U', 'T', 'H', '\r', '\n'};
-        if (send(fd, request, sizeof request, MSG_NOSIGNAL) != qsizetype(sizeof request)) {
-            // The bus hung up already: libdbus fails at once too.
-            reply = BusReply::answers;
-        } else {
-            reply = BusReply::silent;
-            pollfd wait = {fd, POLLIN, 0};
-            for (long long left = deadline - monotonicMilliseconds(); left > 0;
-                 left = deadline - monotonicMilliseconds()) {
-                const int ready = poll(&wait, 1, int(left));
-                if (ready > 0) {
-                    // Any answer, a hang-up included, is a bus that does not keep libdbus waiting.
-                    reply = BusReply::answers;
-                    break;
-                }
-                if (ready == 0 || errno != EINTR)
-                    break;
-            }
-        }
+        busQuestion.silent = errno == EAGAIN;
+        close(fd);
+        return busQuestion.silent;
     }
-    close(fd);
-    return reply;
+    static constexpr char request[] = {'\0', 'A', 'U', 'T', 'H', '\r', '\n'};
+    if (send(fd, request, sizeof request, MSG_NOSIGNAL) != qsizetype(sizeof request)) {
+        // The bus hung up already: libdbus fails at once too, which is an answer.
+        close(fd);
+        return true;
+    }
+    busQuestion.socket = fd;
+    return true;
 }
 
 // libdbus tries the addresses of a list in turn and takes the first that it can connect to; so
-// does the check. Only unix sockets are asked; any other transport is left to libdbus, as if it
+// does the question. Only unix sockets are asked; any other transport is left to libdbus, as if it
 // answered.
-BusReply askSessionBus(const QByteArray& addresses)
+void askSessionBus()
 {
-    const long long deadline = monotonicMilliseconds() + busAnswerMilliseconds;
+    QByteArray addresses = qgetenv("DBUS_SESSION_BUS_ADDRESS");
+    if (addresses.isEmpty()) {
+        const QByteArray socket = runtimeDirBus();
+        if (socket.isEmpty())
+            return;
+        addresses = "unix:path=" + socket.toPercentEncoding("/");
+    }
+    if (addresses == noBusAddress)
+        return;
+    busQuestion.deadline = monotonicMilliseconds() + busAnswerMilliseconds;
     for (const QByteArray& entry : addresses.split(';')) {
         const qsizetype colon = entry.indexOf(':');
         if (colon < 0)
             continue;
         if (entry.left(colon) != "unix")
-            return BusReply::answers;
+            return;
         for (const QByteArray& pair : entry.mid(colon + 1).split(',')) {
             const qsizetype equals = pair.indexOf('=');
             const QByteArray key = pair.left(equals);
             if (equals < 0 || (key != "path" && key != "abstract"))
                 continue;
-            const BusReply reply =
-                askBusAt(QByteArray::fromPercentEncoding(pair.mid(equals + 1)), key == "abstract", deadline);
-            if (reply != BusReply::unreachable)
-                return reply;
+            if (askBusAt(QByteArray::fromPercentEncoding(pair.mid(equals + 1)), key == "abstract"))
+                return;
         }
     }
-    return BusReply::unreachable;
 }
 
-// The accessibility bus is found through the session bus, and its address, if the session gave
-// one, belongs to the same session: with the session bus silent, neither is used.
+// Any answer, a hang-up included, is a bus that does not keep libdbus waiting. The accessibility
+// bus is found through the session bus, and its address, if the session gave one, belongs to the
+// same session: with the session bus silent, neither is used.
 void keepOffSilentSessionBus()
 {
-    QByteArray address = qgetenv("DBUS_SESSION_BUS_ADDRESS");
-    if (address.isEmpty()) {
-        const QByteArray socket = runtimeDirBus();
-        if (socket.isEmpty())
-            return;
-        address = "unix:path=" + socket.toPercentEncoding("/");
+    bool silent = busQuestion.silent;
+    if (busQuestion.socket >= 0) {
+        silent = true;
+        pollfd wait = {busQuestion.socket, POLLIN, 0};
+        for (;;) {
+            // A start-up slower than the limit still takes an answer that is there.
+            const long long left = std::max(0LL, busQuestion.deadline - monotonicMilliseconds());
+            const int ready = poll(&wait, 1, int(left));
+            if (ready > 0)
+                silent = false;
+            if (ready >= 0 || errno != EINTR)
+                break;
+        }
+        close(busQuestion.socket);
     }
-    if (address == noBusAddress || askSessionBus(address) != BusReply::silent)
+    busQuestion = {};
+    if (!silent)
         return;
     qputenv("DBUS_SESSION_BUS_ADDRESS", noBusAddress);
     qunsetenv("AT_SPI_BUS_ADDRESS");
@@ -458,7 +471,7 @@ void beginPlatformStartup()
     if (heldMessages)
         return;
     requireFreeDescriptors();
-    keepOffSilentSessionBus();
+    askSessionBus();
     heldMessages = new QList<HeldMessage>;
     previousHandler = qInstallMessageHandler(startupMessageHandler);
 }
@@ -476,6 +489,7 @@ void endPlatformStartup()
         failStartupWithLine(QStringLiteral("tremalux: cannot start: Qt cannot paint on this screen's pixel "
                                            "format (%1 bits per pixel); use a screen of 16 bits or more\n")
                                 .arg(screen->depth()));
+    keepOffSilentSessionBus();
     QList<HeldMessage> held = std::move(*heldMessages);
     delete heldMessages;
     heldMessages = nullptr;

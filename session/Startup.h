@@ -50,14 +50,14 @@ QByteArrayList platformArguments();
 
 // Called just before the QApplication is made. Ends the program with one line and exit code 1
 // when fewer file descriptors are free than Qt's start-up takes (GLib would abort with a trap);
-// treats a session bus that does not answer as none (one line on standard error says so); then
-// holds back the messages Qt logs until the platform is known to work. Where the platform cannot
-// start, Qt logs several lines and then aborts with a core dump, or starts with no screen and
-// aborts at the first window; instead the program ends with one line and exit code 1. When the
-// platform starts, the held lines go out as usual.
+// puts its question to the session bus; then holds back the messages Qt logs until the platform
+// is known to work. Where the platform cannot start, Qt logs several lines and then aborts with a
+// core dump, or starts with no screen and aborts at the first window; instead the program ends
+// with one line and exit code 1. When the platform starts, the held lines go out as usual.
 void beginPlatformStartup();
-// Called once the QApplication is made. Ends the program with the one line when the platform
-// started without a screen, or with a screen whose pixel format Qt cannot paint (an 8-bit
-// palette screen, where every paint fails and Qt crashes at the first text cursor); otherwise
-// lets the held messages out and logs as usual from then on.
+// Called once the QApplication is made, before any window or control. Ends the program with the
+// one line when the platform started without a screen, or with a screen whose pixel format Qt
+// cannot paint (an 8-bit palette screen, where every paint fails and Qt crashes at the first text
+// cursor); treats a session bus that has not answered as none (one line on standard error says
+// so); otherwise lets the held messages out and logs as usual from then on.
 void endPlatformStartup();
