@@ -49,7 +49,7 @@ private slots:
     void minimizeMinimizesOnce();
 
 private:
-    GuardedRun RunGuarded();
+    GuardedRun runGuarded();
 
     std::unique_ptr<TApplication> app;
     QStringList reports;
@@ -235,7 +235,7 @@ void ApplicationTest::formIsBorderlessOnTopAndFixedInSize()
 }
 
 // Runs the application's loop with a guard that ends it after 20 s if nothing else does.
-GuardedRun ApplicationTest::RunGuarded()
+GuardedRun ApplicationTest::runGuarded()
 {
     bool timedOut = false;
     QTimer guard;
@@ -259,7 +259,7 @@ void ApplicationTest::runShowsTheMainFormAndEndsWhenItCloses()
         shownDuringRun = form->isVisible();
         form->Close();
     });
-    const GuardedRun run = RunGuarded();
+    const GuardedRun run = runGuarded();
     QCOMPARE(run.exitCode, 0);
     QVERIFY2(!run.timedOut, "closing the main form should end the loop");
     QVERIFY(shownDuringRun);
@@ -327,7 +327,7 @@ void ApplicationTest::sessionEndSignalEndsTheProgramWithExitCode0()
             form->Close();
         });
     }
-    const GuardedRun run = RunGuarded();
+    const GuardedRun run = runGuarded();
     QCOMPARE(run.exitCode, 0);
     QVERIFY2(!run.timedOut, "the loop should have ended");
     if (when == QLatin1String("while the loop runs")) {
