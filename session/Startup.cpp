@@ -132,7 +132,7 @@ QByteArray runtimeDirBus()
     const QByteArray runtimeDir = qgetenv("XDG_RUNTIME_DIR");
     if (runtimeDir.isEmpty())
         return {};
-    const QByteArray socket = runtimeDir + "/bus";
+    QByteArray socket = runtimeDir + "/bus";
     struct stat status = {};
     if (lstat(socket.constData(), &status) == 0 && S_ISSOCK(status.st_mode) && status.st_uid == getuid())
         return socket;
