@@ -7,9 +7,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
-#include <QSocketNotifier>
 #include <cstdio>
-#include <unistd.h>
 
 TApplication* Application = nullptr;
 
@@ -25,9 +23,9 @@ TApplication::TApplication(int& argc, char** argv)
             qtArgv.push_back(argument.data());
         qtArgv.push_back(nullptr);
         qtArgc = int(qtArguments.size());
-        holdStartupMessages();
+        beginPlatformStartup();
         ownApp = std::make_unique<QApplication>(qtArgc, qtArgv.data());
-        releaseStartupMessages();
+        endPlatformStartup();
     }
     Application = this;
     hints = std::make_unique<HintController>(HintPause, HintShortPause, HintHidePause);
@@ -71,18 +69,8 @@ int TApplication::Run()
     if (!mainForm)
         return 0;
     mainForm->show();
-    // SIGTERM and SIGHUP end the loop as closing the window does, also those that came during the
-    // start-up: their bytes wait in the pipe.
-    std::unique_ptr<QSocketNotifier> sessionEnd;
-    if (const int fd = sessionEndSignalFd(); fd >= 0) {
-        sessionEnd = std::make_unique<QSocketNotifier>(fd, QSocketNotifier::Read);
-        connect(sessionEnd.get(), &QSocketNotifier::activated, this, [fd] {
-            char bytes[64];
-            while (read(fd, bytes, sizeof bytes) > 0) {}
-            QCoreApplication::quit();
-        });
-    }
-    QApplication::exec();
+    // SIGTERM and SIGHUP end the loop as closing the window does.
+    execMessageLoop();
     return 0;
 }
 

@@ -5,6 +5,7 @@
 
 // Answers the command line, before anything starts: for --help or -h the usage on standard output
 // and 0, for --version or -V "tremalux VERSION" on standard output and 0, for any other argument
-// one line naming it and a hint to --help on standard error and 2. The first argument decides.
+// one line naming it (with whatever a terminal would act on written as an escape) and a hint to
+// --help on standard error and 2. The first argument decides.
 // Nothing (the window is to start) when there are no arguments.
 std::optional<int> answerCommandLine(int argc, char** argv);

@@ -5,7 +5,9 @@
 
 int main(int argc, char** argv)
 {
-    // First of all, so that a SIGTERM at any moment from here on ends the program with 0.
+    // First of all: from here on SIGTERM and SIGHUP end the program with 0, at once while Qt
+    // starts (which may wait for ever on a frozen X server), through the message loop once that
+    // runs, and at once again after it.
     beginProcess();
     if (const std::optional<int> status = answerCommandLine(argc, argv))
         return *status;

@@ -1,7 +1,9 @@
 # What the program WEB starts receives: the environment the program itself was started with,
 # exactly, whatever the start-up chose for itself (the X11 platform on a Wayland desktop, the
-# session bus it keeps off where there is none), and the default disposition of SIGPIPE, which the
-# program itself ignores. Run by harness.sh, which provides the X server, openbox and the helpers.
+# session bus it keeps off where there is none), less the launch ids of the program's own start
+# (DESKTOP_STARTUP_ID, XDG_ACTIVATION_TOKEN), which its window used up; and the default disposition
+# of SIGPIPE, which the program itself ignores. Run by harness.sh, which provides the X server,
+# openbox and the helpers.
 
 readonly WEB="474 135"
 
@@ -28,10 +30,19 @@ mask_has "$(awk '/^SigIgn:/ { print $2 }' /proc/$$/status)" $SIGPIPE_BIT && star
 # Each case: a name, then the environment the program starts in, in full (no variable of the
 # harness's comes in, QT_QPA_PLATFORM included, so the program chooses its platform itself).
 base="PATH=$E2E_WORK/bin:$PATH DISPLAY=$DISPLAY HOME=$HOME XDG_RUNTIME_DIR=$XDG_RUNTIME_DIR"
+# A launcher's ids have the forms their launchers give them: the startup notification's
+# "NAME_TIME" with the launch's time, an activation token of the compositor's.
+launch_id="DESKTOP_STARTUP_ID=e2e-launcher/tremalux/$$-0-host_TIME12345"
+activation="XDG_ACTIVATION_TOKEN=e2e-token-$$"
 cases=(
   "an X11 session|$base XDG_SESSION_TYPE=x11"
   "a Wayland session|$base XDG_SESSION_TYPE=wayland WAYLAND_DISPLAY=tremalux-e2e-none"
+  "an X11 session, started with a startup notification id|$base XDG_SESSION_TYPE=x11 $launch_id"
+  "a Wayland session, started with an activation token and a startup id|$base XDG_SESSION_TYPE=wayland WAYLAND_DISPLAY=tremalux-e2e-none $activation $launch_id"
 )
+# The variables of the start environment that the programs started from the window do not get.
+spent='^(DESKTOP_STARTUP_ID|XDG_ACTIVATION_TOKEN)='
+
 for row in "${cases[@]}"; do
   name=${row%%|*}
   read -ra start_env <<<"${row#*|}"
@@ -41,11 +52,12 @@ for row in "${cases[@]}"; do
   click $WEB
   wait_until "$E2E_TIMEOUT" child_recorded || e2e_fail "$name: WEB started no xdg-open"
 
-  printf '%s\n' "${start_env[@]}" | sort >"$E2E_WORK/start-env"
+  printf '%s\n' "${start_env[@]}" | grep -Ev "$spent" | sort >"$E2E_WORK/start-env"
   diff -u "$E2E_WORK/start-env" "$E2E_WORK/child-env" >"$E2E_WORK/env.diff" ||
-    e2e_fail "$name: xdg-open got another environment than the program's (- start, + child):
+    e2e_fail "$name: xdg-open got another environment than the program's, less the launch ids (- start, + child):
 $(cat "$E2E_WORK/env.diff")"
-  echo "ok: $name: xdg-open gets the program's own environment, $(wc -l <"$E2E_WORK/child-env") variables, nothing added"
+  spent_given=$(printf '%s\n' "${start_env[@]}" | grep -cE "$spent" || true)
+  echo "ok: $name: xdg-open gets the program's own environment, $(wc -l <"$E2E_WORK/child-env") variables, nothing added, $spent_given launch ids left out"
 
   # The program ignores SIGPIPE; its child must not, unless the program's starter did.
   ignored=$(awk '/^SigIgn:/ { print $2 }' "$E2E_WORK/child-signals")

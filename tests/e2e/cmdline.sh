@@ -16,7 +16,9 @@ usage_first_line="Usage: tremalux [OPTION]"
 # Each case: a name, the arguments (in the shell's quoting), the exit status, and what is printed:
 # "usage" (the usage on standard output, nothing on standard error), "version" (the version line
 # on standard output), or "unknown:TEXT" (standard output empty; on standard error exactly the line
-# "tremalux: unknown option 'TEXT'" and the hint).
+# "tremalux: unknown option 'TEXT'" and the hint), then the locale (C.UTF-8 unless a row names
+# another). In the line, a byte that is no character is written \xHH; a control, a separator or a
+# bidirectional control \xHH below U+0080 and \uHHHH above; a backslash \\.
 cases=(
   "--help|--help|0|usage"
   "-h|-h|0|usage"
@@ -31,14 +33,23 @@ cases=(
   "a word that is no option|tickets|2|unknown:tickets"
   "an empty argument|''|2|unknown:"
   "a newline in the argument stays on the one line|\$'--a\\nb'|2|unknown:--a\\x0ab"
+  "an escape sequence (ESC [ 2 J) and DEL|\$'\\x1b[2J\\x7f'|2|unknown:\\x1b[2J\\x7f"
+  "a raw C1 byte (CSI, 0x9b) is no UTF-8|\$'\\x9b31mred'|2|unknown:\\x9b31mred"
+  "C1 controls as characters (U+009B, U+0085, U+0080)|\$'\\xc2\\x9b31m\\xc2\\x85\\xc2\\x80'|2|unknown:\\u009b31m\\u0085\\u0080"
+  "the line and paragraph separators (U+2028, U+2029)|\$'a\\xe2\\x80\\xa8b\\xe2\\x80\\xa9c'|2|unknown:a\\u2028b\\u2029c"
+  "the bidirectional controls|\$'<\\xe2\\x80\\x8e\\xe2\\x80\\x8f\\xe2\\x80\\xaa\\xe2\\x80\\xab\\xe2\\x80\\xac\\xe2\\x80\\xad\\xe2\\x80\\xae\\xe2\\x81\\xa6\\xe2\\x81\\xa7\\xe2\\x81\\xa8\\xe2\\x81\\xa9\\xd8\\x9c>'|2|unknown:<\\u200e\\u200f\\u202a\\u202b\\u202c\\u202d\\u202e\\u2066\\u2067\\u2068\\u2069\\u061c>"
+  "bytes that are no UTF-8 (stray, overlong, surrogate, cut short)|\$'\\x80\\xc0\\xaf\\xed\\xa0\\x80\\xf4\\x90\\x80\\x80\\xe2\\x82'|2|unknown:\\x80\\xc0\\xaf\\xed\\xa0\\x80\\xf4\\x90\\x80\\x80\\xe2\\x82"
+  "letters of any script stay as they are|\$'caf\\xc3\\xa9-\\xce\\xb1\\xce\\xb2-\\xe6\\x95\\xb0-\\xf0\\x9f\\x8e\\xb2'|2|unknown:café-αβ-数-🎲"
+  "a backslash is doubled, so that no escape is ambiguous|'--a\\x0ab'|2|unknown:--a\\\\x0ab"
+  "a terminal without UTF-8 (LC_ALL=C) gets every byte above ASCII escaped|\$'caf\\xc3\\xa9'|2|unknown:caf\\xc3\\xa9|C"
   "the first argument decides|--version --bogus|0|version"
 )
 failed=0
 for row in "${cases[@]}"; do
-  IFS='|' read -r name argstr status expected <<<"$row"
+  IFS='|' read -r name argstr status expected locale <<<"$row"
   eval "args=($argstr)"
   rc=0
-  ASAN_OPTIONS="$(traced_asan_options)" timeout -k 5 60 strace -f -qq -e trace=connect -o "$E2E_WORK/connect.log" \
+  LC_ALL=${locale:-C.UTF-8} ASAN_OPTIONS="$(traced_asan_options)" timeout -k 5 60 strace -f -qq -e trace=connect -o "$E2E_WORK/connect.log" \
     "$TREMALUX" "${args[@]}" >"$E2E_WORK/out" 2>"$E2E_WORK/err" </dev/null || rc=$?
   problem=
   out=$(cat "$E2E_WORK/out")

@@ -1,12 +1,21 @@
 #!/usr/bin/env bash
-# Started where no display can be reached, the program must end with exit code 1 and exactly one
-# line on stderr, not with the toolkit's abort (a signal and a core dump).
+# Started where no display can be reached, or where it cannot work (a screen Qt cannot paint on,
+# too few free file descriptors), the program must end with exit code 1 and exactly one line on
+# stderr, not with the toolkit's abort (a signal and a core dump), a crash or a window that
+# paints nothing.
 #
 #   nodisplay.sh TREMALUX-BINARY
 set -euo pipefail
 tremalux=${1:?usage: $0 TREMALUX-BINARY}
 work=$(mktemp -d "${TMPDIR:-/tmp}/tremalux-nodisplay.XXXXXX")
-trap 'rm -rf "$work"' EXIT
+servers=()
+finish() {
+  local pid
+  for pid in "${servers[@]}"; do kill "$pid" 2>/dev/null || true; done
+  for pid in "${servers[@]}"; do wait "$pid" 2>/dev/null || true; done
+  rm -rf "$work"
+}
+trap finish EXIT
 # A crash must show as a signal in the exit status, not leave core files about.
 ulimit -c 0
 
@@ -37,15 +46,18 @@ cases=(
 )
 
 failed=0
-for row in "${cases[@]}"; do
-  name=${row%%|*}
-  rest=${row#*|}
-  expected=${rest%|*}
-  read -ra env_args <<<"${rest##*|}"
-  rc=0
+# check_row NAME EXPECTED NOFILE ENV...: runs the program in the environment ENV (changes to the
+# caller's, without XDG_RUNTIME_DIR), with at most NOFILE open files unless that is "-", and
+# checks for exit code 1 and the one line.
+check_row() {
+  local name=$1 expected=$2 nofile=$3
+  shift 3
+  local rc=0 lines problem
   # A generous limit only to turn a hang into a clear failure.
-  env -u XDG_RUNTIME_DIR "${env_args[@]}" timeout -k 10 120 "$tremalux" \
-    >"$work/out" 2>"$work/err" </dev/null || rc=$?
+  (
+    [ "$nofile" = - ] || ulimit -n "$nofile"
+    exec env -u XDG_RUNTIME_DIR "$@" timeout -k 10 120 "$tremalux" >"$work/out" 2>"$work/err" </dev/null
+  ) || rc=$?
   lines=$(wc -l <"$work/err")
   # A last line without its newline still counts as a line.
   [ -s "$work/err" ] && [ -n "$(tail -c 1 "$work/err")" ] && lines=$((lines + 1))
@@ -68,5 +80,62 @@ for row in "${cases[@]}"; do
   else
     echo "ok: $name: exit code 1 and the line: $(cat "$work/err")"
   fi
+}
+
+for row in "${cases[@]}"; do
+  name=${row%%|*}
+  rest=${row#*|}
+  expected=${rest%|*}
+  read -ra env_args <<<"${rest##*|}"
+  check_row "$name" "$expected" - "${env_args[@]}"
 done
+
+# --- with an X server ---------------------------------------------------------------------------
+# x_server DEPTH: starts an Xvfb of the given depth on a display it picks itself, no window
+# manager, and prints the display's name once the server answers.
+x_server() {
+  local depth=$1 file="$work/display-$1" end
+  Xvfb -displayfd 3 -screen 0 "1280x1024x$depth" -nolisten tcp 3>"$file" >"$work/xvfb-$depth.log" 2>&1 &
+  servers+=($!)
+  end=$((SECONDS + 30))
+  until grep -qsE '^[0-9]+$' "$file" && DISPLAY=":$(cat "$file")" xprop -root >/dev/null 2>&1; do
+    ((SECONDS < end)) || { echo "FAIL: Xvfb at depth $depth did not start" >&2; exit 1; }
+    sleep 0.1
+  done
+}
+x_server 8
+x_server 16
+eight=":$(cat "$work/display-8")" sixteen=":$(cat "$work/display-16")"
+# On a screen of 8 bits per pixel (a palette) Qt has no image format to paint the window in: every
+# paint fails, and the first text cursor crashes Qt.
+check_row "an 8-bit palette screen (Xvfb -screen 0 1280x1024x8)" \
+  "^tremalux: cannot start: .*cannot paint .*\\(8 bits per pixel\\)" - \
+  -u WAYLAND_DISPLAY QT_QPA_PLATFORM= DISPLAY="$eight"
+# With the descriptors used up, GLib would abort with a trap once Qt's event loop makes its wake-up.
+check_row "8 file descriptors in all (ulimit -n 8), on a screen that works" \
+  "^tremalux: cannot start: too many open files: fewer than [0-9]+ file descriptors are free \\(ulimit -n is 8\\)$" 8 \
+  -u WAYLAND_DISPLAY QT_QPA_PLATFORM= DISPLAY="$sixteen"
+
+# A 16-bit screen is one Qt can paint on: the window comes up, and SIGTERM ends the program as usual.
+HOME="$work" DISPLAY="$sixteen" QT_QPA_PLATFORM=xcb timeout -k 10 120 "$tremalux" >"$work/out" 2>"$work/err" </dev/null &
+app=$!
+end=$((SECONDS + 30))
+until DISPLAY="$sixteen" xdotool search --onlyvisible --pid "$app" --name '^TREMALUX$' >/dev/null 2>&1; do
+  if ! kill -0 "$app" 2>/dev/null || ((SECONDS >= end)); then
+    echo "FAIL: on a 16-bit screen no window came up; stderr was:" >&2
+    sed 's/^/    /' "$work/err" >&2
+    kill "$app" 2>/dev/null || true
+    exit 1
+  fi
+  sleep 0.1
+done
+kill -TERM "$app"
+rc=0
+wait "$app" || rc=$?
+if [ "$rc" -ne 0 ]; then
+  echo "FAIL: on a 16-bit screen SIGTERM ended the program with $rc, not 0" >&2
+  failed=1
+else
+  echo "ok: a 16-bit screen: the window comes up, and SIGTERM ends the program with 0"
+fi
 exit "$failed"

@@ -92,3 +92,91 @@ for row in "${cases[@]}"; do
     echo "ok: $name: the program is on that bus"
   fi
 done
+
+# --- a session bus that takes the connection and never answers ----------------------------------
+# A stopped dbus-daemon, or a broken proxy: the kernel, or the listener, takes the connection, and
+# no byte ever comes back. Qt would wait for the bus's answer for ever, in the main thread; the
+# program asks the bus itself before Qt starts and, without an answer within about a second,
+# starts without a bus, saying so in one line. SIGTERM while it waits for the answer ends it at
+# once. The listener counts the connections it took: only the program's own question may reach it.
+cat >"$E2E_WORK/silent-bus.py" <<'PY'
+import socket, sys
+name, count_file = sys.argv[1], sys.argv[2]
+listener = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
+listener.bind(name.replace("@", "\0", 1) if name.startswith("@") else name)
+listener.listen(16)
+open(count_file, "w").write("0\n")
+taken = []
+while True:
+    connection, _ = listener.accept()
+    taken.append(connection)
+    open(count_file, "w").write("%d\n" % len(taken))
+PY
+
+# silent_bus NAME: starts a listener at the socket NAME (a leading @ for the abstract namespace)
+# that takes connections and never answers; its count of connections goes to silent-N.count.
+silent_bus() {
+  SILENT_COUNT="$E2E_WORK/silent-$run.count"
+  python3 "$E2E_WORK/silent-bus.py" "$1" "$SILENT_COUNT" >"$E2E_WORK/silent-$run.log" 2>&1 &
+  e2e_track $!
+  count_written() { [ -s "$SILENT_COUNT" ]; }
+  wait_until "$E2E_TIMEOUT" count_written || e2e_fail "the silent listener at $1 did not start"
+}
+connections_taken() { cat "$SILENT_COUNT"; }
+readonly SILENT_LINE="tremalux: the session bus does not answer; starting without it, out of reach of screen readers"
+
+# Each case: a name, where the silent bus listens ("file", "abstract" or "socket" for
+# $XDG_RUNTIME_DIR/bus), and what the program's DBUS_SESSION_BUS_ADDRESS holds.
+silent_cases=(
+  "a silent bus named by DBUS_SESSION_BUS_ADDRESS|file|bus"
+  "a silent bus in the abstract namespace|abstract|bus"
+  "a silent bus at \$XDG_RUNTIME_DIR/bus only|socket|unset"
+)
+for row in "${silent_cases[@]}"; do
+  IFS='|' read -r name where variable <<<"$row"
+  for ending in window signal; do
+    run=$((APP_RUNS + 1))
+    home="$E2E_WORK/home-$run"
+    runtime="$E2E_WORK/runtime-$run"
+    mkdir -p "$home"
+    mkdir -m 700 "$runtime"
+    case $where in
+      file) socket="$E2E_WORK/silent-bus-$run" address="unix:path=$socket" ;;
+      abstract) socket="@tremalux-e2e-silent-$$-$run" address="unix:abstract=${socket#@}" ;;
+      socket) socket="$runtime/bus" address= ;;
+    esac
+    silent_bus "$socket"
+    start_env=(-u DBUS_SESSION_BUS_ADDRESS -u AT_SPI_BUS_ADDRESS -u XDG_CONFIG_HOME -u XDG_CACHE_HOME
+      -u XDG_DATA_HOME HOME="$home" XDG_RUNTIME_DIR="$runtime")
+    [ "$variable" = bus ] && start_env+=(DBUS_SESSION_BUS_ADDRESS="$address")
+    if [ "$ending" = window ]; then
+      app_start "${start_env[@]}"
+      [ "$(connections_taken)" = 1 ] ||
+        e2e_fail "$name: the silent bus took $(connections_taken) connections, not only the program's question"
+      err=$(cat "$E2E_WORK/app-$APP_RUNS.err")
+      [ "$err" = "$SILENT_LINE" ] || e2e_fail "$name: standard error is not the one line \"$SILENT_LINE\": '$err'"
+      kill -TERM "$APP_PID"
+      app_wait_exit
+      [ "$APP_RC" -eq 0 ] || e2e_fail "$name: SIGTERM ended the program with exit code $APP_RC"
+      echo "ok: $name: the window comes up without the bus, and one line says so"
+    else
+      APP_RUNS=$run
+      env "${start_env[@]}" "$TREMALUX" >"$E2E_WORK/app-$run.log" 2>"$E2E_WORK/app-$run.err" &
+      APP_PID=$!
+      e2e_track "$APP_PID"
+      asked() { [ "$(connections_taken)" = 1 ]; }
+      wait_until "$E2E_TIMEOUT" asked || e2e_fail "$name: the program never connected to the silent bus"
+      kill -TERM "$APP_PID"
+      sent=$EPOCHREALTIME
+      gone_within_a_second() {
+        app_ended || return 1
+        awk -v a="$sent" -v b="$EPOCHREALTIME" 'BEGIN { exit !(b - a < 1) }' || e2e_fail "$name: SIGTERM took over a second"
+      }
+      wait_until 5 gone_within_a_second || e2e_fail "$name: SIGTERM while the program waited for the bus did not end it"
+      APP_RC=0
+      wait "$APP_PID" || APP_RC=$?
+      [ "$APP_RC" -eq 0 ] || e2e_fail "$name: SIGTERM ended the program with exit code $APP_RC"
+      echo "ok: $name: SIGTERM while the program waits for the bus's answer ends it with 0 within a second"
+    fi
+  done
+done

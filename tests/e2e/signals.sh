@@ -1,6 +1,7 @@
 # The process's signals: SIGTERM and SIGHUP end the program with exit code 0 however many arrive
-# and whenever they come (back to back, in a burst, during the start-up); a SIGHUP that the starter
-# ignored (nohup) stays ignored; and a standard error nobody reads does not kill the program.
+# and whenever they come (back to back, in a burst, during the start-up, with the X server stopped
+# before, during or after the start-up); a SIGHUP that the starter ignored (nohup) stays ignored;
+# and a standard error nobody reads does not kill the program.
 # Run by harness.sh, which provides the X server, openbox and the helpers.
 
 readonly EXIT="474 195"
@@ -76,3 +77,76 @@ for ending in EXIT SIGTERM; do
   ended_with_0 "with a dead standard error, $ending"
 done
 exec {dead_stderr}>&-
+
+# --- with the X server stopped ------------------------------------------------------------------
+# A frozen X server (kill -STOP on the Xvfb) answers nothing: Qt's start-up waits for its replies
+# for ever, and so does anything the loop or the way out asks of it. SIGTERM must still end the
+# program: within a second while it starts, and within the grace the program gives its way out
+# once the loop runs. The server goes on again whatever way the test ends.
+stop_x() { kill -STOP "$xvfb_pid"; }
+go_on_x() { kill -CONT "$xvfb_pid" 2>/dev/null || true; }
+trap 'rc=$?; go_on_x; (exit $rc); e2e_cleanup' EXIT
+
+# The program's first socket is its X connection: with the session bus kept off (an address where
+# nothing listens), Qt opens no other before it. No command runs for the check (test -S follows the
+# descriptor's link to the socket), so it sees the connection well within the start-up.
+has_socket() {
+  local fd
+  for fd in /proc/"$APP_PID"/fd/*; do [ -S "$fd" ] && return 0; done
+  return 1
+}
+
+# ended_within SECONDS WHAT: the program ends within SECONDS of now, with 0. (A failure leaves
+# through the trap, which lets the server go on.)
+ended_within() {
+  local limit=$1 what=$2 start=$EPOCHREALTIME elapsed
+  while kill -0 "$APP_PID" 2>/dev/null; do
+    elapsed=$(awk -v a="$start" -v b="$EPOCHREALTIME" 'BEGIN { print b - a }')
+    awk -v e="$elapsed" -v l="$limit" 'BEGIN { exit !(e > l) }' && e2e_fail "$what: still running ${elapsed}s after the signal"
+    sleep 0.02
+  done
+  elapsed=$(awk -v a="$start" -v b="$EPOCHREALTIME" 'BEGIN { printf "%.2f", b - a }')
+  APP_RC=0
+  wait "$APP_PID" || APP_RC=$?
+  [ "$APP_RC" -eq 0 ] || e2e_fail "$what: exit code $APP_RC, not 0"
+  echo "ok: $what: ended ${elapsed}s after the signal with exit code 0"
+}
+
+# start_bare: the program, without waiting for a window.
+start_bare() {
+  APP_RUNS=$((APP_RUNS + 1))
+  DBUS_SESSION_BUS_ADDRESS=unix:path=/dev/null "$TREMALUX" >"$E2E_WORK/app-$APP_RUNS.log" 2>"$E2E_WORK/app-$APP_RUNS.err" &
+  APP_PID=$!
+  e2e_track "$APP_PID"
+}
+
+for signal in TERM HUP; do
+  # Stopped before the program starts: it connects (the kernel takes the connection for the
+  # server) and waits for the server's first reply.
+  stop_x
+  start_bare
+  wait_until "$E2E_TIMEOUT" has_socket || e2e_fail "the program made no X connection ($(app_state))"
+  sleep 0.3
+  kill "-$signal" "$APP_PID"
+  ended_within 1 "SIG$signal with the X server stopped before the program connected"
+  go_on_x
+
+  # Stopped the moment the program's X connection is there: somewhere in Qt's start-up, before
+  # the window shows.
+  start_bare
+  until has_socket; do kill -0 "$APP_PID" 2>/dev/null || e2e_fail "the program ended at start ($(app_state))"; done
+  stop_x
+  sleep 0.3
+  kill "-$signal" "$APP_PID"
+  ended_within 1 "SIG$signal with the X server stopped while the program started"
+  go_on_x
+done
+
+# Stopped with the window up and the loop running: the loop, or the way out, waits on the server;
+# the grace the signal set ends the program.
+app_start DBUS_SESSION_BUS_ADDRESS=unix:path=/dev/null
+sleep 0.3
+stop_x
+kill -TERM "$APP_PID"
+ended_within 4 "SIGTERM with the X server stopped while the window was up"
+go_on_x

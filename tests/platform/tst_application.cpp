@@ -12,7 +12,9 @@
 #include <csignal>
 #include <memory>
 #include <stdexcept>
+#include <sys/wait.h>
 #include <unistd.h>
+#include <utility>
 
 namespace {
 int argcForApp = 1;
@@ -28,6 +30,7 @@ class ApplicationTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void init();
     void cleanup();
 
@@ -41,8 +44,8 @@ private slots:
     void firstFormCreatedIsTheMainForm();
     void formIsBorderlessOnTopAndFixedInSize();
     void runShowsTheMainFormAndEndsWhenItCloses();
-    void sessionEndSignalEndsTheLoopWithExitCode0_data();
-    void sessionEndSignalEndsTheLoopWithExitCode0();
+    void sessionEndSignalEndsTheProgramWithExitCode0_data();
+    void sessionEndSignalEndsTheProgramWithExitCode0();
     void minimizeMinimizesOnce();
 
 private:
@@ -51,6 +54,12 @@ private:
     std::unique_ptr<TApplication> app;
     QStringList reports;
 };
+
+// As a program's main does first: the session-end signals are caught from here on.
+void ApplicationTest::initTestCase()
+{
+    beginProcess();
+}
 
 void ApplicationTest::init()
 {
@@ -257,45 +266,80 @@ void ApplicationTest::runShowsTheMainFormAndEndsWhenItCloses()
     QVERIFY(!form->isVisible());
 }
 
-void ApplicationTest::sessionEndSignalEndsTheLoopWithExitCode0_data()
+// A copy of the process raises the signal: the exit status it ends with (128 + the signal when
+// the signal killed it), or 3 when the signal left it running.
+int statusAfterSignalInACopy(int signal)
 {
-    QTest::addColumn<int>("signal");
-    QTest::addColumn<bool>("beforeTheLoop");
-    QTest::newRow("SIGTERM, as at log-off") << int(SIGTERM) << false;
-    QTest::newRow("SIGHUP, as when the session goes") << int(SIGHUP) << false;
-    QTest::newRow("SIGTERM during the start-up, before the loop runs") << int(SIGTERM) << true;
-    QTest::newRow("SIGHUP during the start-up, before the loop runs") << int(SIGHUP) << true;
+    const pid_t child = fork();
+    if (child == 0) {
+        raise(signal);
+        _exit(3);
+    }
+    int status = 0;
+    if (child < 0 || waitpid(child, &status, 0) != child)
+        return -1;
+    return WIFSIGNALED(status) ? 128 + WTERMSIG(status) : WEXITSTATUS(status);
 }
 
-void ApplicationTest::sessionEndSignalEndsTheLoopWithExitCode0()
+void ApplicationTest::sessionEndSignalEndsTheProgramWithExitCode0_data()
+{
+    QTest::addColumn<int>("signal");
+    QTest::addColumn<QString>("when");
+    for (const auto& [signal, name] :
+         {std::pair{int(SIGTERM), "SIGTERM"}, std::pair{int(SIGHUP), "SIGHUP"}}) {
+        for (const char* when :
+             {"before the loop", "while the loop starts", "while the loop runs", "after the loop"})
+            QTest::addRow("%s %s", name, when) << signal << QString::fromLatin1(when);
+    }
+}
+
+// Until the loop has gone through what was queued before it, and again once it has ended, the
+// handler ends the process itself (the start-up may be waiting on a server for ever); while the
+// loop runs, the signal ends the loop, and the watchdog that bounds the way out is set.
+void ApplicationTest::sessionEndSignalEndsTheProgramWithExitCode0()
 {
     QFETCH(int, signal);
-    QFETCH(bool, beforeTheLoop);
+    QFETCH(QString, when);
     TForm* form = nullptr;
     app->CreateForm(form);
     form->setPlacement(164, 149, 522, 241);
-    // Two at once each time: the second finds the handler as the first did.
-    const auto twice = [signal] {
-        raise(signal);
-        raise(signal);
-    };
-    QVERIFY(sessionEndSignalFd() >= 0);
-    if (beforeTheLoop)
-        twice();
-    else
-        QTimer::singleShot(0, this, twice);
+    int copyStatus = -2;
+    const auto signalInACopy = [&] { copyStatus = statusAfterSignalInACopy(signal); };
+    if (when == QLatin1String("before the loop")) {
+        signalInACopy();
+        QCOMPARE(copyStatus, 0);
+        return;
+    }
+    if (when == QLatin1String("while the loop runs")) {
+        // Two at once: the second finds the handler as the first did. Queued from inside the
+        // loop, after what the loop found queued when it began.
+        QTimer::singleShot(0, this, [signal] {
+            QTimer::singleShot(0, [signal] {
+                raise(signal);
+                raise(signal);
+            });
+        });
+    } else {
+        // Queued before the loop begins: the loop's first round runs it.
+        QTimer::singleShot(0, this, [&] {
+            if (when == QLatin1String("while the loop starts"))
+                signalInACopy();
+            form->Close();
+        });
+    }
     const GuardedRun run = runGuarded();
     QCOMPARE(run.exitCode, 0);
-    QVERIFY2(!run.timedOut, "the signal should end the loop");
-    // The handler stays after the loop, until the process ends: with the default disposition
-    // back, this would end the test with 128 + signal.
-    struct sigaction after = {};
-    sigaction(signal, nullptr, &after);
-    QVERIFY(after.sa_handler != SIG_DFL && after.sa_handler != SIG_IGN);
-    raise(signal);
-    // What that signal left in the pipe would end the next test's loop at once.
-    char bytes[64];
-    while (read(sessionEndSignalFd(), bytes, sizeof bytes) > 0) {}
+    QVERIFY2(!run.timedOut, "the loop should have ended");
+    if (when == QLatin1String("while the loop runs")) {
+        // The watchdog is set, and cancelled here: it would end this test program.
+        const unsigned left = alarm(0);
+        QVERIFY2(left > 0 && left <= sessionEndGrace, qPrintable(QString::number(left)));
+    } else if (when == QLatin1String("while the loop starts")) {
+        QCOMPARE(copyStatus, 0);
+    } else {
+        signalInACopy();
+        QCOMPARE(copyStatus, 0);
+    }
 }
 
 void ApplicationTest::minimizeMinimizesOnce()
