@@ -78,15 +78,29 @@ struct NumberOption {
     long* value;
 };
 
+// One option "--name" of a probe that takes no value; it sets *value to true.
+struct FlagOption {
+    const char* name;
+    bool* value;
+};
+
 // Reads the probe's options up to "--"; returns the index in argv of the program to run after
 // it, or 0 when the command line is wrong.
-inline int readOptions(int argc, char** argv, std::initializer_list<NumberOption> options)
+inline int readOptions(int argc, char** argv, std::initializer_list<NumberOption> options,
+                       std::initializer_list<FlagOption> flags = {})
 {
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         if (a == "--")
             return i + 1 < argc ? i + 1 : 0;
         bool known = false;
+        for (const FlagOption& f : flags) {
+            if (a == f.name) {
+                *f.value = true;
+                known = true;
+                break;
+            }
+        }
         for (const NumberOption& o : options) {
             if (a == o.name) {
                 if (i + 1 >= argc || !readNumber(argv[++i], o.low, o.high, *o.value))
@@ -118,7 +132,9 @@ inline Display* openWatchingRoot(const char* probe)
 }
 
 // Forks and runs argv[0] with its arguments; the child does not keep the probe's X connection.
-// Returns the child's process id, or -1 when fork() fails.
+// Returns the child's process id, or -1 when fork() fails. The child gets SIGINT back at its
+// default: a probe started in the background of a shell without job control inherits it ignored,
+// and the start-up probe ends a program with SIGINT at its first frame.
 inline pid_t startProgram(Display* dpy, char** argv, const char* probe)
 {
     const pid_t pid = fork();
@@ -128,6 +144,7 @@ inline pid_t startProgram(Display* dpy, char** argv, const char* probe)
     }
     if (pid == 0) {
         close(ConnectionNumber(dpy));
+        signal(SIGINT, SIG_DFL);
         execvp(argv[0], argv);
         std::fprintf(stderr, "%s: cannot run %s: %s\n", probe, argv[0], std::strerror(errno));
         _exit(127);

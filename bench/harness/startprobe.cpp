@@ -1,7 +1,8 @@
 // Measures how long a program takes from the start of its process to its first painted frame
 // on the X server, and how much resident memory it holds once it has settled.
 //
-//   tremalux-startprobe [--settle-ms N] [--timeout-ms N] [--x X --y Y] -- program [args...]
+//   tremalux-startprobe [--settle-ms N] [--timeout-ms N] [--x X --y Y] [--end-at-frame]
+//                       -- program [args...]
 //
 // The clock starts just before fork(). The probe watches the root window for new top-level
 // windows of 522 x 241 pixels and polls the pixel at (X, Y) of each (10, 10 unless told) until
@@ -10,11 +11,19 @@
 // to the same event: the frame is on the screen, not merely requested. The root of the Xvfb that
 // the harness starts is black, so nothing is navy there before the program paints.
 //
-// Prints one line, "startup_ms=<ms> cpu_ms=<ms> rss_kb=<kB> threads=<n> pid=<pid>": cpu_ms is the
-// CPU time all the program's threads had used when the frame was seen; memory and threads are
+// Prints one line, "startup_ms=<ms> cpu_ms=<ms> rss_kb=<kB> uss_kb=<kB> exe_kb=<kB> threads=<n>
+// pid=<pid>": cpu_ms is the CPU time all the program's threads had used when the frame was seen;
+// uss_kb the private memory (Private_Clean + Private_Dirty in /proc/PID/smaps), exe_kb the resident
+// pages of the program's own executable file; memory and threads are
 // taken after the settling time, then ends the program (SIGTERM, then
 // SIGKILL after two seconds). Exit code 0 on success, 1 on a time-out or an early exit of the
 // program, 2 on bad usage.
+//
+// With --end-at-frame the probe sends SIGINT as soon as it sees the frame and waits (up to the
+// time-out) for the program to end, then prints "startup_ms=<ms> pid=<pid>" alone. That is for a
+// run under valgrind's callgrind: the Qt programs keep SIGINT's default action, so the process
+// ends right there, without its clean-up, and callgrind's count is that of exec to the first
+// frame. The probe starts the program with SIGINT at its default whatever the probe inherited.
 #include "bench/harness/ProbeSupport.h"
 
 #include <X11/Xlib.h>
@@ -43,6 +52,47 @@ long statusField(pid_t pid, const std::string& name)
             return std::strtol(line.c_str() + key.size(), nullptr, 10);
     }
     return -1;
+}
+
+// From /proc/PID/smaps: the private memory (USS: Private_Clean + Private_Dirty of every mapping)
+// and the resident pages of the program's own executable file, in kB; -1 when unreadable.
+struct PrivateMemory {
+    long ussKb = -1;
+    long executableKb = -1;
+};
+
+PrivateMemory privateMemory(pid_t pid)
+{
+    const std::string proc = "/proc/" + std::to_string(pid);
+    char target[4096];
+    const ssize_t n = readlink((proc + "/exe").c_str(), target, sizeof target - 1);
+    const std::string exe = n > 0 ? std::string(target, std::size_t(n)) : std::string();
+    std::ifstream smaps(proc + "/smaps");
+    PrivateMemory m;
+    if (!smaps)
+        return m;
+    m.ussKb = 0;
+    m.executableKb = 0;
+    bool ofExecutable = false;
+    std::string line;
+    while (std::getline(smaps, line)) {
+        // A mapping's header starts with its address range ("5571c000-5571d000 r--p ..."); its
+        // fields are "Name:   N kB".
+        const std::size_t colon = line.find(':');
+        if (colon == std::string::npos || line.find(' ') < colon) {
+            const std::size_t slash = line.find('/');
+            ofExecutable = !exe.empty() && slash != std::string::npos
+                           && line.compare(slash, std::string::npos, exe) == 0;
+            continue;
+        }
+        const std::string name = line.substr(0, colon);
+        const long kb = std::strtol(line.c_str() + colon + 1, nullptr, 10);
+        if (name == "Private_Clean" || name == "Private_Dirty")
+            m.ussKb += kb;
+        else if (name == "Rss" && ofExecutable)
+            m.executableKb += kb;
+    }
+    return m;
 }
 
 // CPU time of all the program's threads so far, in milliseconds (the first field of each
@@ -83,9 +133,9 @@ bool isBannerNavy(unsigned long pixel, const Visual* visual)
 
 int usage()
 {
-    std::fprintf(
-        stderr,
-        "usage: tremalux-startprobe [--settle-ms N] [--timeout-ms N] [--x X --y Y] -- program [args...]\n");
+    std::fprintf(stderr, "usage: tremalux-startprobe [--settle-ms N] [--timeout-ms N] [--x X --y Y] "
+                         "[--end-at-frame] -- program "
+                         "[args...]\n");
     return 2;
 }
 
@@ -97,11 +147,13 @@ int main(int argc, char** argv)
     long timeoutMs = 10000;
     long px = 10;
     long py = 10;
+    bool endAtFrame = false;
     const int program = readOptions(argc, argv,
                                     {{"--settle-ms", 0, 600000, &settleMs},
                                      {"--timeout-ms", 0, 600000, &timeoutMs},
                                      {"--x", 0, WindowWidth - 1, &px},
-                                     {"--y", 0, WindowHeight - 1, &py}});
+                                     {"--y", 0, WindowHeight - 1, &py}},
+                                    {{"--end-at-frame", &endAtFrame}});
     if (program == 0)
         return usage();
 
@@ -131,6 +183,10 @@ int main(int argc, char** argv)
             XDestroyImage(img);
             if (hit) {
                 painted = nowMs();
+                if (endAtFrame) {
+                    kill(pid, SIGINT);
+                    break;
+                }
                 paintedCpu = cpuMs(pid);
                 break;
             }
@@ -149,11 +205,28 @@ int main(int argc, char** argv)
         sleepUs(250);
     }
 
+    if (endAtFrame) {
+        // The program ends on the signal; under callgrind it then writes its figures first.
+        while (!childGone(pid)) {
+            if (nowMs() - t0 > timeoutMs) {
+                std::fprintf(stderr, "tremalux-startprobe: %s did not end on SIGINT within %ld ms\n",
+                             argv[program], timeoutMs);
+                endChild(pid);
+                return 1;
+            }
+            sleepUs(10000);
+        }
+        std::printf("startup_ms=%.2f pid=%d\n", painted - t0, static_cast<int>(pid));
+        XCloseDisplay(dpy);
+        return 0;
+    }
+
     sleepUs(settleMs * 1000);
     const long rss = statusField(pid, "VmRSS");
     const long threads = statusField(pid, "Threads");
-    std::printf("startup_ms=%.2f cpu_ms=%.2f rss_kb=%ld threads=%ld pid=%d\n", painted - t0, paintedCpu, rss,
-                threads, static_cast<int>(pid));
+    const PrivateMemory own = privateMemory(pid);
+    std::printf("startup_ms=%.2f cpu_ms=%.2f rss_kb=%ld uss_kb=%ld exe_kb=%ld threads=%ld pid=%d\n",
+                painted - t0, paintedCpu, rss, own.ussKb, own.executableKb, threads, static_cast<int>(pid));
     std::fflush(stdout);
     endChild(pid);
     XCloseDisplay(dpy);
