@@ -29,7 +29,7 @@
 # move). Each idle case (program x state) runs on an X server of its own, all cases at
 # once, so the idle part takes about idle-rounds x (idle-seconds + 15) seconds; start-up and the
 # CHOOSE round trips run alone on one server so that nothing else competes with them. With the
-# defaults the whole run takes about five minutes.
+# defaults the whole run takes about seven minutes.
 set -euo pipefail
 
 here=$(cd "$(dirname "$0")" && pwd)
@@ -57,7 +57,7 @@ while [ $# -gt 0 ]; do
       instr_runs=$2; shift 2 ;;
     --presses) [ $# -ge 2 ] && is_count "$2" || die "--presses needs a whole number from 1 to 1000"; presses=$2; shift 2 ;;
     --program)
-      [ $# -ge 2 ] && [[ "$2" =~ ^[A-Za-z0-9_.-]+=.+ ]] || die "--program needs LABEL=PATH"
+      [ $# -ge 2 ] && [[ "$2" =~ ^[A-Za-z0-9_.-]+=.+ ]] || die "--program needs LABEL=PATH (LABEL of letters, digits and _.-)"
       extra_labels+=("${2%%=*}"); extra_paths+=("$(realpath -m -- "${2#*=}")"); shift 2 ;;
     --idle-seconds) [ $# -ge 2 ] && is_count "$2" || die "--idle-seconds needs a whole number from 1 to 1000"; idle_s=$2; shift 2 ;;
     --idle-rounds) [ $# -ge 2 ] && is_count "$2" || die "--idle-rounds needs a whole number from 1 to 1000"; idle_runs=$2; shift 2 ;;
@@ -66,7 +66,7 @@ while [ $# -gt 0 ]; do
       case "$2" in start|idle|choose|xchoose) parts+=("$2") ;; *) die "--only takes start, idle, choose or xchoose, not '$2'" ;; esac
       shift 2 ;;
     --keep-logs) keep_logs=1; shift ;;
-    -h|--help) sed -n '2,35p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
+    -h|--help) sed -n '2,32p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
     *) die "unknown argument '$1' (see --help)" ;;
   esac
 done
