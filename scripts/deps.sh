@@ -5,8 +5,8 @@
 #                           (it draws the icon at each size) and dpkg-dev for the package
 #   scripts/deps.sh test    the above plus test, benchmark, fuzzing and X server tools, the
 #                           package linters, the accessibility bus with pyatspi for the
-#                           screen-reader test (the harness also needs XTEST, Python 3
-#                           with Tk and valgrind)
+#                           screen-reader test (the harness also needs XTEST and Python 3
+#                           with Tk)
 set -euo pipefail
 
 build_pkgs=(
@@ -22,8 +22,8 @@ test_pkgs=(
   xvfb xauth openbox icewm wmctrl xdotool xclip x11-utils imagemagick libx11-dev
   file desktop-file-utils
   lintian appstream man-db bsdextrautils
-  at-spi2-core python3-pyatspi dbus-x11 dbus-daemon dbus-bin strace
-  libxtst-dev python3-tk valgrind
+  at-spi2-core python3-pyatspi dbus-x11 dbus-daemon dbus-bin strace valgrind
+  libxtst-dev python3-tk
 )
 
 want=("${build_pkgs[@]}")

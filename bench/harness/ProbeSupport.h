@@ -78,29 +78,15 @@ struct NumberOption {
     long* value;
 };
 
-// One option "--name" of a probe that takes no value; it sets *value to true.
-struct FlagOption {
-    const char* name;
-    bool* value;
-};
-
 // Reads the probe's options up to "--"; returns the index in argv of the program to run after
 // it, or 0 when the command line is wrong.
-inline int readOptions(int argc, char** argv, std::initializer_list<NumberOption> options,
-                       std::initializer_list<FlagOption> flags = {})
+inline int readOptions(int argc, char** argv, std::initializer_list<NumberOption> options)
 {
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         if (a == "--")
             return i + 1 < argc ? i + 1 : 0;
         bool known = false;
-        for (const FlagOption& f : flags) {
-            if (a == f.name) {
-                *f.value = true;
-                known = true;
-                break;
-            }
-        }
         for (const NumberOption& o : options) {
             if (a == o.name) {
                 if (i + 1 >= argc || !readNumber(argv[++i], o.low, o.high, *o.value))

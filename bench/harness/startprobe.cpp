@@ -1,7 +1,7 @@
 // Measures how long a program takes from the start of its process to its first painted frame
 // on the X server, and how much resident memory it holds once it has settled.
 //
-//   tremalux-startprobe [--settle-ms N] [--timeout-ms N] [--x X --y Y] [--end-at-frame]
+//   tremalux-startprobe [--end-at-frame] [--settle-ms N] [--timeout-ms N] [--x X --y Y]
 //                       -- program [args...]
 //
 // The clock starts just before fork(). The probe watches the root window for new top-level
@@ -11,9 +11,9 @@
 // to the same event: the frame is on the screen, not merely requested. The root of the Xvfb that
 // the harness starts is black, so nothing is navy there before the program paints.
 //
-// Prints one line, "startup_ms=<ms> cpu_ms=<ms> rss_kb=<kB> uss_kb=<kB> exe_kb=<kB> threads=<n>
+// Prints one line, "startup_ms=<ms> cpu_ms=<ms> rss_kb=<kB> dirty_kb=<kB> exe_kb=<kB> threads=<n>
 // pid=<pid>": cpu_ms is the CPU time all the program's threads had used when the frame was seen;
-// uss_kb the private memory (Private_Clean + Private_Dirty in /proc/PID/smaps), exe_kb the resident
+// dirty_kb the private dirty memory (Private_Dirty in /proc/PID/smaps), exe_kb the resident
 // pages of the program's own executable file; memory and threads are
 // taken after the settling time, then ends the program (SIGTERM, then
 // SIGKILL after two seconds). Exit code 0 on success, 1 on a time-out or an early exit of the
@@ -54,10 +54,13 @@ long statusField(pid_t pid, const std::string& name)
     return -1;
 }
 
-// From /proc/PID/smaps: the private memory (USS: Private_Clean + Private_Dirty of every mapping)
-// and the resident pages of the program's own executable file, in kB; -1 when unreadable.
+// From /proc/PID/smaps: the private dirty memory (Private_Dirty of every mapping: the heap, the
+// stacks, written data), which no other process shares whatever else runs, and the resident pages
+// of the program's own executable file, in kB; -1 when unreadable. Private_Clean is left out: a
+// library's clean pages count as private only while no other process maps them, so that figure
+// follows whatever else runs on the machine.
 struct PrivateMemory {
-    long ussKb = -1;
+    long dirtyKb = -1;
     long executableKb = -1;
 };
 
@@ -71,7 +74,7 @@ PrivateMemory privateMemory(pid_t pid)
     PrivateMemory m;
     if (!smaps)
         return m;
-    m.ussKb = 0;
+    m.dirtyKb = 0;
     m.executableKb = 0;
     bool ofExecutable = false;
     std::string line;
@@ -87,8 +90,8 @@ PrivateMemory privateMemory(pid_t pid)
         }
         const std::string name = line.substr(0, colon);
         const long kb = std::strtol(line.c_str() + colon + 1, nullptr, 10);
-        if (name == "Private_Clean" || name == "Private_Dirty")
-            m.ussKb += kb;
+        if (name == "Private_Dirty")
+            m.dirtyKb += kb;
         else if (name == "Rss" && ofExecutable)
             m.executableKb += kb;
     }
@@ -133,9 +136,8 @@ bool isBannerNavy(unsigned long pixel, const Visual* visual)
 
 int usage()
 {
-    std::fprintf(stderr, "usage: tremalux-startprobe [--settle-ms N] [--timeout-ms N] [--x X --y Y] "
-                         "[--end-at-frame] -- program "
-                         "[args...]\n");
+    std::fprintf(stderr, "usage: tremalux-startprobe [--end-at-frame] [--settle-ms N] [--timeout-ms N] "
+                         "[--x X --y Y] -- program [args...]\n");
     return 2;
 }
 
@@ -143,17 +145,22 @@ int usage()
 
 int main(int argc, char** argv)
 {
+    // The one option without a value comes first; the others are numbers, which readOptions reads
+    // from what follows it.
+    const bool endAtFrame = argc > 1 && std::strcmp(argv[1], "--end-at-frame") == 0;
+    if (endAtFrame) {
+        --argc;
+        ++argv;
+    }
     long settleMs = 1000;
     long timeoutMs = 10000;
     long px = 10;
     long py = 10;
-    bool endAtFrame = false;
     const int program = readOptions(argc, argv,
                                     {{"--settle-ms", 0, 600000, &settleMs},
                                      {"--timeout-ms", 0, 600000, &timeoutMs},
                                      {"--x", 0, WindowWidth - 1, &px},
-                                     {"--y", 0, WindowHeight - 1, &py}},
-                                    {{"--end-at-frame", &endAtFrame}});
+                                     {"--y", 0, WindowHeight - 1, &py}});
     if (program == 0)
         return usage();
 
@@ -225,8 +232,8 @@ int main(int argc, char** argv)
     const long rss = statusField(pid, "VmRSS");
     const long threads = statusField(pid, "Threads");
     const PrivateMemory own = privateMemory(pid);
-    std::printf("startup_ms=%.2f cpu_ms=%.2f rss_kb=%ld uss_kb=%ld exe_kb=%ld threads=%ld pid=%d\n",
-                painted - t0, paintedCpu, rss, own.ussKb, own.executableKb, threads, static_cast<int>(pid));
+    std::printf("startup_ms=%.2f cpu_ms=%.2f rss_kb=%ld dirty_kb=%ld exe_kb=%ld threads=%ld pid=%d\n",
+                painted - t0, paintedCpu, rss, own.dirtyKb, own.executableKb, threads, static_cast<int>(pid));
     std::fflush(stdout);
     endChild(pid);
     XCloseDisplay(dpy);
