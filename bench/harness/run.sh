@@ -390,29 +390,29 @@ wants xchoose && measure_xchoose
 # start_table MODE TITLE: one row per program, the medians of its starts and their ratios to the
 # stock-widget window's in the same rounds.
 start_table() {
-  local mode=$1 tag f i ref_ms ref_cpu ref_kb ref_dirty ref_in
+  local mode=$1 tag f i ref_ms ref_cpu ref_kb ref_anon ref_in
   echo
   echo "$2"
   printf '%-28s %8s %7s %7s %7s %8s %7s %8s %7s %9s %7s %7s %7s\n' program "start ms" "/stock" "CPU ms" "/stock" \
-    "instr M" "/stock" "RSS MiB" "/stock" "dirty KiB" "/stock" "exe KiB" threads
+    "instr M" "/stock" "RSS MiB" "/stock" "anon KiB" "/stock" "exe KiB" threads
   med() { [ -s "$2" ] && field "$1" <"$2" | median || echo nan; }
   f="$work/start.$mode.stock"
-  ref_ms=$(med startup_ms "$f"); ref_cpu=$(med cpu_ms "$f"); ref_kb=$(med rss_kb "$f"); ref_dirty=$(med dirty_kb "$f")
+  ref_ms=$(med startup_ms "$f"); ref_cpu=$(med cpu_ms "$f"); ref_kb=$(med rss_kb "$f"); ref_anon=$(med anon_kb "$f")
   ref_in=$(med instr "$work/instr.$mode.stock")
   for tag in "${start_tags[@]}"; do
     f="$work/start.$mode.$tag"
     [ -s "$f" ] || { printf '%-28s %8s\n' "${start_label[$tag]}" "no start"; continue; }
     i="$work/instr.$mode.$tag"
     awk -v l="${start_label[$tag]}" -v ms="$(med startup_ms "$f")" -v cpu="$(med cpu_ms "$f")" \
-        -v kb="$(med rss_kb "$f")" -v dirty="$(med dirty_kb "$f")" -v exe="$(med exe_kb "$f")" -v th="$(med threads "$f")" \
-        -v ins="$(med instr "$i")" -v rms="$ref_ms" -v rcpu="$ref_cpu" -v rkb="$ref_kb" -v rdirty="$ref_dirty" -v rin="$ref_in" \
+        -v kb="$(med rss_kb "$f")" -v anon="$(med anon_kb "$f")" -v exe="$(med exe_kb "$f")" -v th="$(med threads "$f")" \
+        -v ins="$(med instr "$i")" -v rms="$ref_ms" -v rcpu="$ref_cpu" -v rkb="$ref_kb" -v ranon="$ref_anon" -v rin="$ref_in" \
         -v n="$(wc -l <"$f")" -v rounds="$runs" -v ni="$([ -s "$i" ] && wc -l <"$i" || echo 0)" -v irounds="$instr_runs" '
       function num(v) { return v ~ /^[0-9.]+$/ }
       function ratio(v, r, d) { return num(v) && num(r) && r > 0 ? sprintf("%." d "fx", v / r) : "-" }
       BEGIN {
         printf "%-28s %8.1f %7s %7.1f %7s %8s %7s %8.1f %7s %9d %7s %7d %7s%s%s\n", l, ms, ratio(ms, rms, 2), cpu,
                ratio(cpu, rcpu, 2), num(ins) ? sprintf("%.1f", ins / 1e6) : "-", ratio(ins, rin, 3), kb / 1024,
-               ratio(kb, rkb, 3), dirty, ratio(dirty, rdirty, 3), exe, th, n < rounds ? "  (" n " starts)" : "",
+               ratio(kb, rkb, 3), anon, ratio(anon, ranon, 3), exe, th, n < rounds ? "  (" n " starts)" : "",
                ni < irounds ? "  (" ni " counts)" : ""
       }'
   done
@@ -422,8 +422,8 @@ if wants start; then
   start_table bus "Start-up to the first painted frame and memory 0.5 s later, with a private session bus (dbus-daemon of the harness's own):"
   start_table nobus "The same rounds without a session bus (no DBUS_SESSION_BUS_ADDRESS):"
   echo "start ms: from fork() to the first frame on the screen; CPU ms: the CPU time of all the program's threads by then;"
-  echo "instr M: instructions from exec to the first frame under callgrind (median of $instr_runs starts); dirty KiB:"
-  echo "private dirty memory; exe KiB: resident pages of the program's own executable file; ratios to the stock-widget window."
+  echo "instr M: instructions from exec to the first frame under callgrind (median of $instr_runs starts); anon KiB:"
+  echo "anonymous memory (RssAnon); exe KiB: resident pages of the program's own executable file; ratios to the stock-widget window."
   echo "Target for TREMALUX: instructions, RSS and threads at or below the stock-widget window's."
 fi
 

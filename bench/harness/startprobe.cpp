@@ -11,9 +11,9 @@
 // to the same event: the frame is on the screen, not merely requested. The root of the Xvfb that
 // the harness starts is black, so nothing is navy there before the program paints.
 //
-// Prints one line, "startup_ms=<ms> cpu_ms=<ms> rss_kb=<kB> dirty_kb=<kB> exe_kb=<kB> threads=<n>
+// Prints one line, "startup_ms=<ms> cpu_ms=<ms> rss_kb=<kB> anon_kb=<kB> exe_kb=<kB> threads=<n>
 // pid=<pid>": cpu_ms is the CPU time all the program's threads had used when the frame was seen;
-// dirty_kb the private dirty memory (Private_Dirty in /proc/PID/smaps), exe_kb the resident
+// anon_kb the anonymous memory (RssAnon: the heap, the stacks, written data), exe_kb the resident
 // pages of the program's own executable file; memory and threads are
 // taken after the settling time, then ends the program (SIGTERM, then
 // SIGKILL after two seconds). Exit code 0 on success, 1 on a time-out or an early exit of the
@@ -54,28 +54,18 @@ long statusField(pid_t pid, const std::string& name)
     return -1;
 }
 
-// From /proc/PID/smaps: the private dirty memory (Private_Dirty of every mapping: the heap, the
-// stacks, written data), which no other process shares whatever else runs, and the resident pages
-// of the program's own executable file, in kB; -1 when unreadable. Private_Clean is left out: a
-// library's clean pages count as private only while no other process maps them, so that figure
-// follows whatever else runs on the machine.
-struct PrivateMemory {
-    long dirtyKb = -1;
-    long executableKb = -1;
-};
-
-PrivateMemory privateMemory(pid_t pid)
+// The resident pages of the program's own executable file, in kB (the Rss of its mappings in
+// /proc/PID/smaps); -1 when unreadable.
+long executableKb(pid_t pid)
 {
     const std::string proc = "/proc/" + std::to_string(pid);
     char target[4096];
     const ssize_t n = readlink((proc + "/exe").c_str(), target, sizeof target - 1);
     const std::string exe = n > 0 ? std::string(target, std::size_t(n)) : std::string();
     std::ifstream smaps(proc + "/smaps");
-    PrivateMemory m;
     if (!smaps)
-        return m;
-    m.dirtyKb = 0;
-    m.executableKb = 0;
+        return -1;
+    long kbOfExecutable = 0;
     bool ofExecutable = false;
     std::string line;
     while (std::getline(smaps, line)) {
@@ -90,12 +80,10 @@ PrivateMemory privateMemory(pid_t pid)
         }
         const std::string name = line.substr(0, colon);
         const long kb = std::strtol(line.c_str() + colon + 1, nullptr, 10);
-        if (name == "Private_Dirty")
-            m.dirtyKb += kb;
-        else if (name == "Rss" && ofExecutable)
-            m.executableKb += kb;
+        if (name == "Rss" && ofExecutable)
+            kbOfExecutable += kb;
     }
-    return m;
+    return kbOfExecutable;
 }
 
 // CPU time of all the program's threads so far, in milliseconds (the first field of each
@@ -231,9 +219,13 @@ int main(int argc, char** argv)
     sleepUs(settleMs * 1000);
     const long rss = statusField(pid, "VmRSS");
     const long threads = statusField(pid, "Threads");
-    const PrivateMemory own = privateMemory(pid);
-    std::printf("startup_ms=%.2f cpu_ms=%.2f rss_kb=%ld dirty_kb=%ld exe_kb=%ld threads=%ld pid=%d\n",
-                painted - t0, paintedCpu, rss, own.dirtyKb, own.executableKb, threads, static_cast<int>(pid));
+    // Anonymous memory rather than the private one: a file's pages count as dirty until they are
+    // written back, so a freshly built program would show its own file there, and a library's
+    // clean pages count as private only while no other process maps them.
+    const long anon = statusField(pid, "RssAnon");
+    const long exe = executableKb(pid);
+    std::printf("startup_ms=%.2f cpu_ms=%.2f rss_kb=%ld anon_kb=%ld exe_kb=%ld threads=%ld pid=%d\n",
+                painted - t0, paintedCpu, rss, anon, exe, threads, static_cast<int>(pid));
     std::fflush(stdout);
     endChild(pid);
     XCloseDisplay(dpy);
