@@ -78,14 +78,16 @@ private:
             SetTabOrder(control, row.TabOrder);
         SetCursor(control, row.Cursor);
         SetHint(control, row.Hint, row.ShowHint, row.ParentShowHint);
+        // The font before the caption: a control that measures its caption (a label sizes itself to
+        // it) then measures it once, in the font it shows, and not first in the inherited one.
+        if constexpr (requires { control->setFontSpec(*row.Font); })
+            if (row.Font)
+                control->setFontSpec(*row.Font);
         if constexpr (requires { control->SetCaption(row.Caption); })
             control->SetCaption(row.Caption);
         if constexpr (requires { control->SetColor(row.Color); })
             if (row.Color.isValid())
                 control->SetColor(row.Color);
-        if constexpr (requires { control->setFontSpec(*row.Font); })
-            if (row.Font)
-                control->setFontSpec(*row.Font);
         if (row.OnClick) {
             if constexpr (requires { control->OnClick; }) {
                 const auto handler = row.OnClick;

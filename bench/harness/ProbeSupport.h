@@ -118,7 +118,9 @@ inline Display* openWatchingRoot(const char* probe)
 }
 
 // Forks and runs argv[0] with its arguments; the child does not keep the probe's X connection.
-// Returns the child's process id, or -1 when fork() fails.
+// Returns the child's process id, or -1 when fork() fails. The child gets SIGINT back at its
+// default: a probe started in the background of a shell without job control inherits it ignored,
+// and the start-up probe ends a program with SIGINT at its first frame.
 inline pid_t startProgram(Display* dpy, char** argv, const char* probe)
 {
     const pid_t pid = fork();
@@ -128,6 +130,7 @@ inline pid_t startProgram(Display* dpy, char** argv, const char* probe)
     }
     if (pid == 0) {
         close(ConnectionNumber(dpy));
+        signal(SIGINT, SIG_DFL);
         execvp(argv[0], argv);
         std::fprintf(stderr, "%s: cannot run %s: %s\n", probe, argv[0], std::strerror(errno));
         _exit(127);

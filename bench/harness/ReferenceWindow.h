@@ -1,7 +1,7 @@
 #pragma once
-// The window that both Qt references put up: frameless and always on top, 522 x 241 at 164, 149
-// like TREMALUX's, filled navy so that the start-up probe times its first frame by the same pixel
-// test as TREMALUX's banner.
+// The window that the bare window and the same-text floor put up: frameless and always on top,
+// 522 x 241 at 164, 149 like TREMALUX's, filled navy so that the start-up probe times its first
+// frame by the same pixel test as TREMALUX's banner.
 #include <QColor>
 #include <QPalette>
 #include <QString>

@@ -1,15 +1,19 @@
 #!/usr/bin/env bash
-# Whole-program figures for TREMALUX under Xvfb with openbox, side by side in one run with two Qt
-# references (the bare window and the same-text floor) and a Python 3 Tk peer. Run by hand, never
-# by the test suite; it prints figures and never fails on them.
+# Whole-program figures for TREMALUX under Xvfb with openbox, side by side in one run with Qt
+# references (the stock-widget window, which every ratio is taken against, then the same-text
+# floor and the bare window) and a Python 3 Tk peer. Run by hand, never by the test suite; it
+# prints figures and never fails on them.
 #
-#   bench/harness/run.sh [--build DIR] [--rounds N] [--presses N] [--idle-seconds S] [--idle-rounds N]
-#                        [--program LABEL=PATH]... [--only start|idle|choose|xchoose]... [--keep-logs]
+#   bench/harness/run.sh [--build DIR] [--rounds N] [--instr-rounds N] [--presses N] [--idle-seconds S]
+#                        [--idle-rounds N] [--program LABEL=PATH]... [--only start|idle|choose|xchoose]...
+#                        [--keep-logs]
 #
 #   --build DIR          build folder (default: build-bench beside this tree); configured and the
 #                        needed targets built when missing
 #   --rounds N           rounds of every measurement, the median is reported (default 8, at least
 #                        1); --runs is the same
+#   --instr-rounds N     starts of each program under callgrind for the instruction count, in each
+#                        bus mode (default 3; 0 leaves the count out)
 #   --presses N          presses of CHOOSE per case for the round trips (default 20)
 #   --idle-seconds S     length of one idle measurement (default 10)
 #   --idle-rounds N      rounds of each idle case (default 3: an idle program does nothing, so the
@@ -20,16 +24,19 @@
 #   --keep-logs          keep the work folder with every run's raw figures and print its path
 #
 # Start-up runs every program interleaved, round after round, once with a private session bus and
-# once without any. Each idle case (program x state) runs on an X server of its own, all cases at
+# once without any; then every program starts under valgrind's callgrind, which counts the
+# instructions from exec to the first frame (a figure that other work on the machine does not
+# move). Each idle case (program x state) runs on an X server of its own, all cases at
 # once, so the idle part takes about idle-rounds x (idle-seconds + 15) seconds; start-up and the
 # CHOOSE round trips run alone on one server so that nothing else competes with them. With the
-# defaults the whole run takes about five minutes.
+# defaults the whole run takes about seven minutes.
 set -euo pipefail
 
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/../.." && pwd)
 build="$root/build-bench"
 runs=8
+instr_runs=3
 presses=20
 idle_s=10
 idle_runs=3
@@ -46,9 +53,11 @@ while [ $# -gt 0 ]; do
   case "$1" in
     --build) [ $# -ge 2 ] || die "--build needs a folder"; build=$(realpath -m -- "$2"); shift 2 ;;
     --rounds|--runs) [ $# -ge 2 ] && is_count "$2" || die "$1 needs a whole number from 1 to 1000"; runs=$2; shift 2 ;;
+    --instr-rounds) [ $# -ge 2 ] && { [ "$2" = 0 ] || is_count "$2"; } || die "--instr-rounds needs a whole number from 0 to 1000"
+      instr_runs=$2; shift 2 ;;
     --presses) [ $# -ge 2 ] && is_count "$2" || die "--presses needs a whole number from 1 to 1000"; presses=$2; shift 2 ;;
     --program)
-      [ $# -ge 2 ] && [[ "$2" =~ ^[A-Za-z0-9_.-]+=.+ ]] || die "--program needs LABEL=PATH"
+      [ $# -ge 2 ] && [[ "$2" =~ ^[A-Za-z0-9_.-]+=.+ ]] || die "--program needs LABEL=PATH (LABEL of letters, digits and _.-)"
       extra_labels+=("${2%%=*}"); extra_paths+=("$(realpath -m -- "${2#*=}")"); shift 2 ;;
     --idle-seconds) [ $# -ge 2 ] && is_count "$2" || die "--idle-seconds needs a whole number from 1 to 1000"; idle_s=$2; shift 2 ;;
     --idle-rounds) [ $# -ge 2 ] && is_count "$2" || die "--idle-rounds needs a whole number from 1 to 1000"; idle_runs=$2; shift 2 ;;
@@ -57,7 +66,7 @@ while [ $# -gt 0 ]; do
       case "$2" in start|idle|choose|xchoose) parts+=("$2") ;; *) die "--only takes start, idle, choose or xchoose, not '$2'" ;; esac
       shift 2 ;;
     --keep-logs) keep_logs=1; shift ;;
-    -h|--help) sed -n '2,28p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
+    -h|--help) sed -n '2,32p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
     *) die "unknown argument '$1' (see --help)" ;;
   esac
 done
@@ -73,7 +82,7 @@ if [ ! -f "$build/CMakeCache.txt" ]; then
   cmake -S "$root" -B "$build" -DTREMALUX_BENCH=ON >/dev/null
 fi
 build_log=$(mktemp /tmp/tremalux-bench-build.XXXXXX)
-if cmake --build "$build" -j "$(nproc)" --target tremalux tremalux-refwindow tremalux-textfloor tremalux-startprobe tremalux-choose-bench \
+if cmake --build "$build" -j "$(nproc)" --target tremalux tremalux-stockwindow tremalux-refwindow tremalux-textfloor tremalux-startprobe tremalux-choose-bench \
   tremalux-prefilled tremalux-xchoose >"$build_log" 2>&1; then
   rm -f "$build_log"
 else
@@ -82,7 +91,7 @@ fi
 # Paths of the built programs, written by CMake at configure time.
 # shellcheck source=/dev/null
 source "$build/bench/harness/programs.sh"
-for p in "$tremalux" "$refwindow" "$textfloor" "$startprobe" "$choosebench" "${extra_paths[@]}"; do
+for p in "$tremalux" "$stockwindow" "$refwindow" "$textfloor" "$startprobe" "$choosebench" "${extra_paths[@]}"; do
   [ -x "$p" ] || die "not built: $p"
 done
 wants xchoose && { [ -x "$prefilled" ] && [ -x "$xchoose" ] || die "not built: tremalux-xchoose (libxtst-dev: scripts/deps.sh test)"; }
@@ -135,10 +144,12 @@ median() {
 }
 
 # --- start-up and memory ----------------------------------------------------------------------
-# The programs of the start-up table, in the order of its rows: tag, label, command.
-start_tags=(bare floor tlx)
-declare -A start_label=([bare]="bare Qt window" [floor]="same-text Qt floor" [tlx]="TREMALUX" [tk]="Python 3 Tk, same labels")
-declare -A start_cmd=([bare]="$refwindow" [floor]="$textfloor" [tlx]="$tremalux" [tk]="$tkpython")
+# The programs of the start-up table, in the order of its rows: tag, label, command. The first is
+# the reference of every ratio.
+start_tags=(stock floor bare tlx)
+declare -A start_label=([stock]="stock-widget Qt window" [floor]="same-text Qt floor" [bare]="bare Qt window"
+                        [tlx]="TREMALUX" [tk]="Python 3 Tk, same labels")
+declare -A start_cmd=([stock]="$stockwindow" [floor]="$textfloor" [bare]="$refwindow" [tlx]="$tremalux" [tk]="$tkpython")
 for ((e = 0; e < ${#extra_labels[@]}; e++)); do
   start_tags+=("x$e"); start_label[x$e]="TREMALUX (${extra_labels[e]})"; start_cmd[x$e]="${extra_paths[e]}"
 done
@@ -158,17 +169,67 @@ start_bus() {
   pids+=("$(echo "$out" | sed -n 2p)")
 }
 
+# The environment of a start in MODE: the harness's bus address, or none at all.
+mode_env() {
+  if [ "$1" = bus ]; then echo "DBUS_SESSION_BUS_ADDRESS=$bus_address"; else echo "-u DBUS_SESSION_BUS_ADDRESS"; fi
+}
+
 # start_once TAG MODE: one start of the program, its figures appended to $work/start.MODE.TAG.
 start_once() {
   local tag=$1 mode=$2 out
   local -a cmd=("${start_cmd[$tag]}")
   [ "$tag" = tk ] && cmd+=("$here/tkpeer.py" "$publisher_host")
-  if [ "$mode" = bus ]; then
-    out=$(env DBUS_SESSION_BUS_ADDRESS="$bus_address" "$startprobe" --settle-ms 500 -- "${cmd[@]}" 2>>"$work/start.err")
-  else
-    out=$(env -u DBUS_SESSION_BUS_ADDRESS "$startprobe" --settle-ms 500 -- "${cmd[@]}" 2>>"$work/start.err")
-  fi || return 0
+  # shellcheck disable=SC2046
+  out=$(env $(mode_env "$mode") "$startprobe" --settle-ms 500 -- "${cmd[@]}" 2>>"$work/start.err") || return 0
   echo "$out" >>"$work/start.$mode.$tag"
+}
+
+# instr_case TAG: on an X server of its own, the program's starts under callgrind, $instr_runs in
+# each bus mode; the instructions from exec to the first frame go to $work/instr.MODE.TAG, one
+# line a start. The probe ends the program with SIGINT at its first frame, which the programs
+# leave at its default, so nothing of their clean-up is counted (the probe sets SIGINT back to
+# its default for the program, should the harness run where it is ignored). One start of each
+# mode without valgrind comes first, so that the files are in the page cache and, without a
+# session bus, the bus that libdbus launches on the X server is there already, as in the
+# wall-clock rounds.
+instr_case() {
+  local tag=$1 r mode out
+  local -a cmd=("${start_cmd[$tag]}")
+  [ "$tag" = tk ] && cmd+=("$here/tkpeer.py" "$publisher_host")
+  trap 'for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done' EXIT
+  pids=()
+  start_display "instr-$tag"
+  for mode in bus nobus; do
+    # shellcheck disable=SC2046
+    env $(mode_env "$mode") "$startprobe" --settle-ms 0 -- "${cmd[@]}" >/dev/null 2>>"$work/instr.err" || true
+  done
+  for ((r = 0; r < instr_runs; r++)); do
+    for mode in bus nobus; do
+      rm -f "$work/callgrind.$tag"
+      # shellcheck disable=SC2046
+      out=$(env $(mode_env "$mode") "$startprobe" --end-at-frame --timeout-ms 300000 -- \
+            valgrind -q --tool=callgrind --callgrind-out-file="$work/callgrind.$tag" "${cmd[@]}" \
+            2>>"$work/instr.err") || continue
+      out=$(sed -n 's/^summary: *\([0-9]*\).*/\1/p' "$work/callgrind.$tag" 2>/dev/null)
+      [ -n "$out" ] && echo "instr=$out" >>"$work/instr.$mode.$tag"
+    done
+  done
+}
+
+# Every program's callgrind starts, four programs at a time, each on an X server of its own (the
+# probe takes any new window of the size for the program's).
+measure_instr() {
+  [ "$instr_runs" -gt 0 ] || return 0
+  command -v valgrind >/dev/null || { echo "valgrind is missing (scripts/deps.sh test): no instruction counts" >&2; return 0; }
+  local tag jobs=()
+  running() { local p n=0; for p in "${jobs[@]}"; do kill -0 "$p" 2>/dev/null && n=$((n + 1)); done; echo "$n"; }
+  for tag in "${start_tags[@]}"; do
+    while [ "$(running)" -ge 4 ]; do sleep 0.5; done
+    (instr_case "$tag") 2>>"$work/instr.err" &
+    jobs+=($!)
+    pids+=($!)
+  done
+  for tag in "${jobs[@]}"; do wait "$tag" || echo "an instruction count failed (see $work/instr.err)" >&2; done
 }
 
 measure_start() {
@@ -321,44 +382,54 @@ row() { # label tremalux reference target [kind]
 }
 
 echo "TREMALUX whole-program figures: medians of $runs rounds, idle: $idle_runs rounds of $idle_s s ($(date -u +%Y-%m-%d), $(nproc) cores)"
-wants start && measure_start
+wants start && { measure_start; measure_instr; }
 wants idle && measure_idle
 wants choose && measure_choose
 wants xchoose && measure_xchoose
 
-# start_table MODE TITLE: one row per program; ratios of the medians to the bare window and to the
-# same-text floor of the same rounds.
+# start_table MODE TITLE: one row per program, the medians of its starts and their ratios to the
+# stock-widget window's in the same rounds.
 start_table() {
-  local mode=$1 tag f ms cpu kb th
+  local mode=$1 tag f i ref_ms ref_cpu ref_kb ref_anon ref_in
   echo
   echo "$2"
-  printf '%-30s %9s %8s %8s %8s %8s %9s %8s %8s %8s\n' program "start ms" "/ bare" "/ floor" "CPU ms" "/ floor" \
-    "RSS MiB" "/ bare" "/ floor" threads
-  local bare_ms bare_kb floor_ms floor_cpu floor_kb
-  bare_ms=$(field startup_ms <"$work/start.$mode.bare" | median); bare_kb=$(field rss_kb <"$work/start.$mode.bare" | median)
-  floor_ms=$(field startup_ms <"$work/start.$mode.floor" | median); floor_kb=$(field rss_kb <"$work/start.$mode.floor" | median)
-  floor_cpu=$(field cpu_ms <"$work/start.$mode.floor" | median)
+  printf '%-28s %8s %7s %7s %7s %8s %7s %8s %7s %9s %7s %7s %7s\n' program "start ms" "/stock" "CPU ms" "/stock" \
+    "instr M" "/stock" "RSS MiB" "/stock" "anon KiB" "/stock" "exe KiB" threads
+  med() { [ -s "$2" ] && field "$1" <"$2" | median || echo nan; }
+  f="$work/start.$mode.stock"
+  ref_ms=$(med startup_ms "$f"); ref_cpu=$(med cpu_ms "$f"); ref_kb=$(med rss_kb "$f"); ref_anon=$(med anon_kb "$f")
+  ref_in=$(med instr "$work/instr.$mode.stock")
   for tag in "${start_tags[@]}"; do
     f="$work/start.$mode.$tag"
-    [ -s "$f" ] || { printf '%-30s %9s\n' "${start_label[$tag]}" "no start"; continue; }
-    ms=$(field startup_ms <"$f" | median); kb=$(field rss_kb <"$f" | median); th=$(field threads <"$f" | median)
-    cpu=$(field cpu_ms <"$f" | median)
-    awk -v l="${start_label[$tag]}" -v ms="$ms" -v cpu="$cpu" -v kb="$kb" -v th="$th" -v bm="$bare_ms" -v bk="$bare_kb" \
-        -v fm="$floor_ms" -v fc="$floor_cpu" -v fk="$floor_kb" -v n="$(wc -l <"$f")" -v rounds="$runs" 'BEGIN {
-      printf "%-30s %9.1f %7.2fx %7.2fx %8.1f %7.2fx %9.1f %7.3fx %7.3fx %8s%s\n", l, ms, ms / bm, ms / fm, cpu, cpu / fc,
-             kb / 1024, kb / bk, kb / fk, th, n < rounds ? "  (" n " starts)" : ""
-    }'
+    [ -s "$f" ] || { printf '%-28s %8s\n' "${start_label[$tag]}" "no start"; continue; }
+    i="$work/instr.$mode.$tag"
+    awk -v l="${start_label[$tag]}" -v ms="$(med startup_ms "$f")" -v cpu="$(med cpu_ms "$f")" \
+        -v kb="$(med rss_kb "$f")" -v anon="$(med anon_kb "$f")" -v exe="$(med exe_kb "$f")" -v th="$(med threads "$f")" \
+        -v ins="$(med instr "$i")" -v rms="$ref_ms" -v rcpu="$ref_cpu" -v rkb="$ref_kb" -v ranon="$ref_anon" -v rin="$ref_in" \
+        -v n="$(wc -l <"$f")" -v rounds="$runs" -v ni="$([ -s "$i" ] && wc -l <"$i" || echo 0)" -v irounds="$instr_runs" '
+      function num(v) { return v ~ /^[0-9.]+$/ }
+      function ratio(v, r, d) { return num(v) && num(r) && r > 0 ? sprintf("%." d "fx", v / r) : "-" }
+      BEGIN {
+        printf "%-28s %8.1f %7s %7.1f %7s %8s %7s %8.1f %7s %9d %7s %7d %7s%s%s\n", l, ms, ratio(ms, rms, 2), cpu,
+               ratio(cpu, rcpu, 2), num(ins) ? sprintf("%.1f", ins / 1e6) : "-", ratio(ins, rin, 3), kb / 1024,
+               ratio(kb, rkb, 3), anon, ratio(anon, ranon, 3), exe, th, n < rounds ? "  (" n " starts)" : "",
+               ni < irounds ? "  (" ni " counts)" : ""
+      }'
   done
 }
 
 if wants start; then
   start_table bus "Start-up to the first painted frame and memory 0.5 s later, with a private session bus (dbus-daemon of the harness's own):"
   start_table nobus "The same rounds without a session bus (no DBUS_SESSION_BUS_ADDRESS):"
-  echo "start ms: from fork() to the first frame on the screen; CPU ms: the CPU time of all the program's threads by then."
-  echo "Targets for TREMALUX: start-up within 1.05x and memory within 1.03x of the same-text floor, as many threads."
+  echo "start ms: from fork() to the first frame on the screen; CPU ms: the CPU time of all the program's threads by then;"
+  echo "instr M: instructions from exec to the first frame under callgrind (median of $instr_runs starts); anon KiB:"
+  echo "anonymous memory (RssAnon); exe KiB: resident pages of the program's own executable file; ratios to the stock-widget window."
+  echo "Target for TREMALUX: instructions, RSS and threads at or below the stock-widget window's."
 fi
 
-printf '\n%-44s %12s %12s %8s   %s\n' figure TREMALUX reference ratio target
+if wants idle || wants choose || wants xchoose; then
+  printf '\n%-44s %12s %12s %8s   %s\n' figure TREMALUX reference ratio target
+fi
 if wants idle; then
   blinks=$(( idle_s * 1000 / 500 ))
   for state in active inactive minimized; do

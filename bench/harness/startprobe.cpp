@@ -1,7 +1,8 @@
 // Measures how long a program takes from the start of its process to its first painted frame
 // on the X server, and how much resident memory it holds once it has settled.
 //
-//   tremalux-startprobe [--settle-ms N] [--timeout-ms N] [--x X --y Y] -- program [args...]
+//   tremalux-startprobe [--end-at-frame] [--settle-ms N] [--timeout-ms N] [--x X --y Y]
+//                       -- program [args...]
 //
 // The clock starts just before fork(). The probe watches the root window for new top-level
 // windows of 522 x 241 pixels and polls the pixel at (X, Y) of each (10, 10 unless told) until
@@ -10,11 +11,19 @@
 // to the same event: the frame is on the screen, not merely requested. The root of the Xvfb that
 // the harness starts is black, so nothing is navy there before the program paints.
 //
-// Prints one line, "startup_ms=<ms> cpu_ms=<ms> rss_kb=<kB> threads=<n> pid=<pid>": cpu_ms is the
-// CPU time all the program's threads had used when the frame was seen; memory and threads are
+// Prints one line, "startup_ms=<ms> cpu_ms=<ms> rss_kb=<kB> anon_kb=<kB> exe_kb=<kB> threads=<n>
+// pid=<pid>": cpu_ms is the CPU time all the program's threads had used when the frame was seen;
+// anon_kb the anonymous memory (RssAnon: the heap, the stacks, written data), exe_kb the resident
+// pages of the program's own executable file; memory and threads are
 // taken after the settling time, then ends the program (SIGTERM, then
 // SIGKILL after two seconds). Exit code 0 on success, 1 on a time-out or an early exit of the
 // program, 2 on bad usage.
+//
+// With --end-at-frame the probe sends SIGINT as soon as it sees the frame and waits (up to the
+// time-out) for the program to end, then prints "startup_ms=<ms> pid=<pid>" alone. That is for a
+// run under valgrind's callgrind: the Qt programs keep SIGINT's default action, so the process
+// ends right there, without its clean-up, and callgrind's count is that of exec to the first
+// frame. The probe starts the program with SIGINT at its default whatever the probe inherited.
 #include "bench/harness/ProbeSupport.h"
 
 #include <X11/Xlib.h>
@@ -43,6 +52,38 @@ long statusField(pid_t pid, const std::string& name)
             return std::strtol(line.c_str() + key.size(), nullptr, 10);
     }
     return -1;
+}
+
+// The resident pages of the program's own executable file, in kB (the Rss of its mappings in
+// /proc/PID/smaps); -1 when unreadable.
+long executableKb(pid_t pid)
+{
+    const std::string proc = "/proc/" + std::to_string(pid);
+    char target[4096];
+    const ssize_t n = readlink((proc + "/exe").c_str(), target, sizeof target - 1);
+    const std::string exe = n > 0 ? std::string(target, std::size_t(n)) : std::string();
+    std::ifstream smaps(proc + "/smaps");
+    if (!smaps)
+        return -1;
+    long kbOfExecutable = 0;
+    bool ofExecutable = false;
+    std::string line;
+    while (std::getline(smaps, line)) {
+        // A mapping's header starts with its address range ("5571c000-5571d000 r--p ..."); its
+        // fields are "Name:   N kB".
+        const std::size_t colon = line.find(':');
+        if (colon == std::string::npos || line.find(' ') < colon) {
+            const std::size_t slash = line.find('/');
+            ofExecutable = !exe.empty() && slash != std::string::npos
+                           && line.compare(slash, std::string::npos, exe) == 0;
+            continue;
+        }
+        const std::string name = line.substr(0, colon);
+        const long kb = std::strtol(line.c_str() + colon + 1, nullptr, 10);
+        if (name == "Rss" && ofExecutable)
+            kbOfExecutable += kb;
+    }
+    return kbOfExecutable;
 }
 
 // CPU time of all the program's threads so far, in milliseconds (the first field of each
@@ -83,9 +124,8 @@ bool isBannerNavy(unsigned long pixel, const Visual* visual)
 
 int usage()
 {
-    std::fprintf(
-        stderr,
-        "usage: tremalux-startprobe [--settle-ms N] [--timeout-ms N] [--x X --y Y] -- program [args...]\n");
+    std::fprintf(stderr, "usage: tremalux-startprobe [--end-at-frame] [--settle-ms N] [--timeout-ms N] "
+                         "[--x X --y Y] -- program [args...]\n");
     return 2;
 }
 
@@ -93,6 +133,13 @@ int usage()
 
 int main(int argc, char** argv)
 {
+    // The one option without a value comes first; the others are numbers, which readOptions reads
+    // from what follows it.
+    const bool endAtFrame = argc > 1 && std::strcmp(argv[1], "--end-at-frame") == 0;
+    if (endAtFrame) {
+        --argc;
+        ++argv;
+    }
     long settleMs = 1000;
     long timeoutMs = 10000;
     long px = 10;
@@ -131,6 +178,10 @@ int main(int argc, char** argv)
             XDestroyImage(img);
             if (hit) {
                 painted = nowMs();
+                if (endAtFrame) {
+                    kill(pid, SIGINT);
+                    break;
+                }
                 paintedCpu = cpuMs(pid);
                 break;
             }
@@ -149,11 +200,32 @@ int main(int argc, char** argv)
         sleepUs(250);
     }
 
+    if (endAtFrame) {
+        // The program ends on the signal; under callgrind it then writes its figures first.
+        while (!childGone(pid)) {
+            if (nowMs() - t0 > timeoutMs) {
+                std::fprintf(stderr, "tremalux-startprobe: %s did not end on SIGINT within %ld ms\n",
+                             argv[program], timeoutMs);
+                endChild(pid);
+                return 1;
+            }
+            sleepUs(10000);
+        }
+        std::printf("startup_ms=%.2f pid=%d\n", painted - t0, static_cast<int>(pid));
+        XCloseDisplay(dpy);
+        return 0;
+    }
+
     sleepUs(settleMs * 1000);
     const long rss = statusField(pid, "VmRSS");
     const long threads = statusField(pid, "Threads");
-    std::printf("startup_ms=%.2f cpu_ms=%.2f rss_kb=%ld threads=%ld pid=%d\n", painted - t0, paintedCpu, rss,
-                threads, static_cast<int>(pid));
+    // Anonymous memory rather than the private one: a file's pages count as dirty until they are
+    // written back, so a freshly built program would show its own file there, and a library's
+    // clean pages count as private only while no other process maps them.
+    const long anon = statusField(pid, "RssAnon");
+    const long exe = executableKb(pid);
+    std::printf("startup_ms=%.2f cpu_ms=%.2f rss_kb=%ld anon_kb=%ld exe_kb=%ld threads=%ld pid=%d\n",
+                painted - t0, paintedCpu, rss, anon, exe, threads, static_cast<int>(pid));
     std::fflush(stdout);
     endChild(pid);
     XCloseDisplay(dpy);
