@@ -119,32 +119,22 @@ QMimeData* TRichEdit::createMimeDataFromSelection() const
 
 QByteArray TRichEdit::selectedUtf8(TSelection selection) const
 {
-    // Named copies, not a structured binding: the lambda below captures them, which clang 14
-    // (clang-tidy's) does not allow for bindings.
-    const int start = selection.first;
-    const int end = selection.second;
-    // Straight from the blocks into one buffer of the exact size: neither a copy of the document
-    // (a QTextDocumentFragment) nor the whole text in UTF-16 on the way, nor a buffer that grows
-    // past what it holds. The first round measures, the second fills.
-    const auto eachLine = [&](auto&& take) {
-        for (QTextBlock block = document()->findBlock(start); block.isValid() && block.position() <= end;
-             block = block.next()) {
-            // The line break before this line is selected when the line starts inside the selection.
-            const bool breakBefore = block.position() > start;
-            const int from = std::max(start, block.position()) - block.position();
-            const int to = std::min(end, block.position() + block.length() - 1) - block.position();
-            take(breakBefore, QStringView(block.text()).mid(from, std::max(0, to - from)).toUtf8());
-        }
-    };
-    qsizetype size = 0;
-    eachLine([&](bool breakBefore, const QByteArray& part) { size += (breakBefore ? 1 : 0) + part.size(); });
+    const auto [start, end] = selection;
+    // Straight from the blocks into one buffer: neither a copy of the document (a
+    // QTextDocumentFragment) nor the whole text in UTF-16 on the way. The selection's length in
+    // UTF-16 units, line breaks included, is its length in UTF-8 for the ASCII the area holds, so
+    // the buffer is made that size once and grows only for other characters.
     QByteArray text;
-    text.reserve(size);
-    eachLine([&](bool breakBefore, const QByteArray& part) {
-        if (breakBefore)
+    text.reserve(end - start);
+    for (QTextBlock block = document()->findBlock(start); block.isValid() && block.position() <= end;
+         block = block.next()) {
+        // The line break before this line is selected when the line starts inside the selection.
+        if (block.position() > start)
             text += '\n';
-        text += part;
-    });
+        const int from = std::max(start, block.position()) - block.position();
+        const int to = std::min(end, block.position() + block.length() - 1) - block.position();
+        text += QStringView(block.text()).mid(from, std::max(0, to - from)).toUtf8();
+    }
     return text;
 }
 
