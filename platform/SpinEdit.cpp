@@ -150,8 +150,9 @@ public:
         connect(&repeat, &QTimer::timeout, this, [this] { repeatStep(); });
     }
 
-    QRect upRect() const { return owner->arrowRect(+1).translated(-pos()); }
-    QRect downRect() const { return owner->arrowRect(-1).translated(-pos()); }
+    // The strip split in two, up above down.
+    QRect upRect() const { return {0, 0, width(), height() / 2}; }
+    QRect downRect() const { return {0, height() / 2, width(), height() - height() / 2}; }
 
 protected:
     void paintEvent(QPaintEvent*) override
@@ -358,11 +359,7 @@ void TSpinEdit::setFontSpec(const TFontSpec& spec)
 
 QRect TSpinEdit::arrowRect(int direction) const
 {
-    const QRect strip = buttons->geometry();
-    const int upHeight = strip.height() / 2;
-    if (direction > 0)
-        return {strip.x(), strip.y(), strip.width(), upHeight};
-    return {strip.x(), strip.y() + upHeight, strip.width(), strip.height() - upHeight};
+    return (direction > 0 ? buttons->upRect() : buttons->downRect()).translated(buttons->pos());
 }
 
 void TSpinEdit::step(int direction)
