@@ -13,6 +13,8 @@
 #include <QWidget>
 #include <memory>
 
+class X11LayerWatch;
+
 enum TFormStyle { fsNormal, fsStayOnTop };
 
 // A window's own settings in its stored layout. Its own colour is never stored: the window's
@@ -93,8 +95,7 @@ private:
     QElapsedTimer lastWord;  // since then
 
     // The window manager's reports of the window's layer, on X11.
-    class LayerWatch;
-    std::unique_ptr<LayerWatch> layerWatch;
+    std::unique_ptr<X11LayerWatch> layerWatch;
     bool layerCheckPending = false;
     bool outOfTopLayer = false;  // as last reported: a stay-on-top window below the top layer
 };

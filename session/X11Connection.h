@@ -1,8 +1,8 @@
 #pragma once
 // The X server connection behind the X11 platform, for the few window properties Qt does not set
-// itself (the Motif hints, the ICCCM icon name). Only the X11 platform has one: other platforms
-// (offscreen among them) may still answer for X11 without a connection behind it, so they get
-// none.
+// or watch itself (the Motif hints, the layer in _NET_WM_STATE, the ICCCM icon name). Only the X11
+// platform has one: other platforms (offscreen among them) may still answer for X11 without a
+// connection behind it, so they get none.
 #include <QGuiApplication>
 #include <QtGui/qguiapplication_platform.h>
 #include <xcb/xcb.h>
