@@ -173,20 +173,18 @@ int main(int argc, char** argv)
     setColor(tickets, QPalette::Base, white);
 
     const QFont spinFont = face("Liberation Serif", 24, true);
-    auto* maximum = new QSpinBox(area);
-    maximum->setRange(3, 99);
-    maximum->setValue(49);
-    place(maximum, 69, 122, 50, 36, spinFont, white, QStringLiteral("Maximum number to choose"));
-    setColor(maximum, QPalette::Base, navy);
-    setColor(maximum, QPalette::ButtonText, Qt::black);
-    setColor(maximum, QPalette::WindowText, Qt::black);
-    auto* count = new QSpinBox(area);
-    count->setRange(3, 99);
-    count->setValue(6);
-    place(count, 337, 122, 50, 36, spinFont, white, QStringLiteral("Numbers to choose"));
-    setColor(count, QPalette::Base, red);
-    setColor(count, QPalette::ButtonText, Qt::black);
-    setColor(count, QPalette::WindowText, Qt::black);
+    const auto spinBox = [&](int value, int left, const QString& hint, const QColor& ground) {
+        auto* spin = new QSpinBox(area);
+        spin->setRange(3, 99);
+        spin->setValue(value);
+        place(spin, left, 122, 50, 36, spinFont, white, hint);
+        setColor(spin, QPalette::Base, ground);
+        setColor(spin, QPalette::ButtonText, Qt::black);
+        setColor(spin, QPalette::WindowText, Qt::black);
+        return spin;
+    };
+    QSpinBox* maximum = spinBox(49, 69, QStringLiteral("Maximum number to choose"), navy);
+    QSpinBox* count = spinBox(6, 337, QStringLiteral("Numbers to choose"), red);
 
     const QFont captionFont = face("DejaVu Sans", 11, false);
     auto* maximumCaption = new QLabel(QStringLiteral("Maximum number "), area);
