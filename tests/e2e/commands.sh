@@ -126,8 +126,7 @@ echo "ok: no zombie left, the text area unchanged"
 # The lines survive a minimize and restore.
 activate "$APP_WIN"
 click $BANNER
-is_minimized() { [ "$(wm_state "$APP_WIN")" = Iconic ] || win_has_state "$APP_WIN" _NET_WM_STATE_HIDDEN; }
-wait_until "$E2E_TIMEOUT" is_minimized || e2e_fail "the banner did not minimize the window"
+wait_until "$E2E_TIMEOUT" app_minimized || e2e_fail "the banner did not minimize the window"
 activate "$APP_WIN"
 area_lines 6
 [ "${AREA[*]}" = "${before[*]}" ] || e2e_fail "the text area changed over a minimize and restore"

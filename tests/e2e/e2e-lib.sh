@@ -104,6 +104,12 @@ wm_state() { xprop -id "$1" WM_STATE 2>/dev/null | awk '/window state:/ { print 
 # win_has_state WIN ATOM: the atom is listed in the window's _NET_WM_STATE.
 win_has_state() { xprop -id "$1" _NET_WM_STATE 2>/dev/null | tr -d ',' | grep -qw -- "$2"; }
 
+# The program's window is shown at its stored place with its stored size.
+app_at_place() { [ "$(win_geometry "$APP_WIN")" = "$FORM_LEFT $FORM_TOP $FORM_WIDTH $FORM_HEIGHT IsViewable" ]; }
+
+# The program's window is minimized, as ICCCM or the EWMH says it.
+app_minimized() { [ "$(wm_state "$APP_WIN")" = Iconic ] || win_has_state "$APP_WIN" _NET_WM_STATE_HIDDEN; }
+
 active_window() {
   local id
   id=$(xprop -root _NET_ACTIVE_WINDOW 2>/dev/null | awk '/window id/ { print $NF }')

@@ -6,8 +6,7 @@
 readonly SPIN_COUNT="349 190"
 
 app_start
-at_place() { [ "$(win_geometry "$APP_WIN")" = "$FORM_LEFT $FORM_TOP $FORM_WIDTH $FORM_HEIGHT IsViewable" ]; }
-wait_until "$E2E_TIMEOUT" at_place || e2e_fail "the window is not at its place: '$(win_geometry "$APP_WIN")'"
+wait_until "$E2E_TIMEOUT" app_at_place || e2e_fail "the window is not at its place: '$(win_geometry "$APP_WIN")'"
 
 click $SPIN_COUNT
 xdotool key Up

@@ -64,9 +64,8 @@ storm 6 0.15
 storm 30 0.02
 
 # Minimize (the banner) and restore (as a taskbar does) are left alone and end at the place.
-is_minimized() { [ "$(wm_state "$APP_WIN")" = Iconic ] || win_has_state "$APP_WIN" _NET_WM_STATE_HIDDEN; }
 click 20 25
-wait_until "$E2E_TIMEOUT" is_minimized || e2e_fail "the banner did not minimize the window"
+wait_until "$E2E_TIMEOUT" app_minimized || e2e_fail "the banner did not minimize the window"
 xdotool windowactivate "$APP_WIN" 2>/dev/null || true
 restored() { [ "$(wm_state "$APP_WIN")" = Normal ] && ! win_has_state "$APP_WIN" _NET_WM_STATE_HIDDEN && stays_at_place; }
 wait_until "$E2E_TIMEOUT" restored || e2e_fail "not restored at its place: '$GEOMETRY'"

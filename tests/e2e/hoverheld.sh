@@ -39,11 +39,9 @@ expect_pixel() {
 move_to() { xdotool mousemove --window "$APP_WIN" "$1" "$2" || e2e_fail "xdotool could not move to $1,$2"; }
 
 app_start PATH="$E2E_WORK/bin:$PATH"
-placed() { [ "$(win_geometry "$APP_WIN")" = "$FORM_LEFT $FORM_TOP $FORM_WIDTH $FORM_HEIGHT IsViewable" ]; }
-wait_until "$E2E_TIMEOUT" placed || e2e_fail "the window is not at its place: '$(win_geometry "$APP_WIN")'"
+wait_until "$E2E_TIMEOUT" app_at_place || e2e_fail "the window is not at its place: '$(win_geometry "$APP_WIN")'"
 activate "$APP_WIN"
 
-is_minimized() { [ "$(wm_state "$APP_WIN")" = Iconic ] || win_has_state "$APP_WIN" _NET_WM_STATE_HIDDEN; }
 
 # hover_while_held NAME X Y NORMAL HOVERED
 hover_while_held() {
@@ -68,7 +66,7 @@ hover_while_held "red button" $RED_SPOT $RED_NORMAL $RED_HOVERED
 # button, after them, is the one call, so a call from the releases could not have been missed.
 sleep 1
 [ ! -s "$WEB_CALLS" ] || e2e_fail "a release over the link button ran its command: '$(cat "$WEB_CALLS")'"
-! is_minimized || e2e_fail "a release over the red button minimized the window"
+! app_minimized || e2e_fail "a release over the red button minimized the window"
 click $LINK_SPOT
 one_call() { [ "$(wc -l <"$WEB_CALLS")" -eq 1 ]; }
 wait_until "$E2E_TIMEOUT" one_call || e2e_fail "a click on the link button made calls: '$(cat "$WEB_CALLS")'"

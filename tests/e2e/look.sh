@@ -47,7 +47,6 @@ OTHER_WIN=
 find_other() { OTHER_WIN=$(xdotool search --onlyvisible --classname '^look-other$' 2>/dev/null | head -n 1); [ -n "$OTHER_WIN" ]; }
 wait_until "$E2E_TIMEOUT" find_other || e2e_fail "the other program's window did not appear"
 
-placed() { [ "$(win_geometry "$APP_WIN")" = "$FORM_LEFT $FORM_TOP $FORM_WIDTH $FORM_HEIGHT IsViewable" ]; }
 only_the_form() { [ "$(xdotool search --onlyvisible --pid "$APP_PID" 2>/dev/null | wc -l)" -eq 1 ]; }
 
 for row in "${settings[@]}"; do
@@ -57,7 +56,7 @@ for row in "${settings[@]}"; do
   # sanitizer build's leak check reports as the program's; its other checks stay.
   [[ $name == gtk3-* ]] && environment+=("ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0")
   app_start "${environment[@]}"
-  wait_until "$E2E_TIMEOUT" placed || e2e_fail "$name: the window is not at its place: '$(win_geometry "$APP_WIN")'"
+  wait_until "$E2E_TIMEOUT" app_at_place || e2e_fail "$name: the window is not at its place: '$(win_geometry "$APP_WIN")'"
   # The plugin row counts only when Qt did load the plugin (it falls back to its own style).
   if [ "$name" = style-plugin ]; then
     grep -q 'libe2e_darkstyle\.so" loaded library' "$E2E_WORK/app-$APP_RUNS.err" ||

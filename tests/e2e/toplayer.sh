@@ -6,8 +6,7 @@
 # which provides the X server, the window manager and the helpers.
 
 app_start
-placed() { [ "$(win_geometry "$APP_WIN")" = "$FORM_LEFT $FORM_TOP $FORM_WIDTH $FORM_HEIGHT IsViewable" ]; }
-wait_until "$E2E_TIMEOUT" placed || e2e_fail "the window is not at its place: '$(win_geometry "$APP_WIN")'"
+wait_until "$E2E_TIMEOUT" app_at_place || e2e_fail "the window is not at its place: '$(win_geometry "$APP_WIN")'"
 
 # Another program's window, overlapping ours.
 xmessage -geometry 400x150+200+160 -name e2e-other "another program" >"$E2E_WORK/xmessage.log" 2>&1 &
@@ -52,9 +51,8 @@ for request in remove,above add,below toggle,above,below; do
 done
 
 # Minimized and restored, the window comes back in the top layer.
-is_minimized() { [ "$(wm_state "$APP_WIN")" = Iconic ] || win_has_state "$APP_WIN" _NET_WM_STATE_HIDDEN; }
 click 20 25
-wait_until "$E2E_TIMEOUT" is_minimized || e2e_fail "the banner did not minimize the window"
+wait_until "$E2E_TIMEOUT" app_minimized || e2e_fail "the banner did not minimize the window"
 xdotool windowmap "$APP_WIN" 2>/dev/null || true
 xdotool windowactivate "$APP_WIN" 2>/dev/null || true
 restored() { [ "$(wm_state "$APP_WIN")" = Normal ] && ! win_has_state "$APP_WIN" _NET_WM_STATE_HIDDEN; }

@@ -70,9 +70,6 @@ minimizers=(
   "banner title:100:22"
   "small red button:32:189"
 )
-is_minimized() {
-  [ "$(wm_state "$APP_WIN")" = Iconic ] || win_has_state "$APP_WIN" _NET_WM_STATE_HIDDEN
-}
 is_restored() {
   [ "$(wm_state "$APP_WIN")" = Normal ] && ! win_has_state "$APP_WIN" _NET_WM_STATE_HIDDEN && at_stored_place
 }
@@ -80,7 +77,7 @@ for row in "${minimizers[@]}"; do
   IFS=: read -r what x y <<<"$row"
   activate "$APP_WIN"
   click "$x" "$y"
-  wait_until "$E2E_TIMEOUT" is_minimized ||
+  wait_until "$E2E_TIMEOUT" app_minimized ||
     e2e_fail "$what: not minimized (WM_STATE '$(wm_state "$APP_WIN")', _NET_WM_STATE '$(win_prop "$APP_WIN" _NET_WM_STATE)')"
   kill -0 "$APP_PID" 2>/dev/null || e2e_fail "$what: the program ended instead of minimizing"
   activate "$OTHER_WIN"
