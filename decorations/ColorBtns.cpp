@@ -50,7 +50,8 @@ protected:
     {
         if (event->type() != QEvent::MouseMove || !watched->isWindowType())
             return false;
-        QWidget* top = widgetOf(static_cast<QWindow*>(watched));
+        // The widget whose native window this is.
+        QWidget* top = QWidget::find(static_cast<QWindow*>(watched)->winId());
         if (!top)
             return false;
         const QList<TColor95Button*> buttons = top->findChildren<TColor95Button*>();
@@ -63,15 +64,6 @@ protected:
         for (TColor95Button* button : buttons)
             button->pointerOver(under == button);
         return false;
-    }
-
-private:
-    static QWidget* widgetOf(const QWindow* window)
-    {
-        for (QWidget* top : QApplication::topLevelWidgets())
-            if (top->windowHandle() == window)
-                return top;
-        return nullptr;
     }
 };
 
