@@ -104,6 +104,19 @@ wm_state() { xprop -id "$1" WM_STATE 2>/dev/null | awk '/window state:/ { print 
 # win_has_state WIN ATOM: the atom is listed in the window's _NET_WM_STATE.
 win_has_state() { xprop -id "$1" _NET_WM_STATE 2>/dev/null | tr -d ',' | grep -qw -- "$2"; }
 
+# other_window GEOMETRY TEXT: another program's window (an xmessage) at GEOMETRY, waited for;
+# OTHER_WIN holds its id.
+other_window() {
+  xmessage -geometry "$1" -name e2e-other "$2" >"$E2E_WORK/xmessage.log" 2>&1 &
+  e2e_track $!
+  OTHER_WIN=
+  wait_until "$E2E_TIMEOUT" other_window_shown || e2e_fail "the other program's window did not appear"
+}
+other_window_shown() {
+  OTHER_WIN=$(xdotool search --onlyvisible --classname '^e2e-other$' 2>/dev/null | head -n 1)
+  [ -n "$OTHER_WIN" ]
+}
+
 # The program's window is shown at its stored place with its stored size.
 app_at_place() { [ "$(win_geometry "$APP_WIN")" = "$FORM_LEFT $FORM_TOP $FORM_WIDTH $FORM_HEIGHT IsViewable" ]; }
 

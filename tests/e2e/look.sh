@@ -41,11 +41,7 @@ grab() {
 }
 
 # Another program's window, far from ours, to take the focus from it.
-xmessage -geometry 120x40+1100+950 -name look-other "" >"$E2E_WORK/xmessage.log" 2>&1 &
-e2e_track $!
-OTHER_WIN=
-find_other() { OTHER_WIN=$(xdotool search --onlyvisible --classname '^look-other$' 2>/dev/null | head -n 1); [ -n "$OTHER_WIN" ]; }
-wait_until "$E2E_TIMEOUT" find_other || e2e_fail "the other program's window did not appear"
+other_window 120x40+1100+950 ""
 
 only_the_form() { [ "$(xdotool search --onlyvisible --pid "$APP_PID" 2>/dev/null | wc -l)" -eq 1 ]; }
 

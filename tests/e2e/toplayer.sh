@@ -9,14 +9,7 @@ app_start
 wait_until "$E2E_TIMEOUT" app_at_place || e2e_fail "the window is not at its place: '$(win_geometry "$APP_WIN")'"
 
 # Another program's window, overlapping ours.
-xmessage -geometry 400x150+200+160 -name e2e-other "another program" >"$E2E_WORK/xmessage.log" 2>&1 &
-e2e_track $!
-OTHER_WIN=
-find_other() {
-  OTHER_WIN=$(xdotool search --onlyvisible --classname '^e2e-other$' 2>/dev/null | head -n 1)
-  [ -n "$OTHER_WIN" ]
-}
-wait_until "$E2E_TIMEOUT" find_other || e2e_fail "the other program's window did not appear"
+other_window 400x150+200+160 "another program"
 
 in_top_layer() {
   win_has_state "$APP_WIN" _NET_WM_STATE_ABOVE && ! win_has_state "$APP_WIN" _NET_WM_STATE_BELOW

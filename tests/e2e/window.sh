@@ -41,15 +41,7 @@ win_has_state "$APP_WIN" _NET_WM_STATE_ABOVE ||
   e2e_fail "not always on top: _NET_WM_STATE is '$(win_prop "$APP_WIN" _NET_WM_STATE)'"
 
 # Another program's window, overlapping ours, made the active one.
-xmessage -geometry 400x150+200+160 -name e2e-other "another program" >"$E2E_WORK/xmessage.log" 2>&1 &
-other_pid=$!
-e2e_track "$other_pid"
-OTHER_WIN=
-find_other() {
-  OTHER_WIN=$(xdotool search --onlyvisible --classname '^e2e-other$' 2>/dev/null | head -n 1)
-  [ -n "$OTHER_WIN" ]
-}
-wait_until "$E2E_TIMEOUT" find_other || e2e_fail "the second program's window did not appear"
+other_window 400x150+200+160 "another program"
 
 stays_in_front() {
   local when=$1
