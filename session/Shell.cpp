@@ -1,7 +1,7 @@
 #include "session/Shell.h"
 
 #ifndef Q_OS_WIN
-#include "session/Startup.h"
+#include "session/Environment.h"
 
 #include <QProcess>
 #include <QString>
