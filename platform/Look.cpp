@@ -43,6 +43,10 @@ constexpr TRoleColors schemeColors[] = {
     {QPalette::ToolTipBase, 0xffffffdc, 0xffffffdc, 0xffffffdc},
     {QPalette::ToolTipText, 0xff000000, 0xff000000, 0xff000000},
     {QPalette::PlaceholderText, 0x80000000, 0x80000000, 0x80000000},
+#if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
+    // Qt 6.6's accent, which newer styles draw a selection or a focus in, is the highlight.
+    {QPalette::Accent, 0xff308cc6, 0xff308cc6, 0xff919191},
+#endif
 };
 static_assert(std::size(schemeColors) == QPalette::NColorRoles, "every colour role has its colours");
 

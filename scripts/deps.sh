@@ -24,7 +24,7 @@ build_pkgs=(
 )
 test_pkgs=(
   libgtest-dev libgmock-dev libbenchmark-dev qt6-base-private-dev
-  clang libclang-rt-14-dev
+  clang libclang-rt-dev
   xvfb xauth openbox icewm xfwm4 wmctrl xdotool xclip x11-utils imagemagick libx11-dev
   file desktop-file-utils
   lintian appstream man-db bsdextrautils

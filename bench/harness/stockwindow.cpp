@@ -212,11 +212,13 @@ int main(int argc, char** argv)
                                        {"CREDITS", "Credits"},
                                        {"EXIT", "EXIT"}};
     int top = 6;
+    PaintedButton* exitButton = nullptr;
     for (const auto& command : commands) {
         auto* button =
             new PaintedButton(column, PaintedButton::Ellipse, yellow, QString::fromLatin1(command[0]));
         place(button, 5, top, 65, 25, buttonFont, blue, QString::fromLatin1(command[1]));
         top += 30;
+        exitButton = button;
     }
 
     auto* order = new QCheckBox(QStringLiteral("order"), area);
@@ -228,8 +230,7 @@ int main(int argc, char** argv)
     order->setAutoFillBackground(true);
 
     QObject::connect(dot, &QAbstractButton::clicked, &window, &QWidget::showMinimized);
-    QObject::connect(column->findChildren<PaintedButton*>().last(), &QAbstractButton::clicked, &app,
-                     &QApplication::quit);
+    QObject::connect(exitButton, &QAbstractButton::clicked, &app, &QApplication::quit);
 
     window.show();
     return app.exec();

@@ -44,12 +44,22 @@ void samplePeer(benchmark::State& state, int maximum, int count)
 // Keeps the console output and notes the time per iteration of every benchmark: of its one
 // run, or with --benchmark_repetitions the median of its runs.
 class RatioReporter : public benchmark::ConsoleReporter {
+    // Google Benchmark 1.8 tells a run that failed or was skipped by its `skipped`, older
+    // releases by `error_occurred`.
+    static bool failed(const auto& run)
+    {
+        if constexpr (requires { run.skipped; })
+            return bool(run.skipped);
+        else
+            return run.error_occurred;
+    }
+
 public:
     void ReportRuns(const std::vector<Run>& runs) override
     {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs) {
-            if (run.error_occurred)
+            if (failed(run))
                 continue;
             const std::string name = run.run_name.str();
             if (run.run_type == Run::RT_Iteration && !medianSeen.contains(name))

@@ -32,7 +32,7 @@ void CheckBoxTest::init()
     box->SetChecked(true);
     box->setFocusPolicy(Qt::StrongFocus);
     window->show();
-    QApplication::setActiveWindow(window);
+    window->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(window));
     box->setFocus();
     QTRY_VERIFY(box->hasFocus());

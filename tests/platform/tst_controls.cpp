@@ -224,7 +224,7 @@ void ControlsTest::tabKeyGoesRoundTheChainAndFirstActivationFocusesTheFirstStop(
 {
     tabWindow w;
     w.form.show();
-    QApplication::setActiveWindow(&w.form);
+    w.form.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&w.form));
     QTRY_VERIFY(w.rich->hasFocus());
     const QList<QWidget*> forward{w.spin2->editor(), w.spin1->editor(), w.check, w.rich, w.spin2->editor()};

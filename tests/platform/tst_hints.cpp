@@ -113,7 +113,7 @@ void HintsTest::init()
     SetHint(button, QStringLiteral("CHOOSE NUMBERS"), true, false);
 
     form->show();
-    QApplication::setActiveWindow(form);
+    form->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(form));
     // Start from a control without hint, so every test begins with no timer running.
     moveTo(label1);

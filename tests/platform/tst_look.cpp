@@ -111,13 +111,13 @@ bool LookTest::shoot(Controls& controls, QList<QImage>& shots)
     QWidget* window = controls.window.get();
     window->setEnabled(true);
     window->show();
-    QApplication::setActiveWindow(window);
+    window->activateWindow();
     if (!QTest::qWaitFor([window] { return window->isActiveWindow(); }))
         return false;
     for (QWidget* control : controls.all())
         shots.append(control->grab().toImage());
     other->show();
-    QApplication::setActiveWindow(other.get());
+    other->activateWindow();
     if (!QTest::qWaitFor([this, window] { return other->isActiveWindow() && !window->isActiveWindow(); }))
         return false;
     for (QWidget* control : controls.all())

@@ -63,7 +63,7 @@ void RichEditTest::init()
     elsewhere = new QPushButton(QStringLiteral("elsewhere"), window);
     elsewhere->setGeometry(440, 8, 50, 30);
     window->show();
-    QApplication::setActiveWindow(window);
+    window->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(window));
 }
 

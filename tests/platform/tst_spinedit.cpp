@@ -75,7 +75,7 @@ void SpinEditTest::init()
     elsewhere->setGeometry(130, 20, 60, 30);
     elsewhere->setFocusPolicy(Qt::StrongFocus);
     window->show();
-    QApplication::setActiveWindow(window);
+    window->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(window));
     spin->editor()->setFocus();
     QTRY_VERIFY(spin->editor()->hasFocus());
