@@ -10,6 +10,7 @@
 #                           with Tk), Qt's GTK 3 platform theme with GTK's extra themes
 #                           for the test that the window keeps its look on a dark desktop,
 #                           and clang-format and clang-tidy for scripts/check
+#   scripts/deps.sh root    mmdebstrap, which makes the fresh Debian roots of scripts/in-root
 # apt runs without questions (DEBIAN_FRONTEND=noninteractive, also through sudo, which would
 # otherwise drop it) and waits up to ten minutes for another apt or dpkg run to finish, such as
 # unattended upgrades on a freshly started machine.
@@ -34,12 +35,18 @@ test_pkgs=(
   clang-format clang-tidy
 )
 
-want=("${build_pkgs[@]}")
 case "${1:-build}" in
-  build) ;;
-  test) want+=("${test_pkgs[@]}") ;;
-  *) echo "usage: $0 [build|test]" >&2; exit 2 ;;
+  build) want=("${build_pkgs[@]}") ;;
+  test) want=("${build_pkgs[@]}" "${test_pkgs[@]}") ;;
+  root) want=(mmdebstrap) ;;
+  *) echo "usage: $0 [build|test|root]" >&2; exit 2 ;;
 esac
+
+# CI checks the test set once, first, and tells the scripts it calls afterwards.
+if [ -n "${TREMALUX_DEPS_CHECKED:-}" ] && { [ "$TREMALUX_DEPS_CHECKED" = "${1:-build}" ] \
+  || { [ "$TREMALUX_DEPS_CHECKED" = test ] && [ "${1:-build}" = build ]; }; }; then
+  exit 0
+fi
 
 missing=()
 for p in "${want[@]}"; do

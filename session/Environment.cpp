@@ -39,8 +39,8 @@ bool keepStartupEnvironment()
 
 QProcessEnvironment startupEnvironment()
 {
-    return keptEnvironment() ? *keptEnvironment()
-                             : withoutLaunchIds(QProcessEnvironment::systemEnvironment());
+    const std::optional<QProcessEnvironment>& kept = keptEnvironment();
+    return kept ? *kept : withoutLaunchIds(QProcessEnvironment::systemEnvironment());
 }
 
 QByteArrayList platformArguments()
