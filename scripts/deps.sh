@@ -38,7 +38,7 @@ test_pkgs=(
 case "${1:-build}" in
   build) want=("${build_pkgs[@]}") ;;
   test) want=("${build_pkgs[@]}" "${test_pkgs[@]}") ;;
-  root) want=(mmdebstrap) ;;
+  root) want=(mmdebstrap mount) ;;
   *) echo "usage: $0 [build|test|root]" >&2; exit 2 ;;
 esac
 
