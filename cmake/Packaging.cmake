@@ -134,8 +134,11 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${TREMALUX_HOMEPAGE}")
 # dpkg-shlibdeps names the packages of the libraries the program links (the Qt 6 libraries,
 # libc, libstdc++). What it cannot see: Qt loads its X11 platform plugin at run time, the
-# fonts are only asked for by family name, and WEB hands its address to xdg-open.
+# fonts are only asked for by family name, and WEB hands its address to xdg-open. Liberation's
+# narrow faces left fonts-liberation at 1:1.07.6 for a package of their own (Debian 13 on); the
+# older fonts-liberation of Debian 12 still holds them.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "qt6-qpa-plugins, fonts-dejavu-core, fonts-liberation, fonts-comic-neue, xdg-utils")
+    "qt6-qpa-plugins, fonts-dejavu-core, fonts-liberation, \
+fonts-liberation-sans-narrow | fonts-liberation (<< 1:1.07.6), fonts-comic-neue, xdg-utils")
 include(CPack)

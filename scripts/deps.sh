@@ -22,6 +22,12 @@ build_pkgs=(
   xdg-utils
   librsvg2-bin dpkg-dev
 )
+# Liberation's narrow faces (the check box's "Arial Narrow") are part of fonts-liberation up to
+# Debian 12; from Debian 13 on, whose fonts-liberation is Liberation 2 without them, they are a
+# package of their own.
+if [ "$(. /etc/os-release && echo "${VERSION_ID:-}")" != 12 ]; then
+  build_pkgs+=(fonts-liberation-sans-narrow)
+fi
 test_pkgs=(
   libgtest-dev libgmock-dev libbenchmark-dev qt6-base-private-dev
   clang libclang-rt-dev

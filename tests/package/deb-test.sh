@@ -57,7 +57,7 @@ needs() {
   grep -qxF "$1" <<<"$depends_names" || fail "Depends lacks $1 ($2): $depends"
 }
 needs qt6-qpa-plugins "Qt's X11 platform plugin, loaded at run time"
-for font in fonts-dejavu-core fonts-liberation fonts-comic-neue; do
+for font in fonts-dejavu-core fonts-liberation fonts-liberation-sans-narrow fonts-comic-neue; do
   needs "$font" "the fonts the window's families map to"
 done
 needs xdg-utils "WEB opens the home page through xdg-open"
