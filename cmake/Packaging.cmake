@@ -91,6 +91,13 @@ add_custom_target(tremalux_package_docs ALL DEPENDS ${compressed})
 add_dependencies(tremalux tremalux_package_docs)
 
 # --- install ---------------------------------------------------------------------------------------
+# Folders are made 0755 whatever the umask of the one who installs or packs: Debian 13 gives its
+# users umask 0002, and a package built there would otherwise hold group-writable folders. CPack
+# takes the same for the folders it makes itself. Files have fixed modes already: install() gives
+# 0644, and 0755 to the program.
+set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
+    OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS ${CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS})
 install(TARGETS tremalux RUNTIME DESTINATION "${CMAKE_INSTALL_BINDIR}")
 # A stripped install (CPack's, or `cmake --install --strip`) also drops the sections that only
 # name the compilers and tools that made the file, as Debian's own packaging does.

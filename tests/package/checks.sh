@@ -35,7 +35,8 @@ homepage=${TREMALUX_HOMEPAGE:?the test runs with TREMALUX_HOMEPAGE set to the pu
 # cmake/Packaging.cmake), so nothing here races the other tests reading it.
 build_deb() {
   local cpack=$1 config=$2 debs
-  "$cpack" --config "$config" -G DEB -B "${work:?}/out" >"$work/cpack.log" 2>&1 \
+  # Under the umask that Debian 13 gives its users, which must not reach the package's modes.
+  (umask 0002 && "$cpack" --config "$config" -G DEB -B "${work:?}/out") >"$work/cpack.log" 2>&1 \
     || { cat "$work/cpack.log" >&2; fail "cpack -G DEB failed"; }
   shopt -s nullglob
   debs=("$work/out"/tremalux_*.deb)
