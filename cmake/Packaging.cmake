@@ -91,6 +91,13 @@ add_custom_target(tremalux_package_docs ALL DEPENDS ${compressed})
 add_dependencies(tremalux tremalux_package_docs)
 
 # --- install ---------------------------------------------------------------------------------------
+# Folders are made 0755 whatever the umask of the one who installs or packs: Debian 13 gives its
+# users umask 0002, and a package built there would otherwise hold group-writable folders. CPack
+# takes the same for the folders it makes itself. Files have fixed modes already: install() gives
+# 0644, and 0755 to the program.
+set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
+    OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS ${CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS})
 install(TARGETS tremalux RUNTIME DESTINATION "${CMAKE_INSTALL_BINDIR}")
 # A stripped install (CPack's, or `cmake --install --strip`) also drops the sections that only
 # name the compilers and tools that made the file, as Debian's own packaging does.
@@ -134,8 +141,11 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${TREMALUX_HOMEPAGE}")
 # dpkg-shlibdeps names the packages of the libraries the program links (the Qt 6 libraries,
 # libc, libstdc++). What it cannot see: Qt loads its X11 platform plugin at run time, the
-# fonts are only asked for by family name, and WEB hands its address to xdg-open.
+# fonts are only asked for by family name, and WEB hands its address to xdg-open. Liberation's
+# narrow faces left fonts-liberation at 1:1.07.6 for a package of their own (Debian 13 on); the
+# older fonts-liberation of Debian 12 still holds them.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "qt6-qpa-plugins, fonts-dejavu-core, fonts-liberation, fonts-comic-neue, xdg-utils")
+    "qt6-qpa-plugins, fonts-dejavu-core, fonts-liberation, \
+fonts-liberation-sans-narrow | fonts-liberation (<< 1:1.07.6), fonts-comic-neue, xdg-utils")
 include(CPack)

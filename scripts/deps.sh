@@ -2,7 +2,8 @@
 # Installs the Debian packages that building, running and testing TREMALUX need,
 # but only those that are missing, so a second run costs a few dpkg queries.
 #   scripts/deps.sh build   compiler, CMake, Qt 6, the fonts the window maps to, rsvg-convert
-#                           (it draws the icon at each size) and dpkg-dev for the package
+#                           (it draws the icon at each size), and dpkg-dev and file for the
+#                           package (CPack asks file which of its files are programs)
 #   scripts/deps.sh test    the above plus test, benchmark, fuzzing and X server tools, Qt's
 #                           private headers (a test plays the desktop through Qt's platform
 #                           interface), the package linters, the accessibility bus with pyatspi for the
@@ -21,13 +22,19 @@ build_pkgs=(
   qt6-base-dev qt6-qpa-plugins libgl-dev libxcb1-dev
   fonts-dejavu-core fonts-liberation fonts-comic-neue
   xdg-utils
-  librsvg2-bin dpkg-dev
+  librsvg2-bin dpkg-dev file
 )
+# Liberation's narrow faces (the check box's "Arial Narrow") are part of fonts-liberation up to
+# Debian 12; from Debian 13 on, whose fonts-liberation is Liberation 2 without them, they are a
+# package of their own.
+if [ "$(. /etc/os-release && echo "${VERSION_ID:-}")" != 12 ]; then
+  build_pkgs+=(fonts-liberation-sans-narrow)
+fi
 test_pkgs=(
   libgtest-dev libgmock-dev libbenchmark-dev qt6-base-private-dev
   clang libclang-rt-dev
   xvfb xauth openbox icewm xfwm4 wmctrl xdotool xclip x11-utils imagemagick libx11-dev
-  file desktop-file-utils
+  desktop-file-utils
   lintian appstream man-db bsdextrautils
   at-spi2-core python3-pyatspi dbus-x11 dbus-daemon dbus-bin strace valgrind
   libxtst-dev python3-tk

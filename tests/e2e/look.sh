@@ -91,13 +91,14 @@ if [ -n "${E2E_KEEP:-}" ]; then
   cp "$E2E_WORK"/*.png "$E2E_KEEP/"
 fi
 
-# differing A B: how many pixels of the two grabs differ.
-differing() { compare -metric AE "$1" "$2" null: 2>&1 || true; }
+# shellcheck source=../support/images.sh
+source "$E2E_DIR/../support/images.sh"
 failed=0
 for row in "${settings[@]:1}"; do
   name=${row%%:*}
   for state in rest use; do
-    count=$(differing "$E2E_WORK/default-$state.png" "$E2E_WORK/$name-$state.png")
+    count=$(differing_pixels "$E2E_WORK/default-$state.png" "$E2E_WORK/$name-$state.png") ||
+      e2e_fail "$name, $state: cannot compare the grab with the default settings' one"
     if [ "$count" = 0 ]; then
       echo "ok: $name, $state: the same pixels as under the default settings"
     else

@@ -2,6 +2,9 @@
 # `cmake --install` prefix, or the /usr of an unpacked .deb) and ask the same of it.
 # Sourced, not run; the caller sets $work, its own scratch folder.
 
+# shellcheck source=../support/images.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../support/images.sh"
+
 fail() {
   echo "FAIL: $*" >&2
   exit 1
@@ -32,7 +35,8 @@ homepage=${TREMALUX_HOMEPAGE:?the test runs with TREMALUX_HOMEPAGE set to the pu
 # cmake/Packaging.cmake), so nothing here races the other tests reading it.
 build_deb() {
   local cpack=$1 config=$2 debs
-  "$cpack" --config "$config" -G DEB -B "${work:?}/out" >"$work/cpack.log" 2>&1 \
+  # Under the umask that Debian 13 gives its users, which must not reach the package's modes.
+  (umask 0002 && "$cpack" --config "$config" -G DEB -B "${work:?}/out") >"$work/cpack.log" 2>&1 \
     || { cat "$work/cpack.log" >&2; fail "cpack -G DEB failed"; }
   shopt -s nullglob
   debs=("$work/out"/tremalux_*.deb)
@@ -168,16 +172,6 @@ EOF
   echo "ok: desktop entry"
 }
 
-# ImageMagick's count of pixels in which two pictures differ by more than FUZZ.
-differing_pixels() {
-  local a=$1 b=$2 fuzz=$3 out
-  # compare exits 1 when the pictures differ, which is an answer here, not an error.
-  out=$(compare -metric AE -fuzz "$fuzz" "$a" "$b" null: 2>&1) || [ $? -eq 1 ] \
-    || fail "compare cannot read $a and $b: $out"
-  awk -v n="$out" 'BEGIN { if (n !~ /^[0-9.e+]+$/) exit 1; printf "%d\n", n }' \
-    || fail "unexpected answer from compare: $out"
-}
-
 # The pixel at X,Y of a picture as ImageMagick spells it, e.g. srgba(255,0,0,1).
 pixel_at() {
   identify -format "%[pixel:p{$2,$3}]" "$1"
@@ -190,7 +184,7 @@ check_icons() {
     || fail "the icon checks need ImageMagick (compare, identify)"
   file -b "$png" | grep -q '^PNG image data, 32 x 32,' || fail "$png is not a 32x32 PNG: $(file -b "$png")"
   local n
-  n=$(differing_pixels "$xpm" "$png" 0)
+  n=$(differing_pixels "$xpm" "$png" 0) || fail "cannot compare the 32x32 PNG with the window's XPM icon"
   [ "$n" -eq 0 ] || fail "the 32x32 PNG differs from the window's XPM icon in $n pixels"
   # A taskbar shows the icon on its own colour: outside the disc must be see-through.
   local corner
@@ -230,7 +224,7 @@ EOF
     # a missing or misplaced bar, another colour or an opaque ground all cost far more pixels.
     local render=${work:?}/svg-at-32.png
     rsvg-convert -w 32 -h 32 "$svg" -o "$render" || fail "rsvg-convert cannot draw $svg"
-    n=$(differing_pixels "$xpm" "$render" 40%)
+    n=$(differing_pixels "$xpm" "$render" 40%) || fail "cannot compare the scalable icon drawn at 32x32 with the XPM"
     [ "$n" -le 32 ] || fail "the scalable icon drawn at 32x32 differs from the XPM in $n pixels (at most 32 allowed)"
     echo "ok: scalable icon drawn at 32x32 matches the XPM ($n rim pixels differ)"
   else

@@ -57,20 +57,22 @@ needs() {
   grep -qxF "$1" <<<"$depends_names" || fail "Depends lacks $1 ($2): $depends"
 }
 needs qt6-qpa-plugins "Qt's X11 platform plugin, loaded at run time"
-for font in fonts-dejavu-core fonts-liberation fonts-comic-neue; do
+for font in fonts-dejavu-core fonts-liberation fonts-liberation-sans-narrow fonts-comic-neue; do
   needs "$font" "the fonts the window's families map to"
 done
 needs xdg-utils "WEB opens the home page through xdg-open"
-needs libqt6core6 "Qt 6 Core"
-needs libqt6widgets6 "Qt 6 Widgets"
 
 root=$work/root
 dpkg-deb -x "$deb" "$root" || fail "dpkg-deb -x cannot unpack $deb"
 program=$root/usr/bin/tremalux
-# Every Qt library the unpacked program links directly must come with a package it depends on.
-# (ldd also lists what those pull in; dpkg-shlibdeps rightly leaves that to their own packages.)
+# Every Qt library the unpacked program links directly must come with a package it depends on:
+# the package that holds that very file on this machine, whatever the release names it (Debian
+# 13's libqt6core6t64 is Debian 12's libqt6core6), as dpkg-shlibdeps finds it. (ldd also lists
+# what those pull in; dpkg-shlibdeps rightly leaves that to their own packages.)
 qt_needed=$(readelf -d "$program" | sed -n 's/.*(NEEDED).*\[\(libQt6[^]]*\)\]/\1/p' | tr '\n' ' ')
-[ -n "$qt_needed" ] || fail "the packaged program links no Qt 6 library"
+for lib in libQt6Core.so.6 libQt6Gui.so.6 libQt6Widgets.so.6; do
+  [[ " $qt_needed " == *" $lib "* ]] || fail "the packaged program does not link $lib (it links: $qt_needed)"
+done
 qt_libs=$(env -u LD_LIBRARY_PATH ldd "$program" \
   | awk -v needed=" $qt_needed" 'index(needed, " " $1 " ") && $3 ~ /^\// { print $3 }')
 [ -n "$qt_libs" ] || fail "ldd finds none of the program's Qt 6 libraries ($qt_needed)"

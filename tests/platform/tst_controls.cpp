@@ -11,6 +11,7 @@
 #include "platform/SpinEdit.h"
 
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QLineEdit>
 #include <QtTest>
@@ -59,6 +60,7 @@ private slots:
     void cursors();
     void fontFamilies_data();
     void fontFamilies();
+    void narrowFamilyIsSetInANarrowFace();
     void fontHeightIsThePixelSize();
     void labelSizesItselfToItsCaption();
     void labelClickReachesItsHandler();
@@ -291,6 +293,28 @@ void ControlsTest::fontFamilies()
     QVERIFY2(QFontDatabase::families().contains(mapFontFamily(family), Qt::CaseInsensitive),
              "the family used is on the machine");
     QCOMPARE(mapFontFamily(lookAlike), lookAlike);
+    // The face Qt draws with is that family itself, not one that fontconfig puts in its place.
+    QCOMPARE(QFontInfo(makeFont({family.toLatin1().constData(), -11, false, clBlack})).family(),
+             mapFontFamily(family));
+}
+
+// The check box's narrow family keeps its caption narrow on every machine: set in the family it
+// maps to, a caption takes clearly less room than in the plain sans face of the same design.
+void ControlsTest::narrowFamilyIsSetInANarrowFace()
+{
+    const QString caption = QStringLiteral("Natural order");
+    const QFont narrow = makeFont({"Arial Narrow", -11, false, clNavy});
+    QFont plain(QStringLiteral("Liberation Sans"));
+    plain.setPixelSize(11);
+    QCOMPARE(QFontInfo(plain).family(), QStringLiteral("Liberation Sans"));
+    const int narrowWidth = QFontMetrics(narrow).horizontalAdvance(caption);
+    const int plainWidth = QFontMetrics(plain).horizontalAdvance(caption);
+    QVERIFY2(narrowWidth * 10 <= plainWidth * 9,
+             qPrintable(QStringLiteral("\"%1\" is %2 px in %3, %4 px in Liberation Sans")
+                            .arg(caption)
+                            .arg(narrowWidth)
+                            .arg(QFontInfo(narrow).family())
+                            .arg(plainWidth)));
 }
 
 void ControlsTest::fontHeightIsThePixelSize()
