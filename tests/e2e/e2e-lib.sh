@@ -45,12 +45,6 @@ e2e_fail() {
 
 e2e_quiet() { "$@" >/dev/null 2>&1; }
 
-# e2e_all F G ...: true when each of the named commands (run without arguments) is true.
-e2e_all() {
-  local f
-  for f in "$@"; do "$f" || return 1; done
-}
-
 # wait_until SECONDS COMMAND [ARGS...]: runs COMMAND until it succeeds; false after SECONDS.
 wait_until() {
   local limit=$1 end

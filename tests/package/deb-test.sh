@@ -10,6 +10,8 @@ set -euo pipefail
 
 # shellcheck source=checks.sh
 source "$(dirname "${BASH_SOURCE[0]}")/checks.sh"
+# shellcheck source=../support/xvfb.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../support/xvfb.sh"
 expect_arguments 4 "CPACK CPACK-CONFIG BUILD-DIR SOURCE-DIR" "$@"
 cpack=$1 config=$2 build=$3 source=$4
 
@@ -120,26 +122,12 @@ export XDG_RUNTIME_DIR=$work/runtime
 mkdir -p "$XDG_CONFIG_HOME" "$XDG_CACHE_HOME" "$XDG_DATA_HOME"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 
-# -displayfd: the server picks a free display itself and writes its number once it accepts
-# connections, so parallel tests never fight over a guessed number.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
-pids+=($!)
-xvfb_pid=$!
-display_ready() {
-  kill -0 "$xvfb_pid" 2>/dev/null || { cat "$work/xvfb.log" >&2; fail "Xvfb ended at start-up"; }
-  grep -qE '^[0-9]+$' "$work/display"
-}
-wait_until display_ready || fail "Xvfb did not report its display within ${wait_limit}s"
-export DISPLAY=":$(cat "$work/display")"
-
-openbox --sm-disable >"$work/openbox.log" 2>&1 &
-pids+=($!)
-openbox_pid=$!
-wm_ready() {
-  kill -0 "$openbox_pid" 2>/dev/null || { cat "$work/openbox.log" >&2; fail "openbox ended at start-up"; }
-  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'
-}
-wait_until wm_ready || fail "openbox did not take the screen within ${wait_limit}s"
+# The server picks a free display itself, so parallel tests never fight over a guessed number.
+track() { pids+=("$1"); }
+XVFB_TIMEOUT=$wait_limit xvfb_start track "$work/xvfb" 24 || { cat "$work/xvfb.log" >&2; fail "$XVFB_PROBLEM"; }
+export DISPLAY=$XVFB_DISPLAY
+XVFB_TIMEOUT=$wait_limit wm_start track "$work/openbox.log" openbox --sm-disable ||
+  { cat "$work/openbox.log" >&2; fail "$XVFB_PROBLEM"; }
 
 # Started as the menu starts it: the entry's Exec line, found on the PATH of the unpacked root.
 exec_line=$(desktop_value "$root/usr/share/applications/tremalux.desktop" Exec)
