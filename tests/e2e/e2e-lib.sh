@@ -111,8 +111,12 @@ other_window_shown() {
   [ -n "$OTHER_WIN" ]
 }
 
-# The program's window is shown at its stored place with its stored size.
-app_at_place() { [ "$(win_geometry "$APP_WIN")" = "$FORM_LEFT $FORM_TOP $FORM_WIDTH $FORM_HEIGHT IsViewable" ]; }
+# The program's window is shown at its stored place with its stored size; APP_GEOMETRY holds what
+# it was, for the message when it is not.
+app_at_place() {
+  APP_GEOMETRY=$(win_geometry "$APP_WIN")
+  [ "$APP_GEOMETRY" = "$FORM_LEFT $FORM_TOP $FORM_WIDTH $FORM_HEIGHT IsViewable" ]
+}
 
 # The program's window is minimized, as ICCCM or the EWMH says it.
 app_minimized() { [ "$(wm_state "$APP_WIN")" = Iconic ] || win_has_state "$APP_WIN" _NET_WM_STATE_HIDDEN; }
