@@ -235,25 +235,18 @@ copy_text() {
 
 # ticket_problem LINE COUNT MAXIMUM ORDERED: prints what is wrong with one ticket line (nothing
 # when it is right). A ticket is COUNT two-character fields (a blank before a one-digit number)
-# joined by "-": distinct numbers from 1 to MAXIMUM, ascending when ORDERED is "ordered".
+# joined by "-": distinct numbers from 1 to MAXIMUM, ascending when ORDERED is "ordered". The
+# C++ suites' checker reads it (tests/support/TicketCheck.cpp, its path in E2E_TICKET_CHECK); a
+# checker that cannot run is a problem too, so that no ticket passes unread.
 ticket_problem() {
-  local line=$1 count=$2 max=$3 ordered=$4
-  local want=$((3 * count - 1))
-  if [ "${#line}" -ne "$want" ]; then echo "length ${#line}, not $want: '$line'"; return; fi
-  local i field n prev=0 seen=" "
-  for ((i = 0; i < count; i++)); do
-    field=${line:3*i:2}
-    if ((i < count - 1)) && [ "${line:3*i+2:1}" != "-" ]; then
-      echo "no '-' after field $((i + 1)): '$line'"; return
-    fi
-    if ! [[ $field =~ ^(\ [1-9]|[1-9][0-9])$ ]]; then echo "field '$field' is no number: '$line'"; return; fi
-    n=$((10#${field// /}))
-    ((n <= max)) || { echo "$n is above $max: '$line'"; return; }
-    [[ $seen == *" $n "* ]] && { echo "$n twice: '$line'"; return; }
-    seen+="$n "
-    if [ "$ordered" = ordered ] && ((n <= prev)); then echo "not ascending: '$line'"; return; fi
-    prev=$n
-  done
+  local out rc=0
+  [ -n "${E2E_TICKET_CHECK:-}" ] || { echo "no ticket checker: E2E_TICKET_CHECK is not set"; return; }
+  out=$("$E2E_TICKET_CHECK" "$2" "$3" "$4" "$1" 2>&1) || rc=$?
+  case $rc in
+    0) [ -z "$out" ] || echo "the ticket checker passed the ticket but said: $out" ;;
+    1) echo "${out:-the ticket checker found a problem it did not name}" ;;
+    *) echo "the ticket checker failed ($rc): $out" ;;
+  esac
 }
 
 # is_ascending LINE: the fields of a well-formed ticket line are in ascending order.
