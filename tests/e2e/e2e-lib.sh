@@ -5,8 +5,9 @@
 # Seconds any single condition may take to come true.
 : "${E2E_TIMEOUT:=30}"
 
-# The window's stored place and size on the screen.
-readonly FORM_LEFT=164 FORM_TOP=149 FORM_WIDTH=522 FORM_HEIGHT=241
+# The window's stored place and size on the screen: FORM_LEFT, FORM_TOP, FORM_WIDTH, FORM_HEIGHT.
+# shellcheck source=../support/stored-place.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../support/stored-place.sh"
 
 E2E_PIDS=()
 

@@ -12,6 +12,8 @@ set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/checks.sh"
 # shellcheck source=../support/xvfb.sh
 source "$(dirname "${BASH_SOURCE[0]}")/../support/xvfb.sh"
+# shellcheck source=../support/stored-place.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../support/stored-place.sh"
 expect_arguments 4 "CPACK CPACK-CONFIG BUILD-DIR SOURCE-DIR" "$@"
 cpack=$1 config=$2 build=$3 source=$4
 
@@ -150,9 +152,10 @@ wait_until window_up || { cat "$work/tremalux.log" >&2; fail "no visible window 
 info=$(xwininfo -id "$window")
 width=$(awk '/^ *Width:/ { print $2 }' <<<"$info")
 height=$(awk '/^ *Height:/ { print $2 }' <<<"$info")
-[ "$width" = 522 ] && [ "$height" = 241 ] || fail "the window is ${width}x${height}, expected 522x241"
+[ "$width" = "$FORM_WIDTH" ] && [ "$height" = "$FORM_HEIGHT" ] ||
+  fail "the window is ${width}x${height}, expected ${FORM_WIDTH}x$FORM_HEIGHT"
 grep -q 'Map State: IsViewable' <<<"$info" || fail "the window is not viewable: $info"
-echo "ok: the installed program shows its 522x241 window TREMALUX ($window on $DISPLAY)"
+echo "ok: the installed program shows its ${FORM_WIDTH}x$FORM_HEIGHT window TREMALUX ($window on $DISPLAY)"
 
 # What a taskbar or window switcher reads: the icon's name, in the old property and in the
 # desktop's, and the icon at each size the window offers it in.
