@@ -122,21 +122,31 @@ void askSessionBus()
     if (addresses == noBusAddress)
         return;
     busQuestion.deadline = monotonicMilliseconds() + busAnswerMilliseconds;
+    for (const BusSocket& socket : sessionBusSockets(addresses))
+        if (askBusAt(socket.name, socket.abstract))
+            return;
+}
+
+// The unix sockets of the list up to the first entry of another transport, which libdbus would
+// try before the ones after it.
+QList<BusSocket> sessionBusSockets(const QByteArray& addresses)
+{
+    QList<BusSocket> sockets;
     for (const QByteArray& entry : addresses.split(';')) {
         const qsizetype colon = entry.indexOf(':');
         if (colon < 0)
             continue;
         if (entry.left(colon) != "unix")
-            return;
+            break;
         for (const QByteArray& pair : entry.mid(colon + 1).split(',')) {
             const qsizetype equals = pair.indexOf('=');
             const QByteArray key = pair.left(equals);
             if (equals < 0 || (key != "path" && key != "abstract"))
                 continue;
-            if (askBusAt(QByteArray::fromPercentEncoding(pair.mid(equals + 1)), key == "abstract"))
-                return;
+            sockets.append({QByteArray::fromPercentEncoding(pair.mid(equals + 1)), key == "abstract"});
         }
     }
+    return sockets;
 }
 
 // Any answer, a hang-up included, is a bus that does not keep libdbus waiting. The accessibility

@@ -118,23 +118,17 @@ export XDG_RUNTIME_DIR="$work/runtime"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 unset WAYLAND_DISPLAY SESSION_MANAGER
 
-# Starts Xvfb (it picks a free display and reports it through -displayfd) and openbox on it,
-# waits until the window manager has taken the screen and sets DISPLAY.
+# Starts Xvfb (it picks a free display itself) and openbox on it, the way the tests do
+# (tests/support/xvfb.sh), waits until the window manager has taken the screen and sets DISPLAY.
+# shellcheck source=../../tests/support/xvfb.sh
+source "$root/tests/support/xvfb.sh"
+track_pid() { pids+=("$1"); }
 start_display() {
-  local tag=$1 f="$work/display.$1" n
-  Xvfb -displayfd 9 -screen 0 1280x1024x24 -nolisten tcp -br -noreset 9>"$f" >"$work/xvfb.$tag.log" 2>&1 &
-  pids+=($!)
-  for _ in $(seq 100); do grep -q '^[0-9]' "$f" 2>/dev/null && break; sleep 0.1; done
-  n=$(head -n1 "$f")
-  [[ "$n" =~ ^[0-9]+$ ]] || { echo "Xvfb did not start (see $work/xvfb.$tag.log)" >&2; return 1; }
-  export DISPLAY=":$n"
-  openbox --sm-disable >"$work/openbox.$tag.log" 2>&1 &
-  pids+=($!)
-  for _ in $(seq 100); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-    sleep 0.1
-  done
-  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' || { echo "openbox did not start" >&2; return 1; }
+  local tag=$1
+  xvfb_start track_pid "$work/xvfb.$tag" 24 -br -noreset ||
+    { echo "$XVFB_PROBLEM (see $work/xvfb.$tag.log)" >&2; return 1; }
+  export DISPLAY=$XVFB_DISPLAY
+  wm_start track_pid "$work/openbox.$tag.log" openbox --sm-disable || { echo "$XVFB_PROBLEM" >&2; return 1; }
   # The pointer rests outside every window we measure, so no hover or hint timer runs.
   xdotool mousemove 1200 1000
 }

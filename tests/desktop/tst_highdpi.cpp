@@ -2,6 +2,7 @@
 // device pixels each way, text, ellipses and edges drawn at the device's own resolution rather
 // than a 96-dpi picture blown up, and the gradients' stripes still in their logical rows.
 #include "tests/support/StripeRows.h"
+#include "tests/support/StoredPlace.h"
 #include "tests/support/WindowFixture.h"
 
 #include <QImage>
@@ -90,7 +91,7 @@ class HighDpiTest : public WindowTestBase {
 private slots:
     void windowIsTwiceTheSizeInDevicePixels()
     {
-        QCOMPARE(Form1->size(), QSize(522, 241));
+        QCOMPARE(Form1->size(), storedPlace.size());
         QCOMPARE(Form1->grab().toImage().size(), QSize(1044, 482));
         QWindow* window = Form1->windowHandle();
         QCOMPARE(window->devicePixelRatio(), qreal(ratio));

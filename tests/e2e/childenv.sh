@@ -34,10 +34,12 @@ base="PATH=$E2E_WORK/bin:$PATH DISPLAY=$DISPLAY HOME=$HOME XDG_RUNTIME_DIR=$XDG_
 # "NAME_TIME" with the launch's time, an activation token of the compositor's.
 launch_id="DESKTOP_STARTUP_ID=e2e-launcher/tremalux/$$-0-host_TIME12345"
 activation="XDG_ACTIVATION_TOKEN=e2e-token-$$"
+# Which ids are left out, and that the kept environment is the one the program started with, are
+# the session tests' (tests/session/EnvironmentTest.cpp); here the ids run once, on the way a
+# child really gets its environment.
 cases=(
   "an X11 session|$base XDG_SESSION_TYPE=x11"
   "a Wayland session|$base XDG_SESSION_TYPE=wayland WAYLAND_DISPLAY=tremalux-e2e-none"
-  "an X11 session, started with a startup notification id|$base XDG_SESSION_TYPE=x11 $launch_id"
   "a Wayland session, started with an activation token and a startup id|$base XDG_SESSION_TYPE=wayland WAYLAND_DISPLAY=tremalux-e2e-none $activation $launch_id"
 )
 # The variables of the start environment that the programs started from the window do not get.

@@ -5,8 +5,9 @@
 # Seconds any single condition may take to come true.
 : "${E2E_TIMEOUT:=30}"
 
-# The window's stored place and size on the screen.
-readonly FORM_LEFT=164 FORM_TOP=149 FORM_WIDTH=522 FORM_HEIGHT=241
+# The window's stored place and size on the screen: FORM_LEFT, FORM_TOP, FORM_WIDTH, FORM_HEIGHT.
+# shellcheck source=../support/stored-place.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../support/stored-place.sh"
 
 E2E_PIDS=()
 
@@ -44,12 +45,6 @@ e2e_fail() {
 }
 
 e2e_quiet() { "$@" >/dev/null 2>&1; }
-
-# e2e_all F G ...: true when each of the named commands (run without arguments) is true.
-e2e_all() {
-  local f
-  for f in "$@"; do "$f" || return 1; done
-}
 
 # wait_until SECONDS COMMAND [ARGS...]: runs COMMAND until it succeeds; false after SECONDS.
 wait_until() {
@@ -117,8 +112,12 @@ other_window_shown() {
   [ -n "$OTHER_WIN" ]
 }
 
-# The program's window is shown at its stored place with its stored size.
-app_at_place() { [ "$(win_geometry "$APP_WIN")" = "$FORM_LEFT $FORM_TOP $FORM_WIDTH $FORM_HEIGHT IsViewable" ]; }
+# The program's window is shown at its stored place with its stored size; APP_GEOMETRY holds what
+# it was, for the message when it is not.
+app_at_place() {
+  APP_GEOMETRY=$(win_geometry "$APP_WIN")
+  [ "$APP_GEOMETRY" = "$FORM_LEFT $FORM_TOP $FORM_WIDTH $FORM_HEIGHT IsViewable" ]
+}
 
 # The program's window is minimized, as ICCCM or the EWMH says it.
 app_minimized() { [ "$(wm_state "$APP_WIN")" = Iconic ] || win_has_state "$APP_WIN" _NET_WM_STATE_HIDDEN; }
@@ -237,25 +236,18 @@ copy_text() {
 
 # ticket_problem LINE COUNT MAXIMUM ORDERED: prints what is wrong with one ticket line (nothing
 # when it is right). A ticket is COUNT two-character fields (a blank before a one-digit number)
-# joined by "-": distinct numbers from 1 to MAXIMUM, ascending when ORDERED is "ordered".
+# joined by "-": distinct numbers from 1 to MAXIMUM, ascending when ORDERED is "ordered". The
+# C++ suites' checker reads it (tests/support/TicketCheck.cpp, its path in E2E_TICKET_CHECK); a
+# checker that cannot run is a problem too, so that no ticket passes unread.
 ticket_problem() {
-  local line=$1 count=$2 max=$3 ordered=$4
-  local want=$((3 * count - 1))
-  if [ "${#line}" -ne "$want" ]; then echo "length ${#line}, not $want: '$line'"; return; fi
-  local i field n prev=0 seen=" "
-  for ((i = 0; i < count; i++)); do
-    field=${line:3*i:2}
-    if ((i < count - 1)) && [ "${line:3*i+2:1}" != "-" ]; then
-      echo "no '-' after field $((i + 1)): '$line'"; return
-    fi
-    if ! [[ $field =~ ^(\ [1-9]|[1-9][0-9])$ ]]; then echo "field '$field' is no number: '$line'"; return; fi
-    n=$((10#${field// /}))
-    ((n <= max)) || { echo "$n is above $max: '$line'"; return; }
-    [[ $seen == *" $n "* ]] && { echo "$n twice: '$line'"; return; }
-    seen+="$n "
-    if [ "$ordered" = ordered ] && ((n <= prev)); then echo "not ascending: '$line'"; return; fi
-    prev=$n
-  done
+  local out rc=0
+  [ -n "${E2E_TICKET_CHECK:-}" ] || { echo "no ticket checker: E2E_TICKET_CHECK is not set"; return; }
+  out=$("$E2E_TICKET_CHECK" "$2" "$3" "$4" "$1" 2>&1) || rc=$?
+  case $rc in
+    0) [ -z "$out" ] || echo "the ticket checker passed the ticket but said: $out" ;;
+    1) echo "${out:-the ticket checker found a problem it did not name}" ;;
+    *) echo "the ticket checker failed ($rc): $out" ;;
+  esac
 }
 
 # is_ascending LINE: the fields of a well-formed ticket line are in ascending order.

@@ -5,9 +5,9 @@
 # resize and icewm grants it, and xfwm4 is Xfce's, so CTest runs this under all three. Run by
 # harness.sh, which provides the X server, the window manager and the helpers.
 
+# At its place, and neither full screen nor maximized there.
 at_place() {
-  GEOMETRY=$(win_geometry "$APP_WIN")
-  [ "$GEOMETRY" = "$FORM_LEFT $FORM_TOP $FORM_WIDTH $FORM_HEIGHT IsViewable" ] &&
+  app_at_place &&
     ! win_has_state "$APP_WIN" _NET_WM_STATE_FULLSCREEN &&
     ! win_has_state "$APP_WIN" _NET_WM_STATE_MAXIMIZED_VERT &&
     ! win_has_state "$APP_WIN" _NET_WM_STATE_MAXIMIZED_HORZ
@@ -26,14 +26,14 @@ back_at_place() {
   shift
   "$@" >>"$E2E_WORK/requests.log" 2>&1 || e2e_fail "$what: the request failed: $*"
   wait_until "$E2E_TIMEOUT" stays_at_place ||
-    e2e_fail "$what: the window stays at '$GEOMETRY', _NET_WM_STATE '$(win_prop "$APP_WIN" _NET_WM_STATE)'"
+    e2e_fail "$what: the window stays at '$APP_GEOMETRY', _NET_WM_STATE '$(win_prop "$APP_WIN" _NET_WM_STATE)'"
   win_has_state "$APP_WIN" _NET_WM_STATE_ABOVE ||
     e2e_fail "$what: no longer on top: _NET_WM_STATE '$(win_prop "$APP_WIN" _NET_WM_STATE)'"
   echo "ok: $what: back at $FORM_LEFT,$FORM_TOP, ${FORM_WIDTH}x$FORM_HEIGHT"
 }
 
 app_start
-wait_until "$E2E_TIMEOUT" stays_at_place || e2e_fail "the window does not open at its place: '$GEOMETRY'"
+wait_until "$E2E_TIMEOUT" stays_at_place || e2e_fail "the window does not open at its place: '$APP_GEOMETRY'"
 
 back_at_place "xdotool windowsize 800 600" xdotool windowsize "$APP_WIN" 800 600
 back_at_place "wmctrl -e to 700 x 500" wmctrl -i -r "$APP_WIN" -e 0,100,100,700,500
@@ -53,11 +53,11 @@ storm() {
   end=$(($(now_ms) + 3000))
   echo "$what: right after the last, the window is at '$(win_geometry "$APP_WIN")'"
   until at_place; do
-    (($(now_ms) < end)) || e2e_fail "$what: 3 s after the last, the window is at '$GEOMETRY'"
+    (($(now_ms) < end)) || e2e_fail "$what: 3 s after the last, the window is at '$APP_GEOMETRY'"
     sleep 0.05
   done
   elapsed=$(($(now_ms) - end + 3000))
-  stays_at_place || e2e_fail "$what: back at its place, the window left it again: '$GEOMETRY'"
+  stays_at_place || e2e_fail "$what: back at its place, the window left it again: '$APP_GEOMETRY'"
   echo "ok: $what: back at $FORM_LEFT,$FORM_TOP ${elapsed} ms after the last"
 }
 storm 6 0.15
@@ -68,7 +68,7 @@ click 20 25
 wait_until "$E2E_TIMEOUT" app_minimized || e2e_fail "the banner did not minimize the window"
 xdotool windowactivate "$APP_WIN" 2>/dev/null || true
 restored() { [ "$(wm_state "$APP_WIN")" = Normal ] && ! win_has_state "$APP_WIN" _NET_WM_STATE_HIDDEN && stays_at_place; }
-wait_until "$E2E_TIMEOUT" restored || e2e_fail "not restored at its place: '$GEOMETRY'"
+wait_until "$E2E_TIMEOUT" restored || e2e_fail "not restored at its place: '$APP_GEOMETRY'"
 echo "ok: minimize and restore still work"
 
 # And the window still answers: EXIT ends it with code 0.

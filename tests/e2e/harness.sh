@@ -22,6 +22,8 @@ E2E_DIR=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 
 # shellcheck source=e2e-lib.sh
 source "$E2E_DIR/e2e-lib.sh"
+# shellcheck source=../support/xvfb.sh
+source "$E2E_DIR/../support/xvfb.sh"
 
 E2E_WORK=$(mktemp -d "${TMPDIR:-/tmp}/tremalux-e2e.XXXXXX")
 trap e2e_cleanup EXIT
@@ -38,17 +40,9 @@ export XDG_RUNTIME_DIR="$E2E_WORK/runtime"
 mkdir -p "$XDG_CONFIG_HOME" "$XDG_CACHE_HOME" "$XDG_DATA_HOME"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 
-# -displayfd: the server chooses a free display number and writes it to fd 3 once it accepts
-# connections, so there is neither a guessed number nor a race with a parallel test.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset \
-  3>"$E2E_WORK/display" >"$E2E_WORK/xvfb.log" 2>&1 &
-xvfb_pid=$!
-e2e_track "$xvfb_pid"
-display_written() { grep -qsE '^[0-9]+$' "$E2E_WORK/display"; }
-xvfb_alive() { kill -0 "$xvfb_pid" 2>/dev/null || e2e_fail "Xvfb ended at start-up"; }
-wait_until "$E2E_TIMEOUT" e2e_all xvfb_alive display_written || e2e_fail "Xvfb did not report its display"
-export DISPLAY=":$(cat "$E2E_WORK/display")"
-wait_until "$E2E_TIMEOUT" e2e_quiet xprop -root || e2e_fail "cannot reach the X server on $DISPLAY"
+# The server picks a free display itself, so tests run side by side without a guessed number.
+XVFB_TIMEOUT=$E2E_TIMEOUT xvfb_start e2e_track "$E2E_WORK/xvfb" 24 -noreset || e2e_fail "$XVFB_PROBLEM"
+export DISPLAY=$XVFB_DISPLAY
 
 # E2E_WM names the window manager: openbox unless told otherwise (icewm, or xfwm4, Xfce's), or
 # none for the bare X server.
@@ -71,12 +65,7 @@ case "$E2E_WM" in
   *) wm_command=("$E2E_WM") ;;
 esac
 if [ ${#wm_command[@]} -gt 0 ]; then
-  "${wm_command[@]}" >"$E2E_WORK/wm.log" 2>&1 &
-  wm_pid=$!
-  e2e_track "$wm_pid"
-  wm_alive() { kill -0 "$wm_pid" 2>/dev/null || e2e_fail "$E2E_WM ended at start-up"; }
-  wm_up() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
-  wait_until "$E2E_TIMEOUT" e2e_all wm_alive wm_up || e2e_fail "$E2E_WM did not take the screen"
+  XVFB_TIMEOUT=$E2E_TIMEOUT wm_start e2e_track "$E2E_WORK/wm.log" "${wm_command[@]}" || e2e_fail "$XVFB_PROBLEM"
 fi
 
 echo "display $DISPLAY, window manager $E2E_WM; running $(basename "$E2E_SCRIPT")"

@@ -91,21 +91,17 @@ for row in "${cases[@]}"; do
 done
 
 # --- with an X server ---------------------------------------------------------------------------
-# x_server DEPTH: starts an Xvfb of the given depth on a display it picks itself, no window
-# manager, and prints the display's name once the server answers.
+# shellcheck source=../support/xvfb.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../support/xvfb.sh"
+# x_server DEPTH: starts an Xvfb of the given depth, no window manager, and sets XVFB_DISPLAY.
+track_server() { servers+=("$1"); }
 x_server() {
-  local depth=$1 file="$work/display-$1" end
-  Xvfb -displayfd 3 -screen 0 "1280x1024x$depth" -nolisten tcp 3>"$file" >"$work/xvfb-$depth.log" 2>&1 &
-  servers+=($!)
-  end=$((SECONDS + 30))
-  until grep -qsE '^[0-9]+$' "$file" && DISPLAY=":$(cat "$file")" xprop -root >/dev/null 2>&1; do
-    ((SECONDS < end)) || { echo "FAIL: Xvfb at depth $depth did not start" >&2; exit 1; }
-    sleep 0.1
-  done
+  xvfb_start track_server "$work/xvfb-$1" "$1" || { echo "FAIL: at depth $1, $XVFB_PROBLEM" >&2; exit 1; }
 }
 x_server 8
+eight=$XVFB_DISPLAY
 x_server 16
-eight=":$(cat "$work/display-8")" sixteen=":$(cat "$work/display-16")"
+sixteen=$XVFB_DISPLAY
 # On a screen of 8 bits per pixel (a palette) Qt has no image format to paint the window in: every
 # paint fails, and the first text cursor crashes Qt.
 check_row "an 8-bit palette screen (Xvfb -screen 0 1280x1024x8)" \

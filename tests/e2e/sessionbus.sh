@@ -126,10 +126,11 @@ connections_taken() { cat "$SILENT_COUNT"; }
 readonly SILENT_LINE="tremalux: the session bus does not answer; starting without it, out of reach of screen readers"
 
 # Each case: a name, where the silent bus listens ("file", "abstract" or "socket" for
-# $XDG_RUNTIME_DIR/bus), and what the program's DBUS_SESSION_BUS_ADDRESS holds.
+# $XDG_RUNTIME_DIR/bus), and what the program's DBUS_SESSION_BUS_ADDRESS holds. The forms of the
+# address, and the probe's answer at each (the abstract namespace among them), are the session
+# tests' (tests/session/BusProbeTest.cpp); here each way the program finds its bus runs once.
 silent_cases=(
   "a silent bus named by DBUS_SESSION_BUS_ADDRESS|file|bus"
-  "a silent bus in the abstract namespace|abstract|bus"
   "a silent bus at \$XDG_RUNTIME_DIR/bus only|socket|unset"
 )
 for row in "${silent_cases[@]}"; do

@@ -83,8 +83,8 @@ exec {dead_stderr}>&-
 # for ever, and so does anything the loop or the way out asks of it. SIGTERM must still end the
 # program: within a second while it starts, and within the grace the program gives its way out
 # once the loop runs. The server goes on again whatever way the test ends.
-stop_x() { kill -STOP "$xvfb_pid"; }
-go_on_x() { kill -CONT "$xvfb_pid" 2>/dev/null || true; }
+stop_x() { kill -STOP "$XVFB_PID"; }
+go_on_x() { kill -CONT "$XVFB_PID" 2>/dev/null || true; }
 trap 'rc=$?; go_on_x; (exit $rc); e2e_cleanup' EXIT
 
 # The program's first socket is its X connection: with the session bus kept off (an address where

@@ -6,12 +6,8 @@
 
 app_start
 
-at_stored_place() {
-  GEOMETRY=$(win_geometry "$APP_WIN")
-  [ "$GEOMETRY" = "$FORM_LEFT $FORM_TOP $FORM_WIDTH $FORM_HEIGHT IsViewable" ]
-}
-wait_until "$E2E_TIMEOUT" at_stored_place ||
-  e2e_fail "window not at $FORM_LEFT,$FORM_TOP ${FORM_WIDTH}x$FORM_HEIGHT and viewable: '$GEOMETRY'"
+wait_until "$E2E_TIMEOUT" app_at_place ||
+  e2e_fail "window not at $FORM_LEFT,$FORM_TOP ${FORM_WIDTH}x$FORM_HEIGHT and viewable: '$APP_GEOMETRY'"
 echo "ok: mapped at $FORM_LEFT,$FORM_TOP, ${FORM_WIDTH}x$FORM_HEIGHT"
 
 # No frame: openbox reports no decoration at any side, and the frame window it wraps every
@@ -63,7 +59,7 @@ minimizers=(
   "small red button:32:189"
 )
 is_restored() {
-  [ "$(wm_state "$APP_WIN")" = Normal ] && ! win_has_state "$APP_WIN" _NET_WM_STATE_HIDDEN && at_stored_place
+  [ "$(wm_state "$APP_WIN")" = Normal ] && ! win_has_state "$APP_WIN" _NET_WM_STATE_HIDDEN && app_at_place
 }
 for row in "${minimizers[@]}"; do
   IFS=: read -r what x y <<<"$row"
@@ -77,7 +73,7 @@ for row in "${minimizers[@]}"; do
   # A taskbar restores a window with _NET_ACTIVE_WINDOW, which is what windowactivate sends.
   xdotool windowactivate "$APP_WIN" 2>/dev/null || true
   wait_until "$E2E_TIMEOUT" is_restored ||
-    e2e_fail "$what: not restored at its place (WM_STATE '$(wm_state "$APP_WIN")', geometry '$GEOMETRY')"
+    e2e_fail "$what: not restored at its place (WM_STATE '$(wm_state "$APP_WIN")', geometry '$APP_GEOMETRY')"
   stays_in_front "$what: after the restore"
   echo "ok: $what minimizes; the restore brings the window back on top at its place"
 done

@@ -10,6 +10,10 @@ set -euo pipefail
 
 # shellcheck source=checks.sh
 source "$(dirname "${BASH_SOURCE[0]}")/checks.sh"
+# shellcheck source=../support/xvfb.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../support/xvfb.sh"
+# shellcheck source=../support/stored-place.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../support/stored-place.sh"
 expect_arguments 4 "CPACK CPACK-CONFIG BUILD-DIR SOURCE-DIR" "$@"
 cpack=$1 config=$2 build=$3 source=$4
 
@@ -122,26 +126,12 @@ export XDG_RUNTIME_DIR=$work/runtime
 mkdir -p "$XDG_CONFIG_HOME" "$XDG_CACHE_HOME" "$XDG_DATA_HOME"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 
-# -displayfd: the server picks a free display itself and writes its number once it accepts
-# connections, so parallel tests never fight over a guessed number.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
-pids+=($!)
-xvfb_pid=$!
-display_ready() {
-  kill -0 "$xvfb_pid" 2>/dev/null || { cat "$work/xvfb.log" >&2; fail "Xvfb ended at start-up"; }
-  grep -qE '^[0-9]+$' "$work/display"
-}
-wait_until display_ready || fail "Xvfb did not report its display within ${wait_limit}s"
-export DISPLAY=":$(cat "$work/display")"
-
-openbox --sm-disable >"$work/openbox.log" 2>&1 &
-pids+=($!)
-openbox_pid=$!
-wm_ready() {
-  kill -0 "$openbox_pid" 2>/dev/null || { cat "$work/openbox.log" >&2; fail "openbox ended at start-up"; }
-  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'
-}
-wait_until wm_ready || fail "openbox did not take the screen within ${wait_limit}s"
+# The server picks a free display itself, so parallel tests never fight over a guessed number.
+track() { pids+=("$1"); }
+XVFB_TIMEOUT=$wait_limit xvfb_start track "$work/xvfb" 24 || { cat "$work/xvfb.log" >&2; fail "$XVFB_PROBLEM"; }
+export DISPLAY=$XVFB_DISPLAY
+XVFB_TIMEOUT=$wait_limit wm_start track "$work/openbox.log" openbox --sm-disable ||
+  { cat "$work/openbox.log" >&2; fail "$XVFB_PROBLEM"; }
 
 # Started as the menu starts it: the entry's Exec line, found on the PATH of the unpacked root.
 exec_line=$(desktop_value "$root/usr/share/applications/tremalux.desktop" Exec)
@@ -164,9 +154,10 @@ wait_until window_up || { cat "$work/tremalux.log" >&2; fail "no visible window 
 info=$(xwininfo -id "$window")
 width=$(awk '/^ *Width:/ { print $2 }' <<<"$info")
 height=$(awk '/^ *Height:/ { print $2 }' <<<"$info")
-[ "$width" = 522 ] && [ "$height" = 241 ] || fail "the window is ${width}x${height}, expected 522x241"
+[ "$width" = "$FORM_WIDTH" ] && [ "$height" = "$FORM_HEIGHT" ] ||
+  fail "the window is ${width}x${height}, expected ${FORM_WIDTH}x$FORM_HEIGHT"
 grep -q 'Map State: IsViewable' <<<"$info" || fail "the window is not viewable: $info"
-echo "ok: the installed program shows its 522x241 window TREMALUX ($window on $DISPLAY)"
+echo "ok: the installed program shows its ${FORM_WIDTH}x$FORM_HEIGHT window TREMALUX ($window on $DISPLAY)"
 
 # What a taskbar or window switcher reads: the icon's name, in the old property and in the
 # desktop's, and the icon at each size the window offers it in.

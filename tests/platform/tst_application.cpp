@@ -5,6 +5,7 @@
 #include "platform/Form.h"
 #include "platform/Panel.h"
 #include "session/Startup.h"
+#include "tests/support/StoredPlace.h"
 
 #include <QMessageBox>
 #include <QTimer>
@@ -220,16 +221,16 @@ void ApplicationTest::formIsBorderlessOnTopAndFixedInSize()
     form->SetCaption(QStringLiteral("TREMALUX"));
     form->SetBorderStyle(bsNone);
     form->SetFormStyle(fsStayOnTop);
-    form->setPlacement(164, 149, 522, 241);
+    placeAtStoredPlace(*form);
     const Qt::WindowFlags flags = form->windowFlags();
     // A plain window, so it keeps its taskbar entry: no tool window, no pop-up.
     QCOMPARE(flags & Qt::WindowType_Mask, Qt::Window);
     QVERIFY(flags & Qt::FramelessWindowHint);
     QVERIFY(flags & Qt::WindowStaysOnTopHint);
-    QCOMPARE(form->pos(), QPoint(164, 149));
-    QCOMPARE(form->size(), QSize(522, 241));
-    QCOMPARE(form->minimumSize(), QSize(522, 241));
-    QCOMPARE(form->maximumSize(), QSize(522, 241));
+    QCOMPARE(form->pos(), storedPlace.topLeft());
+    QCOMPARE(form->size(), storedPlace.size());
+    QCOMPARE(form->minimumSize(), storedPlace.size());
+    QCOMPARE(form->maximumSize(), storedPlace.size());
     QCOMPARE(form->windowTitle(), QStringLiteral("TREMALUX"));
     QVERIFY(form->Handle() != 0);
 }
@@ -253,7 +254,7 @@ void ApplicationTest::runShowsTheMainFormAndEndsWhenItCloses()
 {
     TForm* form = nullptr;
     app->CreateForm(form);
-    form->setPlacement(164, 149, 522, 241);
+    placeAtStoredPlace(*form);
     bool shownDuringRun = false;
     QTimer::singleShot(0, this, [&] {
         shownDuringRun = form->isVisible();
@@ -302,7 +303,7 @@ void ApplicationTest::sessionEndSignalEndsTheProgramWithExitCode0()
     QFETCH(QString, when);
     TForm* form = nullptr;
     app->CreateForm(form);
-    form->setPlacement(164, 149, 522, 241);
+    placeAtStoredPlace(*form);
     int copyStatus = -2;
     const auto signalInACopy = [&] { copyStatus = statusAfterSignalInACopy(signal); };
     if (when == QLatin1String("before the loop")) {
@@ -346,14 +347,14 @@ void ApplicationTest::minimizeMinimizesOnce()
 {
     TForm* form = nullptr;
     app->CreateForm(form);
-    form->setPlacement(164, 149, 522, 241);
+    placeAtStoredPlace(*form);
     form->show();
     QVERIFY(QTest::qWaitForWindowExposed(form));
     app->Minimize();
     QTRY_VERIFY(form->isMinimized());
     app->Minimize();
     QVERIFY(form->isMinimized());
-    QCOMPARE(form->pos(), QPoint(164, 149));
+    QCOMPARE(form->pos(), storedPlace.topLeft());
     // Minimizing an application that is minimized already does nothing at all: not even showing
     // its form again, as a second minimize request to the window system would.
     form->hide();

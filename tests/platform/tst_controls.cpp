@@ -9,6 +9,7 @@
 #include "platform/Panel.h"
 #include "platform/RichEdit.h"
 #include "platform/SpinEdit.h"
+#include "tests/support/StoredPlace.h"
 
 #include <QFontDatabase>
 #include <QFontInfo>
@@ -121,7 +122,7 @@ void ControlsTest::topThenClientAlignmentFillsTheWindow()
     SetAlign(lower, alClient);
     TPanel* banner = makePanel(&form, bannerSpec, 0, 0, 522, 50);
     SetAlign(banner, alTop);
-    form.setPlacement(164, 149, 522, 241);
+    placeAtStoredPlace(form);
     AlignControls(&form);
     QCOMPARE(BoundsRect(banner), QRect(0, 0, 522, 50));
     QCOMPARE(BoundsRect(lower), QRect(0, 50, 522, 191));

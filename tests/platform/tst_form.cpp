@@ -3,6 +3,7 @@
 // still ends with the window at its place, a window manager that insists is left its way after a
 // few tries and one more, and the form's own moves are not fought.
 #include "platform/Form.h"
+#include "tests/support/StoredPlace.h"
 
 #include <QWindow>
 #include <QtTest>
@@ -75,7 +76,7 @@ private slots:
     void minimizedStaysMinimized();
 
 private:
-    static constexpr QRect Placement{164, 149, 522, 241};
+    static constexpr QRect Placement = storedPlace;
     // What a window manager does: it changes the native window, and the form hears of it from
     // the window system.
     void windowManagerSets(const QRect& geometry) const { form->windowHandle()->setGeometry(geometry); }

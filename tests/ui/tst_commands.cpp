@@ -2,6 +2,7 @@
 // CREDITS, WEB, EXIT, MINIMIZE, and a text area that is full.
 #include "tests/support/FixedClock.h"
 #include "tests/support/Latin1.h"
+#include "tests/support/StoredPlace.h"
 #include "tests/support/TicketLine.h"
 #include "tests/support/WindowFixture.h"
 
@@ -273,7 +274,7 @@ private slots:
         // Restored, the window is back at its place, on top, with all its lines.
         Form1->showNormal();
         QVERIFY(!Form1->isMinimized());
-        QCOMPARE(Form1->geometry(), QRect(164, 149, 522, 241));
+        QCOMPARE(Form1->geometry(), storedPlace);
         QVERIFY(Form1->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
         QCOMPARE(WindowFixture::lines(), lines);
         QVERIFY(f->reports.empty());

@@ -1,6 +1,7 @@
 // The window as the stored layout builds it: its own settings, every control's place, look,
 // hint and cursor, the stacking, the tab order, and every click reaching its handler.
 #include "tests/support/ApplicationTestAccess.h"
+#include "tests/support/StoredPlace.h"
 #include "tests/support/WindowFixture.h"
 
 #include "resources/tremalux.xpm"
@@ -45,10 +46,10 @@ private slots:
         QCOMPARE(Application->MainForm(), Form1);
         QCOMPARE(Form1->windowTitle(), u"TREMALUX"_s);
         QCOMPARE(Application->Title(), u"TREMALUX"_s);
-        QCOMPARE(Form1->geometry(), QRect(164, 149, 522, 241));
-        QCOMPARE(Form1->frameGeometry(), QRect(164, 149, 522, 241));
-        QCOMPARE(Form1->minimumSize(), QSize(522, 241));
-        QCOMPARE(Form1->maximumSize(), QSize(522, 241));
+        QCOMPARE(Form1->geometry(), storedPlace);
+        QCOMPARE(Form1->frameGeometry(), storedPlace);
+        QCOMPARE(Form1->minimumSize(), storedPlace.size());
+        QCOMPARE(Form1->maximumSize(), storedPlace.size());
         QVERIFY(Form1->windowFlags().testFlag(Qt::FramelessWindowHint));
         QVERIFY(Form1->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
         QCOMPARE(Form1->font().pixelSize(), 11);
