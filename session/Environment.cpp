@@ -22,11 +22,6 @@ QProcessEnvironment withoutLaunchIds(QProcessEnvironment environment)
     return environment;
 }
 
-// libdbus looks for the session bus in DBUS_SESSION_BUS_ADDRESS (an empty value counts as none),
-// then at $XDG_RUNTIME_DIR/bus when that is a socket of this user's, and otherwise autolaunches
-// one with dbus-launch. Qt's accessibility bridge asks for the session bus when the first control
-// is made, to offer the window to screen readers; where no bus exists, a screen reader has none to
-// listen on either, so the bridge gets an address where nothing listens and stays idle, and no bus
 }  // namespace
 
 bool keepStartupEnvironment()
