@@ -262,6 +262,7 @@ private slots:
 
     void cleanupTestCase()
     {
+        // The window and its application object end here, not with the test object.
         f.reset();
     }
 };

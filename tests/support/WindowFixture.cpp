@@ -18,9 +18,10 @@ WindowFixture::WindowFixture()
     Application->Initialize();
     Application->SetTitle(QStringLiteral("TREMALUX"));
     Application->CreateForm(Form1);
-    Application->setErrorReporter([this](const QString& title, const QString& text) {
+    const auto keepReport = [this](const QString& title, const QString& text) {
         reports.push_back({title, text});
-    });
+    };
+    Application->setErrorReporter(keepReport);
     setShellExecuteSpy(
         [this](HWND hwnd, const char* op, const char* file, const char* params, const char* dir, int show) {
             shellCalls.push_back(
