@@ -29,6 +29,7 @@ void beginPlatformStartup()
         return;
     requireFreeDescriptors();
     askSessionBus();
+    keepOffSilentSessionBus();
     holdStartupMessages();
 }
 
@@ -45,6 +46,6 @@ void endPlatformStartup()
         failStartupWithLine(QStringLiteral("tremalux: cannot start: Qt cannot paint on this screen's pixel "
                                            "format (%1 bits per pixel); use a screen of 16 bits or more\n")
                                 .arg(screen->depth()));
-    keepOffSilentSessionBus();
+    reportPassedOverSessionBus();
     releaseStartupMessages();
 }
