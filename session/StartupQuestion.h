@@ -1,8 +1,9 @@
 #pragma once
 // A question put at start-up to a local server that Qt is about to use and would wait for without
-// a limit, in the main thread, such as the session bus. The question goes out on a connection of
-// its own, without waiting; its answer is awaited later, up to a second after the question. A
-// server that takes the connection and says nothing within that second counts as none.
+// a limit, in the main thread: the session bus and the session manager. The question goes out on
+// a connection of its own, without waiting; its answer is awaited later, up to a second after the
+// question, so that the round trips of the servers asked overlap. A server that takes the
+// connection and says nothing within that second counts as none.
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QList>
