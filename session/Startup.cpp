@@ -4,6 +4,7 @@
 #include "session/HeldMessages.h"
 #include "session/ScreenProbe.h"
 #include "session/SessionBus.h"
+#include "session/SessionManager.h"
 #include "session/StartupFailure.h"
 
 #include <QGuiApplication>
@@ -28,7 +29,12 @@ void beginPlatformStartup()
     if (startupMessagesHeld())
         return;
     requireFreeDescriptors();
+    // Both questions go out before either answer is awaited: a silent bus and a silent session
+    // manager together hold the start-up for one second, not two.
     askSessionBus();
+    askSessionManager();
+    keepOffSilentSessionBus();
+    keepOffSilentSessionManager();
     holdStartupMessages();
 }
 
@@ -45,6 +51,7 @@ void endPlatformStartup()
         failStartupWithLine(QStringLiteral("tremalux: cannot start: Qt cannot paint on this screen's pixel "
                                            "format (%1 bits per pixel); use a screen of 16 bits or more\n")
                                 .arg(screen->depth()));
-    keepOffSilentSessionBus();
+    reportPassedOverSessionBus();
+    reportPassedOverSessionManager();
     releaseStartupMessages();
 }

@@ -2,7 +2,8 @@
 // The process's start-up, in the order main takes it: what a program on the platform sets up as
 // the first thing in main, before Qt starts, and keeps until the process ends; then the checks
 // around the making of the QApplication. Each step's job is a file of its own beside this one
-// (SessionEnd, Environment, SessionBus, Descriptors, HeldMessages, StartupFailure, ScreenProbe).
+// (SessionEnd, Environment, SessionBus, SessionManager, StartupQuestion, Descriptors, HeldMessages,
+// StartupFailure, ScreenProbe).
 //
 // - SIGTERM and SIGHUP end the program with exit code 0 from the start on (SessionEnd.h).
 // - A reader that went away does not kill the program: SIGPIPE is ignored (the programs it
@@ -10,7 +11,8 @@
 // - The environment the program was started with is kept for the programs it starts
 //   (Environment.h).
 // - Where the session has no D-Bus session bus, none is started, and one that does not answer
-//   counts as none (SessionBus.h).
+//   counts as none (SessionBus.h); so does a session manager that does not answer
+//   (SessionManager.h).
 // - Start-up failures of the platform are one line on standard error and exit code 1, among them
 //   too few free file descriptors and a screen that Qt cannot paint on.
 #include "session/Environment.h"
@@ -21,13 +23,14 @@
 void beginProcess();
 
 // Called just before the QApplication is made. Ends the program with one line and exit code 1
-// when fewer file descriptors are free than Qt's start-up takes; puts its question to the session
-// bus; then holds back the messages Qt logs until the platform is known to work. Where the
-// platform cannot start, the program ends with one line and exit code 1.
+// when fewer file descriptors are free than Qt's start-up takes; puts its questions to the session
+// bus and the session manager and treats one that has not answered within a second as none; then
+// holds back the messages Qt logs until the platform is known to work. Where the platform cannot
+// start, the program ends with one line and exit code 1.
 void beginPlatformStartup();
 // Called once the QApplication is made, before any window or control. Ends the program with the
 // one line when the platform started without a screen, or with a screen whose pixel format Qt
 // cannot paint (an 8-bit palette screen, where every paint fails and Qt crashes at the first text
-// cursor); treats a session bus that has not answered as none (one line on standard error says
-// so); otherwise lets the held messages out and logs as usual from then on.
+// cursor); otherwise says in one line each on standard error which of the session bus and the
+// session manager was passed over, lets the held messages out and logs as usual from then on.
 void endPlatformStartup();

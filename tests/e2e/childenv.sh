@@ -1,6 +1,7 @@
 # What the program WEB starts receives: the environment the program itself was started with,
 # exactly, whatever the start-up chose for itself (the X11 platform on a Wayland desktop, the
-# session bus it keeps off where there is none), less the launch ids of the program's own start
+# session bus it keeps off where there is none, the session manager it passes over when that does
+# not answer), less the launch ids of the program's own start
 # (DESKTOP_STARTUP_ID, XDG_ACTIVATION_TOKEN), which its window used up; and the default disposition
 # of SIGPIPE, which the program itself ignores. Run by harness.sh, which provides the X server,
 # openbox and the helpers.
@@ -37,8 +38,16 @@ activation="XDG_ACTIVATION_TOKEN=e2e-token-$$"
 # Which ids are left out, and that the kept environment is the one the program started with, are
 # the session tests' (tests/session/EnvironmentTest.cpp); here the ids run once, on the way a
 # child really gets its environment.
+# A session manager that takes connections and never answers, which the program passes over.
+silent_manager="$E2E_WORK/silent-ice"
+python3 "$E2E_DIR/session_manager.py" silent "$E2E_WORK/silent-ice.record" "$silent_manager" \
+  >"$E2E_WORK/silent-ice.log" 2>&1 &
+e2e_track $!
+manager_listening() { [ -S "$silent_manager" ]; }
+wait_until "$E2E_TIMEOUT" manager_listening || e2e_fail "the silent session manager did not start"
 cases=(
   "an X11 session|$base XDG_SESSION_TYPE=x11"
+  "an X11 session whose session manager does not answer|$base XDG_SESSION_TYPE=x11 SESSION_MANAGER=unix/$(hostname):$silent_manager"
   "a Wayland session|$base XDG_SESSION_TYPE=wayland WAYLAND_DISPLAY=tremalux-e2e-none"
   "a Wayland session, started with an activation token and a startup id|$base XDG_SESSION_TYPE=wayland WAYLAND_DISPLAY=tremalux-e2e-none $activation $launch_id"
 )

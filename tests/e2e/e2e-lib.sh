@@ -160,6 +160,22 @@ app_start() {
     e2e_fail "no mapped window titled TREMALUX from process $APP_PID ($(app_state))"
 }
 
+# A session bus or session manager that takes the connection and never answers is passed over
+# after the program's one-second wait for its answer. The window must be up within this many
+# seconds of the start; the rest is room for a loaded machine (without the wait's limit the window
+# never comes).
+readonly PASSED_OVER_BOUND=10
+
+# app_start_past_silent [NAME=VALUE...]: app_start in front of a silent server; APP_TOOK holds the
+# seconds until the window was mapped, which must be under PASSED_OVER_BOUND.
+app_start_past_silent() {
+  local started=$EPOCHREALTIME
+  app_start "$@"
+  APP_TOOK=$(awk -v a="$started" -v b="$EPOCHREALTIME" 'BEGIN { printf "%.2f", b - a }')
+  awk -v t="$APP_TOOK" -v b="$PASSED_OVER_BOUND" 'BEGIN { exit !(t < b) }' ||
+    e2e_fail "the window took $APP_TOOK s to come up, not under $PASSED_OVER_BOUND s"
+}
+
 app_find_window() {
   kill -0 "$APP_PID" 2>/dev/null || return 1
   local win

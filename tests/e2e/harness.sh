@@ -30,9 +30,9 @@ trap e2e_cleanup EXIT
 trap 'exit 130' INT
 trap 'exit 143' TERM HUP
 
-# Nothing of the caller's session may leak in: no display, no Wayland, no offscreen platform,
-# and openbox and Qt keep their settings and caches in the test's own folder.
-unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM XDG_SESSION_TYPE
+# Nothing of the caller's session may leak in: no display, no Wayland, no offscreen platform, no
+# session manager, and openbox and Qt keep their settings and caches in the test's own folder.
+unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM XDG_SESSION_TYPE SESSION_MANAGER
 export QT_QPA_PLATFORM=xcb
 export HOME="$E2E_WORK/home"
 export XDG_CONFIG_HOME="$HOME/.config" XDG_CACHE_HOME="$HOME/.cache" XDG_DATA_HOME="$HOME/.local/share"

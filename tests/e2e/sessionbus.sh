@@ -95,9 +95,10 @@ done
 
 # --- a session bus that takes the connection and never answers ----------------------------------
 # A stopped dbus-daemon, or a broken proxy: the kernel, or the listener, takes the connection, and
-# no byte ever comes back. Qt would wait for the bus's answer for ever, in the main thread; the
-# program asks the bus itself before Qt starts and, without an answer within about a second,
-# starts without a bus, saying so in one line. SIGTERM while it waits for the answer ends it at
+# no byte ever comes back. Qt would wait for the bus's answer for ever, in the main thread (Qt 6.8
+# while the QApplication is made, Qt 6.4 at the first control); the program asks the bus itself
+# before Qt starts and, without an answer within about a second, starts without a bus, saying so
+# in one line. SIGTERM while it waits for the answer ends it at
 # once. The listener counts the connections it took: only the program's own question may reach it.
 cat >"$E2E_WORK/silent-bus.py" <<'PY'
 import socket, sys
@@ -126,15 +127,17 @@ connections_taken() { cat "$SILENT_COUNT"; }
 readonly SILENT_LINE="tremalux: the session bus does not answer; starting without it, out of reach of screen readers"
 
 # Each case: a name, where the silent bus listens ("file", "abstract" or "socket" for
-# $XDG_RUNTIME_DIR/bus), and what the program's DBUS_SESSION_BUS_ADDRESS holds. The forms of the
+# $XDG_RUNTIME_DIR/bus), what the program's DBUS_SESSION_BUS_ADDRESS holds, and the desktop that
+# XDG_CURRENT_DESKTOP names, if any (on GNOME, Qt's theme uses the bus too). The forms of the
 # address, and the probe's answer at each (the abstract namespace among them), are the session
 # tests' (tests/session/BusProbeTest.cpp); here each way the program finds its bus runs once.
 silent_cases=(
-  "a silent bus named by DBUS_SESSION_BUS_ADDRESS|file|bus"
-  "a silent bus at \$XDG_RUNTIME_DIR/bus only|socket|unset"
+  "a silent bus named by DBUS_SESSION_BUS_ADDRESS|file|bus|"
+  "a silent bus at \$XDG_RUNTIME_DIR/bus only|socket|unset|"
+  "a silent bus on a GNOME desktop|file|bus|GNOME"
 )
 for row in "${silent_cases[@]}"; do
-  IFS='|' read -r name where variable <<<"$row"
+  IFS='|' read -r name where variable desktop <<<"$row"
   for ending in window signal; do
     run=$((APP_RUNS + 1))
     home="$E2E_WORK/home-$run"
@@ -150,8 +153,9 @@ for row in "${silent_cases[@]}"; do
     start_env=(-u DBUS_SESSION_BUS_ADDRESS -u AT_SPI_BUS_ADDRESS -u XDG_CONFIG_HOME -u XDG_CACHE_HOME
       -u XDG_DATA_HOME HOME="$home" XDG_RUNTIME_DIR="$runtime")
     [ "$variable" = bus ] && start_env+=(DBUS_SESSION_BUS_ADDRESS="$address")
+    start_env+=(XDG_CURRENT_DESKTOP="$desktop")
     if [ "$ending" = window ]; then
-      app_start "${start_env[@]}"
+      app_start_past_silent "${start_env[@]}"
       [ "$(connections_taken)" = 1 ] ||
         e2e_fail "$name: the silent bus took $(connections_taken) connections, not only the program's question"
       err=$(cat "$E2E_WORK/app-$APP_RUNS.err")
@@ -159,7 +163,7 @@ for row in "${silent_cases[@]}"; do
       kill -TERM "$APP_PID"
       app_wait_exit
       [ "$APP_RC" -eq 0 ] || e2e_fail "$name: SIGTERM ended the program with exit code $APP_RC"
-      echo "ok: $name: the window comes up without the bus, and one line says so"
+      echo "ok: $name: the window comes up after $APP_TOOK s without the bus, and one line says so"
     else
       APP_RUNS=$run
       env "${start_env[@]}" "$TREMALUX" >"$E2E_WORK/app-$run.log" 2>"$E2E_WORK/app-$run.err" &

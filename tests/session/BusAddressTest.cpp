@@ -12,7 +12,7 @@ namespace {
 struct AddressCase {
     const char* name;
     QByteArray addresses;
-    QList<BusSocket> sockets;
+    QList<LocalSocket> sockets;
 };
 
 void PrintTo(const AddressCase& c, std::ostream* os)
@@ -20,20 +20,20 @@ void PrintTo(const AddressCase& c, std::ostream* os)
     *os << c.name << ": " << c.addresses.toStdString();
 }
 
-std::string describe(const QList<BusSocket>& sockets)
+std::string describe(const QList<LocalSocket>& sockets)
 {
     std::string text;
-    for (const BusSocket& socket : sockets)
+    for (const LocalSocket& socket : sockets)
         text += (socket.abstract ? "[abstract " : "[path ") + socket.name.toStdString() + "] ";
     return text.empty() ? "none" : text;
 }
 
-BusSocket path(const char* name)
+LocalSocket path(const char* name)
 {
     return {name, false};
 }
 
-BusSocket abstractName(const char* name)
+LocalSocket abstractName(const char* name)
 {
     return {name, true};
 }
@@ -43,7 +43,7 @@ class SessionBusAddress : public ::testing::TestWithParam<AddressCase> {};
 TEST_P(SessionBusAddress, NamesTheSocketsLibdbusWouldTry)
 {
     const AddressCase& c = GetParam();
-    const QList<BusSocket> sockets = sessionBusSockets(c.addresses);
+    const QList<LocalSocket> sockets = sessionBusSockets(c.addresses);
     EXPECT_EQ(sockets, c.sockets) << "got " << describe(sockets) << ", expected " << describe(c.sockets);
 }
 

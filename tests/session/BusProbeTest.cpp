@@ -193,6 +193,7 @@ TEST_P(SessionBusProbe, UsesABusThatAnswersAndPassesOverOneThatDoesNot)
             shutdown(connection, SHUT_RDWR);
     }
     keepOffSilentSessionBus();
+    reportPassedOverSessionBus();
     const std::string said = err.take();
 
     if (listener) {
