@@ -3,6 +3,7 @@
 #include "platform/Exception.h"
 #include "platform/Form.h"
 #include "platform/HintController.h"
+#include "platform/InputWatcher.h"
 #include "session/Startup.h"
 
 #include <QApplication>
@@ -28,7 +29,11 @@ TApplication::TApplication(int& argc, char** argv)
         endPlatformStartup();
     }
     Application = this;
+    // The application's input watcher, before any control asks for it; the hints watch the input
+    // through it while this application object lives.
+    InputWatcher* watcher = InputWatcher::instance();
     hints = std::make_unique<HintController>(HintPause, HintShortPause, HintHidePause);
+    watcher->setHints(hints.get());
 }
 
 TApplication::~TApplication()

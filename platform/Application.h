@@ -2,7 +2,9 @@
 // The application object: start-up hook, title, main form, message loop, minimize, and the one
 // place where clicks reach handlers. An error escaping a handler is caught there and shown by the
 // default error report, so Qt never sees an exception. It also times hints itself, since Qt's
-// tooltip delays differ from the ones the window wants.
+// tooltip delays differ from the ones the window wants. The application's input goes through one
+// watcher, which it makes before any control (platform/InputWatcher.h): the hints and every
+// control that needs to see events that are not its own watch the input there.
 #include "platform/Controls.h"
 #include "platform/Form.h"
 
