@@ -4,7 +4,7 @@
 #include "platform/Form.h"
 #include "platform/HintController.h"
 #include "platform/InputWatcher.h"
-#include "session/Startup.h"
+#include "session/SessionEnd.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -14,20 +14,10 @@ TApplication* Application = nullptr;
 
 TApplication::TApplication(int& argc, char** argv)
 {
-    if (!QApplication::instance()) {
-        beginProcess();
-        // Only the program's name goes on from the command line, with the arguments the program
-        // chooses itself: no option of Qt's may move, resize or restyle the fixed window.
-        qtArguments.append(argc > 0 && argv[0] ? QByteArray(argv[0]) : QByteArrayLiteral("tremalux"));
-        qtArguments += platformArguments();
-        for (QByteArray& argument : qtArguments)
-            qtArgv.push_back(argument.data());
-        qtArgv.push_back(nullptr);
-        qtArgc = int(qtArguments.size());
-        beginPlatformStartup();
-        ownApp = std::make_unique<QApplication>(qtArgc, qtArgv.data());
-        endPlatformStartup();
-    }
+    // The program makes its QApplication itself, the way its start-up wants it
+    // (session/QtApplication.h); a program that has made none gets a plain one.
+    if (!QApplication::instance())
+        ownApp = std::make_unique<QApplication>(argc, argv);
     Application = this;
     // The application's input watcher, before any control asks for it; the hints watch the input
     // through it while this application object lives.

@@ -8,7 +8,6 @@
 #include "platform/Controls.h"
 #include "platform/Form.h"
 
-#include <QByteArrayList>
 #include <QList>
 #include <QObject>
 #include <QPointer>
@@ -16,7 +15,6 @@
 #include <exception>
 #include <functional>
 #include <memory>
-#include <vector>
 
 class QApplication;
 class HintController;
@@ -24,10 +22,8 @@ class HintController;
 class TApplication : public QObject {
     Q_OBJECT
 public:
-    // Creates the QApplication unless one exists already (tests make their own), with the
-    // process's start-up of Startup.h: it takes only the program's name from argv (asking for X11
-    // on a Wayland desktop when the user chose no platform), and turns the toolkit's abort on a
-    // platform that cannot start into a one-line message and exit code 1.
+    // Takes over the QApplication that the program has made (main makes it with
+    // session/QtApplication.h), or makes a plain one from argc and argv where there is none yet.
     TApplication(int& argc, char** argv);
     ~TApplication() override;
 
@@ -69,11 +65,7 @@ private:
 
     void registerForm(TForm* form);
 
-    // What the QApplication is made with: it keeps referring to them, so they outlive it.
-    int qtArgc = 0;
-    QByteArrayList qtArguments;
-    std::vector<char*> qtArgv;
-    std::unique_ptr<QApplication> ownApp;
+    std::unique_ptr<QApplication> ownApp;  // the plain one made here, if any
     QList<QPointer<TForm>> forms;
     QPointer<TForm> mainForm;
     QString title;
