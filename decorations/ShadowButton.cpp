@@ -2,7 +2,6 @@
 
 #include "platform/InputWatcher.h"
 #include "platform/Paint.h"
-#include "platform/Panel.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -75,10 +74,9 @@ void TShadowButton::setFontSpec(const TFontSpec& spec)
 
 TColor TShadowButton::groundColor() const
 {
-    const QWidget* parent = parentWidget();
-    if (const auto* panel = qobject_cast<const TPanel*>(parent))
-        return panel->Color();
-    return (parent ? parent : this)->palette().color(QPalette::Window);
+    // The parent's window colour, which Qt passes on to the button's palette (a panel's is its
+    // colour).
+    return palette().color(QPalette::Window);
 }
 
 namespace {
