@@ -109,7 +109,7 @@ void TApplication::setErrorReporter(ErrorReporter newReporter)
     reporter = std::move(newReporter);
 }
 
-void dispatchClick(const TNotifyEvent& handler, TObject* Sender) noexcept
+void dispatchClick(const TNotifyEvent& handler, TObject* sender) noexcept
 {
     if (!handler)
         return;
@@ -121,7 +121,7 @@ void dispatchClick(const TNotifyEvent& handler, TObject* Sender) noexcept
                          qPrintable(TApplication::errorReportText(QString::fromUtf8(error.what()))));
     };
     try {
-        handler(Sender);
+        handler(sender);
     } catch (const std::exception& error) {
         report(error);
     } catch (...) {

@@ -34,10 +34,10 @@ public:
     // Creates the form; the first form created becomes the main form. The application owns the
     // forms it creates and destroys those still there when it ends.
     template <class T>
-    void CreateForm(T*& Reference)
+    void CreateForm(T*& reference)
     {
-        Reference = new T(nullptr);
-        registerForm(Reference);
+        reference = new T(nullptr);
+        registerForm(reference);
     }
     TForm* MainForm() const { return mainForm; }
 
@@ -76,7 +76,7 @@ private:
 // The one application object, set while a TApplication exists.
 extern TApplication* Application;
 
-// Runs handler(Sender), the one way a click reaches its handler: an exception escaping it goes to
+// Runs handler(sender), the one way a click reaches its handler: an exception escaping it goes to
 // Application->ShowException, or with no application object to the error stream in the same
 // words. Every control's OnClick goes through here. An empty handler does nothing.
-void dispatchClick(const TNotifyEvent& handler, TObject* Sender) noexcept;
+void dispatchClick(const TNotifyEvent& handler, TObject* sender) noexcept;

@@ -50,7 +50,7 @@ QFont makeFont(const TFontSpec& spec)
     const int pixels = std::abs(spec.Height);
     if (pixels > 0)
         font.setPixelSize(pixels);
-    font.setBold(spec.Bold);
+    font.setBold(spec.bold);
     // Every other property set as well, to a plain font's value: a property left unset is taken
     // from the parent's font and in the end from the application's, which a platform theme makes
     // from the desktop's font.

@@ -4,7 +4,7 @@
 // order within each group of windowed and light-weight controls).
 //
 // The row type belongs to the window, since it names the window's members and handlers; what
-// buildLayout reads of it is the concept TLayoutRow below. Its Control member is a TControlSlot:
+// buildLayout reads of it is the concept TLayoutRow below. Its member control is a TControlSlot:
 // the window's member that the control is stored in, which fixes the control's class, that
 // class's own settings (TPanel::Settings, ...), and its caption, colour and font where the class
 // applies them (TControlLook). Settings of another class, and a caption, colour or font that the
@@ -140,13 +140,13 @@ private:
         if (row.OnClick) {
             if constexpr (requires { control->OnClick; }) {
                 const auto handler = row.OnClick;
-                control->OnClick = [&form, handler](TObject* Sender) { (form.*handler)(Sender); };
+                control->OnClick = [&form, handler](TObject* sender) { (form.*handler)(sender); };
             } else {
                 throw std::logic_error(std::string("layout row ") + row.Name + ": this kind has no click");
             }
         }
-        if (!row.AccessibleName.isEmpty())
-            control->setAccessibleName(row.AccessibleName);
+        if (!row.accessibleName.isEmpty())
+            control->setAccessibleName(row.accessibleName);
         // A label keeps its left and top and takes the size of its caption.
         if constexpr (requires { control->AdjustBounds(); })
             control->AdjustBounds();
@@ -158,7 +158,7 @@ private:
 // One requirement a line: this formatter's version breaks a concept's conjunction mid-name.
 // clang-format off
 template <class Row, class Form>
-concept TLayoutRow = std::same_as<decltype(Row::Control), TControlSlot<Form, Row>>
+concept TLayoutRow = std::same_as<decltype(Row::control), TControlSlot<Form, Row>>
                      && std::convertible_to<decltype(Row::Name), const char*>
                      && std::convertible_to<decltype(Row::Parent), const char*>
                      && std::convertible_to<decltype(Row::Left), int>
@@ -172,7 +172,7 @@ concept TLayoutRow = std::same_as<decltype(Row::Control), TControlSlot<Form, Row
                      && std::convertible_to<decltype(Row::ShowHint), bool>
                      && std::convertible_to<decltype(Row::ParentShowHint), bool>
                      && std::is_invocable_v<decltype(Row::OnClick), Form&, TObject*>
-                     && std::convertible_to<decltype(Row::AccessibleName), QString>
+                     && std::convertible_to<decltype(Row::accessibleName), QString>
                      && std::convertible_to<decltype(Row::FocusControl), const char*>;
 // clang-format on
 
@@ -188,7 +188,7 @@ void buildLayout(Form& form, const Rows& rows)
         if (!parent)
             throw std::logic_error(std::string("layout row ") + row.Name + ": parent " + row.Parent
                                    + " comes later or not at all");
-        QWidget* control = row.Control.makeControl(form, parent, row);
+        QWidget* control = row.control.makeControl(form, parent, row);
         byName.insert(control->objectName(), control);
     }
     for (const auto& row : rows) {
@@ -198,7 +198,7 @@ void buildLayout(Form& form, const Rows& rows)
         if (!target)
             throw std::logic_error(std::string("layout row ") + row.Name + ": no control " + row.FocusControl
                                    + " to caption");
-        row.Control.setFocusControl(form, target, row);
+        row.control.setFocusControl(form, target, row);
     }
     form.arrangeControls();
 }

@@ -12,7 +12,7 @@
 
 class TForm1;
 
-using TForm1Handler = void (TForm1::*)(TObject* Sender);
+using TForm1Handler = void (TForm1::*)(TObject* sender);
 
 // One control. A row names what differs from these defaults.
 struct TControlRow {
@@ -20,7 +20,7 @@ struct TControlRow {
     // The member of TForm1 the control is stored in, which fixes its class, that class's own
     // settings, and the caption, colour and font the class applies:
     // {&TForm1::Panel1, TPanelSettings{...}, {.Color = clBtnFace}}.
-    TControlSlot<TForm1, TControlRow> Control;
+    TControlSlot<TForm1, TControlRow> control;
     const char* Parent = "Form1";  // "Form1" for the window itself
     int Left = 0, Top = 0, Width = 0, Height = 0;
     TAlign Align = alNone;
@@ -32,9 +32,9 @@ struct TControlRow {
     bool ShowHint = false;
     bool ParentShowHint = true;
     TForm1Handler OnClick = nullptr;  // nullptr: a click does nothing
-    QString AccessibleName{};  // empty: the name a screen reader derives
+    QString accessibleName{};  // empty: the name a screen reader derives
     const char* FocusControl = nullptr;  // a label's: the control it captions
 };
 
-const TFormSettings& Form1Settings();
-const std::vector<TControlRow>& Form1Layout();
+const TFormSettings& form1Settings();
+const std::vector<TControlRow>& form1Layout();

@@ -20,14 +20,14 @@ using namespace Qt::StringLiterals;
 namespace {
 
 class TwoControlForm;
-using TwoControlHandler = void (TwoControlForm::*)(TObject* Sender);
+using TwoControlHandler = void (TwoControlForm::*)(TObject* sender);
 
 // A row of the form's layout; the type of its last member is open, so that a row whose
 // FocusControl is missing or of another type can be held against TLayoutRow.
 template <class FocusName>
 struct BasicRow {
     const char* Name = nullptr;
-    TControlSlot<TwoControlForm, BasicRow> Control;
+    TControlSlot<TwoControlForm, BasicRow> control;
     const char* Parent = "Form";
     int Left = 0, Top = 0, Width = 0, Height = 0;
     TAlign Align = alNone;
@@ -37,7 +37,7 @@ struct BasicRow {
     bool ShowHint = false;
     bool ParentShowHint = true;
     TwoControlHandler OnClick = nullptr;
-    QString AccessibleName{};
+    QString accessibleName{};
     FocusName FocusControl{};
 };
 using TwoControlRow = BasicRow<const char*>;
@@ -100,7 +100,7 @@ static_assert(!TLayoutRow<BasicRow<int>, TwoControlForm>);
 TwoControlRow label(const char* parent = "Form")
 {
     return {.Name = "Label1",
-            .Control = {&TwoControlForm::Label1, {.Caption = QStringLiteral("Tick")}},
+            .control = {&TwoControlForm::Label1, {.Caption = QStringLiteral("Tick")}},
             .Parent = parent,
             .Left = 4,
             .Top = 6,
@@ -111,7 +111,7 @@ TwoControlRow label(const char* parent = "Form")
 TwoControlRow checkBox(const char* parent = "Form")
 {
     return {.Name = "CheckBox1",
-            .Control = {&TwoControlForm::CheckBox1, {.Checked = true}},
+            .control = {&TwoControlForm::CheckBox1, {.Checked = true}},
             .Parent = parent,
             .Left = 40,
             .Top = 4,
