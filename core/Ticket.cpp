@@ -26,8 +26,8 @@ FieldHolder holdField(const std::string& text, std::size_t at)
 // Deletes the two characters of the field at `at` and inserts the holder's two in their place.
 // Deleting two characters and inserting two at the same offset leaves the length and every
 // other character where they were, so the pair of steps is the holder written over the field:
-// done so, without std::string::replace's shifting and overlap checks, which cost the ordering
-// of a 6-number ticket three times as much.
+// done so, without the shifting and overlap checks of std::string::replace, which a piece of
+// the same length never needs.
 void replacePiece(std::string& text, std::size_t at, const FieldHolder& holder)
 {
     text[at] = holder.text[0];

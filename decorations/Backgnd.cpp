@@ -38,8 +38,8 @@ void TBackground::applySettings(const TBackgroundSettings& settings)
     gradient.SetLineDirection(settings.LineDirection);
     gradient.SetLineSize(settings.LineSize);
     gradient.SetColorCount(settings.ColorCount);
-    for (int i = 0; i < int(settings.Colors.size()); ++i)
-        gradient.SetColor(i + 1, settings.Colors[i]);
+    for (int i = 0; i < int(settings.colors.size()); ++i)
+        gradient.SetColor(i + 1, settings.colors[i]);
 }
 
 void TBackground::invalidate()

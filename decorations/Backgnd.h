@@ -38,7 +38,7 @@ struct TBackgroundSettings {
     TLineDirection LineDirection = diHorizonal;
     int LineSize = 3;
     int ColorCount = 2;
-    std::array<TColor, 5> Colors{clBlack, clWhite, clBlack, clWhite, clBlack};  // Color1 to Color5
+    std::array<TColor, 5> colors{clBlack, clWhite, clBlack, clWhite, clBlack};  // Color1 to Color5
 };
 
 class TBackground : public TClickable<QWidget> {

@@ -1,14 +1,12 @@
 #include "decorations/ColorBtns.h"
 
 #include "decorations/Gradient.h"
+#include "platform/InputWatcher.h"
 #include "platform/Paint.h"
 
-#include <QApplication>
 #include <QEnterEvent>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPointer>
-#include <QWindow>
 #include <algorithm>
 
 namespace {
@@ -25,52 +23,13 @@ constexpr int faceLineSize = 2;
 
 }  // namespace
 
-// Hover follows the pointer over the whole window. While the left button is held, Qt's grab
-// sends every move to the control that took the press and holds back the enter and leave events
-// of all others, so a colour button cannot see the pointer come and go by itself when the press
-// was elsewhere. Every move reaches its top-level window once, before any control sees it,
-// wherever the grab sends it on; there the colour buttons of that window hear whether the pointer
-// is now over them. Enter and leave events still cover the crossings that come without a move
-// (the pointer leaving the window, the release of a grab).
-class ColorButtonHoverTracker : public QObject {
-public:
-    using QObject::QObject;
-
-    static void ensureInstalled()
-    {
-        static QPointer<ColorButtonHoverTracker> tracker;
-        if (!tracker && qApp) {
-            tracker = new ColorButtonHoverTracker(qApp);
-            qApp->installEventFilter(tracker);
-        }
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() != QEvent::MouseMove || !watched->isWindowType())
-            return false;
-        // The widget whose native window this is.
-        QWidget* top = QWidget::find(static_cast<QWindow*>(watched)->winId());
-        if (!top)
-            return false;
-        const QList<TColor95Button*> buttons = top->findChildren<TColor95Button*>();
-        if (buttons.isEmpty())
-            return false;
-        // The control the pointer is over, as Qt would send it enter and leave events without a
-        // grab: the topmost visible one at the pointer, so a button beneath another control is
-        // not hovered.
-        const QWidget* under = top->childAt(static_cast<QMouseEvent*>(event)->position().toPoint());
-        for (TColor95Button* button : buttons)
-            button->pointerOver(under == button);
-        return false;
-    }
-};
-
 TColor95Button::TColor95Button(QWidget* parent) : TClickSource<QWidget>(parent)
 {
     markLightweight(this);
-    ColorButtonHoverTracker::ensureInstalled();
+    // Hover follows the pointer over the whole window, also while the left button is held from a
+    // press elsewhere, when Qt's grab holds back this button's enter and leave events.
+    if (InputWatcher* watcher = InputWatcher::instance())
+        connect(watcher, &InputWatcher::pointerMovedInWindow, this, &TColor95Button::windowPointerMoved);
     // Moves over the button reach it also while no mouse button is held.
     setMouseTracking(true);
     setFocusPolicy(Qt::NoFocus);
@@ -258,8 +217,20 @@ void TColor95Button::mouseDoubleClickEvent(QMouseEvent* event)
 
 void TColor95Button::mouseMoveEvent(QMouseEvent* event)
 {
-    // The window's hover tracker has followed this move already.
+    // The move has reached windowPointerMoved already, through the window.
     event->accept();
+}
+
+void TColor95Button::windowPointerMoved(QWidget* window, QWidget* under)
+{
+    // The buttons of that window hear whether the pointer is now over them. Enter and leave events
+    // still cover the crossings that come without a move (the pointer leaving the window, the
+    // release of a grab).
+    for (const QObject* owner = parent(); owner; owner = owner->parent())
+        if (owner == window) {
+            pointerOver(under == this);
+            return;
+        }
 }
 
 void TColor95Button::pointerOver(bool over)

@@ -69,7 +69,9 @@ private:
     void press();
     // The pointer is over the button or not: hover, and while the button is held, pressed or not.
     void pointerOver(bool over);
-    friend class ColorButtonHoverTracker;
+    // A move of the pointer over a top-level window, as the application's input watcher reports
+    // it, under the control that the pointer is over there.
+    void windowPointerMoved(QWidget* window, QWidget* under);
 
     TButtonStyle95 style = bsGradient;
     TColor color = clBtnFace;

@@ -84,7 +84,7 @@ void paintStripes(QPainter& painter, const QRect& area, const std::vector<TStrip
     if (area.isEmpty())
         return;
     for (const TStripe& stripe : stripes)
-        painter.fillRect(QRect(area.left(), stripe.Top, area.width(), stripe.Height), stripe.Color);
+        painter.fillRect(QRect(area.left(), stripe.top, area.width(), stripe.height), stripe.color);
 }
 
 void paintLineGradient(QPainter& painter, const QRect& area, int lineSize, const std::vector<TColor>& keys,
@@ -94,7 +94,7 @@ void paintLineGradient(QPainter& painter, const QRect& area, int lineSize, const
         return;
     std::vector<TStripe> stripes = lineGradientStripes(area.height(), lineSize, keys, n);
     for (TStripe& stripe : stripes)
-        stripe.Top += area.top();
+        stripe.top += area.top();
     paintStripes(painter, area, stripes);
 }
 

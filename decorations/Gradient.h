@@ -17,9 +17,9 @@ enum TLineDirection { diHorizonal };
 
 // One stripe of a line gradient: its first row, its height, its colour.
 struct TStripe {
-    int Top;
-    int Height;
-    TColor Color;
+    int top;
+    int height;
+    TColor color;
 };
 
 // The stripes of an area of the given height: LineSize rows each (the last one cut by the edge),

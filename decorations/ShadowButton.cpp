@@ -1,55 +1,21 @@
 #include "decorations/ShadowButton.h"
 
+#include "platform/InputWatcher.h"
 #include "platform/Paint.h"
-#include "platform/Panel.h"
 
-#include <QCoreApplication>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
 
 namespace {
 constexpr int maxDeepth = 12;
-
-// Counts the left presses of the whole application. Qt makes a press a double click by time and
-// distance alone, whatever was under the pointer the first time, so a quick click on a button
-// just after a click on its neighbour or on the gap between them reaches the button as a double
-// click. Each press reaches its top-level window exactly once, before any widget sees it, so
-// counting there tells a button whether the press before its own was its own too.
-class PressCounter : public QObject {
-public:
-    using QObject::QObject;
-    long long count() const { return presses; }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::MouseButtonPress && watched->isWindowType()
-            && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
-            ++presses;
-        return false;
-    }
-
-private:
-    long long presses = 0;
-};
-
-long long currentPressSerial()
-{
-    static QPointer<PressCounter> counter;
-    if (!counter && qApp) {
-        counter = new PressCounter(qApp);
-        qApp->installEventFilter(counter);
-    }
-    return counter ? counter->count() : 0;
-}
-
 }  // namespace
 
 TShadowButton::TShadowButton(QWidget* parent) : TClickSource<QWidget>(parent)
 {
     registerControl(this);
-    currentPressSerial();  // start counting before the first press can come
+    // The application's count of left presses runs from before this button's first press.
+    InputWatcher::instance();
     setFocusPolicy(Qt::NoFocus);
     // Every pixel is painted by paintEvent, starting with the erase in the parent's colour.
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -108,10 +74,9 @@ void TShadowButton::setFontSpec(const TFontSpec& spec)
 
 TColor TShadowButton::groundColor() const
 {
-    const QWidget* parent = parentWidget();
-    if (const auto* panel = qobject_cast<const TPanel*>(parent))
-        return panel->Color();
-    return (parent ? parent : this)->palette().color(QPalette::Window);
+    // The parent's window colour, which Qt passes on to the button's palette (a panel's is its
+    // colour).
+    return palette().color(QPalette::Window);
 }
 
 namespace {
@@ -188,7 +153,8 @@ void TShadowButton::mousePressEvent(QMouseEvent* event)
 void TShadowButton::notePress()
 {
     previousPressSerial = pressSerial;
-    pressSerial = currentPressSerial();
+    const InputWatcher* watcher = InputWatcher::instance();
+    pressSerial = watcher ? watcher->leftPresses() : 0;
     pressSeen = true;
 }
 

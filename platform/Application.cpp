@@ -3,7 +3,8 @@
 #include "platform/Exception.h"
 #include "platform/Form.h"
 #include "platform/HintController.h"
-#include "session/Startup.h"
+#include "platform/InputWatcher.h"
+#include "session/SessionEnd.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -13,22 +14,16 @@ TApplication* Application = nullptr;
 
 TApplication::TApplication(int& argc, char** argv)
 {
-    if (!QApplication::instance()) {
-        beginProcess();
-        // Only the program's name goes on from the command line, with the arguments the program
-        // chooses itself: no option of Qt's may move, resize or restyle the fixed window.
-        qtArguments.append(argc > 0 && argv[0] ? QByteArray(argv[0]) : QByteArrayLiteral("tremalux"));
-        qtArguments += platformArguments();
-        for (QByteArray& argument : qtArguments)
-            qtArgv.push_back(argument.data());
-        qtArgv.push_back(nullptr);
-        qtArgc = int(qtArguments.size());
-        beginPlatformStartup();
-        ownApp = std::make_unique<QApplication>(qtArgc, qtArgv.data());
-        endPlatformStartup();
-    }
+    // The program makes its QApplication itself, the way its start-up wants it
+    // (session/QtApplication.h); a program that has made none gets a plain one.
+    if (!QApplication::instance())
+        ownApp = std::make_unique<QApplication>(argc, argv);
     Application = this;
+    // The application's input watcher, before any control asks for it; the hints watch the input
+    // through it while this application object lives.
+    InputWatcher* watcher = InputWatcher::instance();
     hints = std::make_unique<HintController>(HintPause, HintShortPause, HintHidePause);
+    watcher->setHints(hints.get());
 }
 
 TApplication::~TApplication()
@@ -114,7 +109,7 @@ void TApplication::setErrorReporter(ErrorReporter newReporter)
     reporter = std::move(newReporter);
 }
 
-void dispatchClick(const TNotifyEvent& handler, TObject* Sender) noexcept
+void dispatchClick(const TNotifyEvent& handler, TObject* sender) noexcept
 {
     if (!handler)
         return;
@@ -126,7 +121,7 @@ void dispatchClick(const TNotifyEvent& handler, TObject* Sender) noexcept
                          qPrintable(TApplication::errorReportText(QString::fromUtf8(error.what()))));
     };
     try {
-        handler(Sender);
+        handler(sender);
     } catch (const std::exception& error) {
         report(error);
     } catch (...) {

@@ -2,11 +2,12 @@
 // The application object: start-up hook, title, main form, message loop, minimize, and the one
 // place where clicks reach handlers. An error escaping a handler is caught there and shown by the
 // default error report, so Qt never sees an exception. It also times hints itself, since Qt's
-// tooltip delays differ from the ones the window wants.
+// tooltip delays differ from the ones the window wants. The application's input goes through one
+// watcher, which it makes before any control (platform/InputWatcher.h): the hints and every
+// control that needs to see events that are not its own watch the input there.
 #include "platform/Controls.h"
 #include "platform/Form.h"
 
-#include <QByteArrayList>
 #include <QList>
 #include <QObject>
 #include <QPointer>
@@ -14,7 +15,6 @@
 #include <exception>
 #include <functional>
 #include <memory>
-#include <vector>
 
 class QApplication;
 class HintController;
@@ -22,10 +22,8 @@ class HintController;
 class TApplication : public QObject {
     Q_OBJECT
 public:
-    // Creates the QApplication unless one exists already (tests make their own), with the
-    // process's start-up of Startup.h: it takes only the program's name from argv (asking for X11
-    // on a Wayland desktop when the user chose no platform), and turns the toolkit's abort on a
-    // platform that cannot start into a one-line message and exit code 1.
+    // Takes over the QApplication that the program has made (main makes it with
+    // session/QtApplication.h), or makes a plain one from argc and argv where there is none yet.
     TApplication(int& argc, char** argv);
     ~TApplication() override;
 
@@ -36,10 +34,10 @@ public:
     // Creates the form; the first form created becomes the main form. The application owns the
     // forms it creates and destroys those still there when it ends.
     template <class T>
-    void CreateForm(T*& Reference)
+    void CreateForm(T*& reference)
     {
-        Reference = new T(nullptr);
-        registerForm(Reference);
+        reference = new T(nullptr);
+        registerForm(reference);
     }
     TForm* MainForm() const { return mainForm; }
 
@@ -67,11 +65,7 @@ private:
 
     void registerForm(TForm* form);
 
-    // What the QApplication is made with: it keeps referring to them, so they outlive it.
-    int qtArgc = 0;
-    QByteArrayList qtArguments;
-    std::vector<char*> qtArgv;
-    std::unique_ptr<QApplication> ownApp;
+    std::unique_ptr<QApplication> ownApp;  // the plain one made here, if any
     QList<QPointer<TForm>> forms;
     QPointer<TForm> mainForm;
     QString title;
@@ -82,7 +76,7 @@ private:
 // The one application object, set while a TApplication exists.
 extern TApplication* Application;
 
-// Runs handler(Sender), the one way a click reaches its handler: an exception escaping it goes to
+// Runs handler(sender), the one way a click reaches its handler: an exception escaping it goes to
 // Application->ShowException, or with no application object to the error stream in the same
 // words. Every control's OnClick goes through here. An empty handler does nothing.
-void dispatchClick(const TNotifyEvent& handler, TObject* Sender) noexcept;
+void dispatchClick(const TNotifyEvent& handler, TObject* sender) noexcept;

@@ -114,12 +114,12 @@ QRect alignRect(const QWidget* control)
     return client;
 }
 
-void SetBounds(QWidget* control, int Left, int Top, int Width, int Height)
+void SetBounds(QWidget* control, int left, int top, int width, int height)
 {
     QPoint origin;
     if (QWidget* parent = control->parentWidget(); parent && !control->isWindow())
         origin = ClientOrigin(parent);
-    control->setGeometry(Left + origin.x(), Top + origin.y(), std::max(0, Width), std::max(0, Height));
+    control->setGeometry(left + origin.x(), top + origin.y(), std::max(0, width), std::max(0, height));
 }
 
 QRect BoundsRect(const QWidget* control)
@@ -248,12 +248,12 @@ void SetCursor(QWidget* control, TCursor cursor)
     }
 }
 
-void SetHint(QWidget* control, const QString& Hint, bool ShowHint, bool ParentShowHint)
+void SetHint(QWidget* control, const QString& hint, bool showHint, bool parentShowHint)
 {
     TControlState& state = controlState(control);
-    state.hint = Hint;
-    state.showHint = ShowHint;
-    state.parentShowHint = ParentShowHint;
+    state.hint = hint;
+    state.showHint = showHint;
+    state.parentShowHint = parentShowHint;
     state.hasHintSettings = true;
     QEvent changed(QEvent::ToolTipChange);
     QCoreApplication::sendEvent(control, &changed);

@@ -11,7 +11,7 @@
 #include <type_traits>
 
 using TObject = QObject;
-using TNotifyEvent = std::function<void(TObject* Sender)>;
+using TNotifyEvent = std::function<void(TObject* sender)>;
 
 // What a drawn control's setters share: a value it holds already changes nothing, a new one is
 // stored and the control is painted again. Returns whether the value changed, for a setter that
@@ -70,7 +70,7 @@ QPoint ClientOrigin(const QWidget* control);
 QRect alignRect(const QWidget* control);
 
 // Place and read a control in its parent's client coordinates (Left, Top, Width, Height).
-void SetBounds(QWidget* control, int Left, int Top, int Width, int Height);
+void SetBounds(QWidget* control, int left, int top, int width, int height);
 QRect BoundsRect(const QWidget* control);
 
 // Alignment is a live rule: an aligned control is placed by its parent when it is given its
@@ -103,7 +103,7 @@ void SetCursor(QWidget* control, TCursor cursor);
 // Hints. A control with ParentShowHint follows its parent's ShowHint; a control without hint text
 // shows the text of the nearest parent that has one. Setting them sends the control a
 // QEvent::ToolTipChange, since the hint is what the window shows as the control's tooltip.
-void SetHint(QWidget* control, const QString& Hint, bool ShowHint, bool ParentShowHint);
+void SetHint(QWidget* control, const QString& hint, bool showHint, bool parentShowHint);
 bool effectiveShowHint(const QWidget* control);
 // Whether SetHint was called on this control (the hint timing treats such a control as one whole).
 bool hasHintSettings(const QWidget* control);

@@ -1,12 +1,11 @@
 #include "platform/Fonts.h"
 
 #include "platform/Colors.h"
+#include "platform/InputWatcher.h"
 
 #include <QFontDatabase>
-#include <QEvent>
 #include <QGuiApplication>
 #include <QPalette>
-#include <QPointer>
 #include <QSet>
 #include <QWidget>
 #include <cstdlib>
@@ -51,7 +50,7 @@ QFont makeFont(const TFontSpec& spec)
     const int pixels = std::abs(spec.Height);
     if (pixels > 0)
         font.setPixelSize(pixels);
-    font.setBold(spec.Bold);
+    font.setBold(spec.bold);
     // Every other property set as well, to a plain font's value: a property left unset is taken
     // from the parent's font and in the end from the application's, which a platform theme makes
     // from the desktop's font.
@@ -88,47 +87,16 @@ TFontSpec windowFont()
     return {"MS Sans Serif", -11, false, clWindowText};
 }
 
-namespace {
-
-// Qt takes the desktop's font again at every change of the platform theme (a desktop changing its
-// font) only while the program has never set the application font; once it has, even to the same
-// font, Qt keeps that font for good, and the menus and the hint window made later stay behind.
-// So once a scope has set it, the program follows the desktop itself: at each theme change, which
-// reaches every window, the application font becomes the desktop's general font, as Qt would make
-// it.
-class DesktopFontFollower : public QObject {
-public:
-    using QObject::QObject;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::ThemeChange && watched->isWindowType()) {
-            const QFont desktop = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
-            if (QGuiApplication::font() != desktop)
-                QGuiApplication::setFont(desktop);
-        }
-        return false;
-    }
-};
-
-void followDesktopFont()
-{
-    static QPointer<DesktopFontFollower> follower;
-    if (!follower && qApp) {
-        follower = new DesktopFontFollower(qApp);
-        qApp->installEventFilter(follower);
-    }
-}
-
-}  // namespace
-
 TDefaultFontScope::TDefaultFontScope(const QFont& font)
     : saved(QGuiApplication::font()), changed(font != saved)
 {
     if (!changed)
         return;
-    followDesktopFont();
+    // Once the program has set the application's font, Qt no longer takes the desktop's at a
+    // theme change, and the menus and the hint window made later would stay behind: from the
+    // first scope on, the program follows the desktop itself.
+    if (InputWatcher* watcher = InputWatcher::instance())
+        watcher->followDesktopFont();
     QGuiApplication::setFont(font);
 }
 

@@ -9,7 +9,7 @@
 struct TFontSpec {
     const char* Name;
     int Height;  // negative: pixel size
-    bool Bold;
+    bool bold;
     QColor Color;
 };
 

@@ -10,7 +10,7 @@
 TForm::TForm(QWidget* parent) : QWidget(parent, Qt::Window)
 {
     roundEnd.setSingleShot(true);
-    roundEnd.setInterval(PutBackRoundMs);
+    roundEnd.setInterval(putBackRoundMs);
     connect(&roundEnd, &QTimer::timeout, this, &TForm::endRound);
 }
 
@@ -42,11 +42,11 @@ void TForm::SetFormStyle(TFormStyle style)
     setWindowFlag(Qt::WindowStaysOnTopHint, style == fsStayOnTop);
 }
 
-void TForm::setPlacement(int Left, int Top, int ClientWidth, int ClientHeight)
+void TForm::setPlacement(int left, int top, int clientWidth, int clientHeight)
 {
-    move(Left, Top);
-    setFixedSize(ClientWidth, ClientHeight);
-    placement = QRect(Left, Top, ClientWidth, ClientHeight);
+    move(left, top);
+    setFixedSize(clientWidth, clientHeight);
+    placement = QRect(left, top, clientWidth, clientHeight);
 }
 
 void TForm::Close()
@@ -168,8 +168,8 @@ void TForm::noteWindowSystemChange()
     // has been quiet for a while, the next change is answered afresh. After the round's last
     // put-back, what the window system reports within a round's length is its answer to that and
     // still belongs to the round; anything later begins a new one.
-    const bool newRound = lastWordGiven ? lastWord.elapsed() >= PutBackRoundMs
-                                        : !lastReport.isValid() || lastReport.elapsed() >= PutBackRoundMs;
+    const bool newRound = lastWordGiven ? lastWord.elapsed() >= putBackRoundMs
+                                        : !lastReport.isValid() || lastReport.elapsed() >= putBackRoundMs;
     if (newRound) {
         putBacksInRound = 0;
         lastWordGiven = false;
@@ -191,7 +191,7 @@ void TForm::putBack()
         return;
     // A window manager that undoes every put-back (a tiling one, or a screen too small for the
     // stored place) keeps its way after a few tries rather than trade requests with us forever.
-    if (putBacksInRound >= MaxPutBacksInARound)
+    if (putBacksInRound >= maxPutBacksInARound)
         return;
     ++putBacksInRound;
     restorePlacement();

@@ -41,7 +41,7 @@ public:
     void SetBorderStyle(TBorderStyle style);
     void SetFormStyle(TFormStyle style);
     // The stored place, used as it is, and the client size, never resizable by the user.
-    void setPlacement(int Left, int Top, int ClientWidth, int ClientHeight);
+    void setPlacement(int left, int top, int clientWidth, int clientHeight);
     // The window puts itself back there when the window manager moves, resizes, maximizes or
     // makes it full screen, and with fsStayOnTop asks for the top layer again when the window
     // manager takes it out (on X11): at most this many times in one round, a round ending once
@@ -49,8 +49,8 @@ public:
     // the window away from its place, size or layer gets one put-back more, and what the window
     // system reports within a round's length after that still belongs to the round, so a window
     // manager that undoes it keeps its way until its next change.
-    static constexpr int MaxPutBacksInARound = 5;
-    static constexpr int PutBackRoundMs = 1000;
+    static constexpr int maxPutBacksInARound = 5;
+    static constexpr int putBackRoundMs = 1000;
 
     // Closing the main form ends the application.
     void Close();

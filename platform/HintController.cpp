@@ -25,8 +25,6 @@ HintController::HintController(int hintPause, int hintShortPause, int hintHidePa
     hideTimer.setInterval(hintHidePause);
     connect(&showTimer, &QTimer::timeout, this, &HintController::showHint);
     connect(&hideTimer, &QTimer::timeout, this, &HintController::hideHint);
-
-    qApp->installEventFilter(this);
 }
 
 HintController::~HintController() = default;
@@ -65,7 +63,7 @@ QWidget* HintController::hintOwner(QWidget* widget)
     return widget;
 }
 
-bool HintController::eventFilter(QObject* watched, QEvent* event)
+bool HintController::inputEvent(QObject* watched, QEvent* event)
 {
     if (!watched->isWidgetType())
         return false;

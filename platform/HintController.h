@@ -32,8 +32,9 @@ public:
     // that carries hint settings (inner parts such as an editor's field belong to their control).
     static QWidget* hintOwner(QWidget* widget);
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    // An event of the application on its way to watched, as the application's input watcher
+    // passes it on (platform/InputWatcher.h). True when the hints swallow it.
+    bool inputEvent(QObject* watched, QEvent* event);
 
 private:
     enum State { Idle, Waiting, Showing, Done };

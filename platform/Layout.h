@@ -4,9 +4,12 @@
 // order within each group of windowed and light-weight controls).
 //
 // The row type belongs to the window, since it names the window's members and handlers; what
-// buildLayout reads of it is the concept TLayoutRow below. Its Control member is a TControlSlot:
-// the window's member that the control is stored in, which fixes the control's class, and that
-// class's own settings (TPanel::Settings, ...). Settings of another class do not compile.
+// buildLayout reads of it is the concept TLayoutRow below. Its member control is a TControlSlot:
+// the window's member that the control is stored in, which fixes the control's class, that
+// class's own settings (TPanel::Settings, ...), and its caption, colour and font where the class
+// applies them (TControlLook). Settings of another class, and a caption, colour or font that the
+// class does not apply, do not compile.
+#include "platform/Colors.h"
 #include "platform/Controls.h"
 #include "platform/Fonts.h"
 #include "platform/Form.h"
@@ -20,6 +23,7 @@
 #include <stdexcept>
 #include <string>
 #include <type_traits>
+#include <utility>
 
 // The settings that only one class of control has: Control::Settings, or nothing to set.
 struct TNoSettings {};
@@ -34,12 +38,50 @@ auto noSettingsOr()
 template <class Control>
 using TSettingsOf = decltype(noSettingsOr<Control>());
 
+// What of a caption, a colour and a font a class of control applies: what it has a setter for.
+// clang-format off
+template <class Control>
+concept TAppliesCaption = requires(Control* control, const QString& text) { control->SetCaption(text); };
+template <class Control>
+concept TAppliesColor = requires(Control* control, const TColor& color) { control->SetColor(color); };
+template <class Control>
+concept TAppliesFont = requires(Control* control, const TFontSpec& font) { control->setFontSpec(font); };
+// clang-format on
+template <class Control>
+concept TAppliesLook = TAppliesCaption<Control> || TAppliesColor<Control> || TAppliesFont<Control>;
+
+// A setting that the control's class does not apply. It takes no value, so a row that gives one
+// does not compile ("use of deleted function TNotApplied::TNotApplied"), rather than the control
+// going without it unseen.
+struct TNotApplied {
+    TNotApplied() = default;
+    template <class Value>
+    TNotApplied(const Value&) = delete;
+};
+template <bool Applied, class T>
+using TAppliedOr = std::conditional_t<Applied, T, TNotApplied>;
+
+// The caption, colour and font that a row gives its control, each only where the control's class
+// applies it: a label takes a caption and a font, a panel a colour, a shadow button all three.
+template <class Control>
+struct TControlLook {
+    TAppliedOr<TAppliesCaption<Control>, QString> Caption{};
+    TAppliedOr<TAppliesColor<Control>, TColor> Color{};  // clNone: transparent, or the kind's own fill
+    TAppliedOr<TAppliesFont<Control>, std::optional<TFontSpec>> Font{};  // none: the parent's font
+};
+
+// The slot is given the member, then the class's own settings when it has any to give, then the
+// look: {&TForm1::Panel3, buttonPanel, {.Color = clSilver}}, {&TForm1::Label1, {.Caption = ...}}.
 template <class Form, class Row>
 class TControlSlot {
+    // The window's member that holds a control of this class.
+    template <class Control>
+    using TMember = Control* Form::*;
+
 public:
     template <class Control>
-    TControlSlot(Control* Form::*member, TSettingsOf<Control> settings = {})
-        : makeControl([member, settings](Form& form, QWidget* parent, const Row& row) -> QWidget* {
+    TControlSlot(TMember<Control> member, TSettingsOf<Control> settings = {}, TControlLook<Control> look = {})
+        : makeControl([member, settings, look](Form& form, QWidget* parent, const Row& row) -> QWidget* {
               auto* control = [parent] {
                   const TDefaultFontScope inherited(parent->font());
                   return new Control(parent);
@@ -48,7 +90,7 @@ public:
               form.*member = control;
               if constexpr (requires { control->applySettings(settings); })
                   control->applySettings(settings);
-              applyRow(form, control, row);
+              applyRow(form, control, row, look);
               return control;
           }),
           setFocusControl([member](Form& form, QWidget* target, const Row& row) {
@@ -62,6 +104,13 @@ public:
     {
     }
 
+    // The member and the look, the class's settings left at their defaults.
+    template <TAppliesLook Control>
+    TControlSlot(TMember<Control> member, TControlLook<Control> look)
+        : TControlSlot(member, TSettingsOf<Control>{}, std::move(look))
+    {
+    }
+
     std::function<QWidget*(Form& form, QWidget* parent, const Row& row)> makeControl;
     std::function<void(Form& form, QWidget* target, const Row& row)> setFocusControl;
 
@@ -70,7 +119,7 @@ private:
     // first, since a panel's border moves its children's origin and a spin editor's bounds clamp
     // its value.
     template <class Control>
-    static void applyRow(Form& form, Control* control, const Row& row)
+    static void applyRow(Form& form, Control* control, const Row& row, const TControlLook<Control>& look)
     {
         SetBounds(control, row.Left, row.Top, row.Width, row.Height);
         SetAlign(control, row.Align);
@@ -80,24 +129,24 @@ private:
         SetHint(control, row.Hint, row.ShowHint, row.ParentShowHint);
         // The font before the caption: a control that measures its caption (a label sizes itself to
         // it) then measures it once, in the font it shows, and not first in the inherited one.
-        if constexpr (requires { control->setFontSpec(*row.Font); })
-            if (row.Font)
-                control->setFontSpec(*row.Font);
-        if constexpr (requires { control->SetCaption(row.Caption); })
-            control->SetCaption(row.Caption);
-        if constexpr (requires { control->SetColor(row.Color); })
-            if (row.Color.isValid())
-                control->SetColor(row.Color);
+        if constexpr (TAppliesFont<Control>)
+            if (look.Font)
+                control->setFontSpec(*look.Font);
+        if constexpr (TAppliesCaption<Control>)
+            control->SetCaption(look.Caption);
+        if constexpr (TAppliesColor<Control>)
+            if (look.Color.isValid())
+                control->SetColor(look.Color);
         if (row.OnClick) {
             if constexpr (requires { control->OnClick; }) {
                 const auto handler = row.OnClick;
-                control->OnClick = [&form, handler](TObject* Sender) { (form.*handler)(Sender); };
+                control->OnClick = [&form, handler](TObject* sender) { (form.*handler)(sender); };
             } else {
                 throw std::logic_error(std::string("layout row ") + row.Name + ": this kind has no click");
             }
         }
-        if (!row.AccessibleName.isEmpty())
-            control->setAccessibleName(row.AccessibleName);
+        if (!row.accessibleName.isEmpty())
+            control->setAccessibleName(row.accessibleName);
         // A label keeps its left and top and takes the size of its caption.
         if constexpr (requires { control->AdjustBounds(); })
             control->AdjustBounds();
@@ -109,7 +158,7 @@ private:
 // One requirement a line: this formatter's version breaks a concept's conjunction mid-name.
 // clang-format off
 template <class Row, class Form>
-concept TLayoutRow = std::same_as<decltype(Row::Control), TControlSlot<Form, Row>>
+concept TLayoutRow = std::same_as<decltype(Row::control), TControlSlot<Form, Row>>
                      && std::convertible_to<decltype(Row::Name), const char*>
                      && std::convertible_to<decltype(Row::Parent), const char*>
                      && std::convertible_to<decltype(Row::Left), int>
@@ -119,14 +168,11 @@ concept TLayoutRow = std::same_as<decltype(Row::Control), TControlSlot<Form, Row
                      && std::convertible_to<decltype(Row::Align), TAlign>
                      && std::convertible_to<decltype(Row::TabOrder), int>
                      && std::convertible_to<decltype(Row::Cursor), TCursor>
-                     && std::convertible_to<decltype(Row::Caption), QString>
-                     && std::convertible_to<decltype(Row::Color), QColor>
-                     && std::convertible_to<decltype(Row::Font), std::optional<TFontSpec>>
                      && std::convertible_to<decltype(Row::Hint), QString>
                      && std::convertible_to<decltype(Row::ShowHint), bool>
                      && std::convertible_to<decltype(Row::ParentShowHint), bool>
                      && std::is_invocable_v<decltype(Row::OnClick), Form&, TObject*>
-                     && std::convertible_to<decltype(Row::AccessibleName), QString>
+                     && std::convertible_to<decltype(Row::accessibleName), QString>
                      && std::convertible_to<decltype(Row::FocusControl), const char*>;
 // clang-format on
 
@@ -142,7 +188,7 @@ void buildLayout(Form& form, const Rows& rows)
         if (!parent)
             throw std::logic_error(std::string("layout row ") + row.Name + ": parent " + row.Parent
                                    + " comes later or not at all");
-        QWidget* control = row.Control.makeControl(form, parent, row);
+        QWidget* control = row.control.makeControl(form, parent, row);
         byName.insert(control->objectName(), control);
     }
     for (const auto& row : rows) {
@@ -152,7 +198,7 @@ void buildLayout(Form& form, const Rows& rows)
         if (!target)
             throw std::logic_error(std::string("layout row ") + row.Name + ": no control " + row.FocusControl
                                    + " to caption");
-        row.Control.setFocusControl(form, target, row);
+        row.control.setFocusControl(form, target, row);
     }
     form.arrangeControls();
 }

@@ -16,11 +16,12 @@ struct TRoleColors {
     QRgb disabled;
 };
 
-// Qt's light scheme (the colours the window showed before it fixed them). Fusion's own standard
+// Qt's light scheme, as Qt makes it where no platform theme gives one. Fusion's own standard
 // palette cannot stand in for it: Qt builds that one from the platform theme's, dark under a dark
 // GTK theme. The colours a control is given (the check box's clSilver ground, the text area's
 // clWindow and clMaroon) are set over these; the rest, such as the scroll bars' face #efefef
-// rather than clBtnFace, stay as the window has always shown them.
+// rather than clBtnFace, keep this scheme's colours, the ones the window is drawn with on a bare
+// X server.
 constexpr TRoleColors schemeColors[] = {
     {QPalette::WindowText, 0xff000000, 0xff000000, 0xffbebebe},
     {QPalette::Button, 0xffefefef, 0xffefefef, 0xffefefef},

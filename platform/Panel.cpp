@@ -3,6 +3,7 @@
 #include "platform/Paint.h"
 
 #include <QPainter>
+#include <QPalette>
 
 namespace {
 
@@ -20,6 +21,7 @@ TPanel::TPanel(QWidget* parent) : TClickable<QWidget>(parent)
 {
     controlState(this).container = true;
     updateControlState();
+    updatePalette();
     // Every pixel is painted below, so Qt need not clear the ground first.
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
@@ -61,7 +63,8 @@ void TPanel::SetBorderWidth(int width)
 
 void TPanel::SetColor(const TColor& newColor)
 {
-    assignAndUpdate(this, color, newColor);
+    if (assignAndUpdate(this, color, newColor))
+        updatePalette();
 }
 
 int TPanel::bevelAndBorder() const
@@ -74,6 +77,13 @@ void TPanel::updateControlState()
     TControlState& state = controlState(this);
     state.clientOrigin = borderStyle == bsSingle ? QPoint(2, 2) : QPoint(0, 0);
     state.alignInset = bevelAndBorder();
+}
+
+void TPanel::updatePalette()
+{
+    QPalette ground = palette();
+    ground.setColor(QPalette::Window, color);
+    setPalette(ground);
 }
 
 void TPanel::paintEvent(QPaintEvent*)

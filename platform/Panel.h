@@ -1,7 +1,9 @@
 #pragma once
 // A plain container with an empty caption, painted from the outside in: the border (bsSingle: a
 // sunken 3-D edge of 2 pixels), the outer bevel, a ring of the panel colour BorderWidth wide, the
-// inner bevel, then the panel colour. Aligned children fill what is left inside.
+// inner bevel, then the panel colour. Aligned children fill what is left inside. The panel colour is
+// also the window colour of its palette, which Qt passes on to the children, so a control painted
+// on the panel finds its ground there.
 #include "platform/Clickable.h"
 #include "platform/Colors.h"
 #include "platform/Controls.h"
@@ -46,6 +48,8 @@ protected:
 private:
     // What the shared layout code reads of a panel: its client origin and its align inset.
     void updateControlState();
+    // The panel colour as the palette's window colour.
+    void updatePalette();
 
     TBorderStyle borderStyle = bsNone;
     TBevelCut bevelOuter = bvRaised;

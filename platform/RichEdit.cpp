@@ -92,9 +92,9 @@ void TRichEdit::Clear()
     empty = true;
 #if defined(__GLIBC__)
     // A full area is some hundred thousand small blocks, which the allocator keeps for the
-    // process once they are freed, so most of what the text held stayed resident after CLEAR.
-    // Handing the free pages back to the system takes some milliseconds for a full area and
-    // next to nothing for a few lines (bench/richedit measures both).
+    // process once they are freed, so most of what the text held would stay resident after
+    // CLEAR. The free pages go back to the system here (bench/richedit/README.md has what it
+    // costs and what it gives back).
     malloc_trim(0);
 #endif
 }

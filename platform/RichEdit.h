@@ -36,10 +36,10 @@ public:
 
     // What the area holds at the most, in lines and in characters (text plus one separator
     // between lines), whichever is reached first. Every line costs memory before its text, so
-    // characters alone would let empty lines grow without check. 200,000 lines are twice what the
-    // longest sessions fill. The rule the two bounds keep: a full area of any kind of line, with
-    // the whole of it copied and pasted elsewhere, keeps the process under 256 MiB. The
-    // capacity bench (bench/richedit) measures it, and its README holds the figures.
+    // characters alone would let empty lines grow without check. The two bounds keep the memory
+    // of a full area, copied whole and pasted elsewhere, within the limit that e2e.fullcopy
+    // holds the real window to; bench/richedit/README.md says how they were chosen, with the
+    // figures of a full area.
     static constexpr qsizetype defaultLineCapacity = 200'000;
     static constexpr qsizetype defaultCapacity = qsizetype{16} * 1024 * 1024;
     void setLineCapacity(qsizetype lines);
@@ -55,8 +55,8 @@ public:
 
 protected:
     // The selection as plain text and nothing else: the text is plain, and the rich forms
-    // QPlainTextEdit would add (HTML, Markdown, an ODF document) cost several times the text in
-    // memory for a full area.
+    // QPlainTextEdit would add (HTML, Markdown, an ODF document) would each hold the text again,
+    // larger, in memory (bench/richedit/README.md).
     QMimeData* createMimeDataFromSelection() const override;
 
 private:

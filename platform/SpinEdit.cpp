@@ -91,7 +91,7 @@ private:
         // Shift+Delete cuts.
         if (event->key() == Qt::Key_Delete)
             return !(event->modifiers() & Qt::ShiftModifier);
-        static constexpr QKeySequence::StandardKey Passing[] = {
+        static constexpr QKeySequence::StandardKey passing[] = {
             QKeySequence::MoveToNextChar,
             QKeySequence::MoveToPreviousChar,
             QKeySequence::MoveToNextWord,
@@ -118,7 +118,7 @@ private:
             QKeySequence::Undo,
             QKeySequence::Redo,
         };
-        for (const QKeySequence::StandardKey key : Passing) {
+        for (const QKeySequence::StandardKey key : passing) {
             if (event->matches(key))
                 return true;
         }
@@ -172,7 +172,7 @@ protected:
         // A click on an arrow puts the keyboard into the field.
         owner->field->setFocus(Qt::MouseFocusReason);
         if (held != 0)
-            repeat.start(TSpinEdit::RepeatDelay);
+            repeat.start(TSpinEdit::repeatDelay);
         update();
     }
 
@@ -187,7 +187,7 @@ protected:
         over = nowOver;
         // Off the arrow nothing repeats; back on it, the repetition goes on at its interval.
         if (over)
-            repeat.start(TSpinEdit::RepeatInterval);
+            repeat.start(TSpinEdit::repeatInterval);
         else
             repeat.stop();
         update();
@@ -223,7 +223,7 @@ private:
         if (held == 0 || !over)
             return;
         owner->step(held);
-        repeat.start(TSpinEdit::RepeatInterval);
+        repeat.start(TSpinEdit::repeatInterval);
     }
 
     static void drawButton(QPainter& painter, const QRect& r, int direction, bool down)
@@ -384,9 +384,9 @@ void TSpinEdit::clampOnExit()
 
 void TSpinEdit::layOut()
 {
-    const int buttonWidth = std::min(ButtonWidth, width());
-    field->setGeometry(0, 0, width() - buttonWidth, height());
-    buttons->setGeometry(width() - buttonWidth, 0, buttonWidth, height());
+    const int stripWidth = std::min(buttonWidth, width());
+    field->setGeometry(0, 0, width() - stripWidth, height());
+    buttons->setGeometry(width() - stripWidth, 0, stripWidth, height());
 }
 
 bool TSpinEdit::event(QEvent* event)

@@ -1,5 +1,5 @@
 #pragma once
-// A one-line numeric field with up and down arrows, ButtonWidth pixels wide at its right end.
+// A one-line numeric field with up and down arrows, buttonWidth pixels wide at its right end.
 // With EditorEnabled false nothing can be typed into it (printable keys, Backspace and Enter beep);
 // Delete, undo and redo of what Delete did, and the caret keys still work. Value reads the text unclamped
 // (MinValue when it is no number); a step and the loss of focus clamp to MinValue..MaxValue.
@@ -31,9 +31,9 @@ public:
     using Settings = TSpinEditSettings;
     void applySettings(const TSpinEditSettings& settings);
 
-    static constexpr int ButtonWidth = 15;
-    static constexpr int RepeatDelay = 400;  // first repeat of a held arrow, ms
-    static constexpr int RepeatInterval = 100;  // later repeats, ms
+    static constexpr int buttonWidth = 15;
+    static constexpr int repeatDelay = 400;  // first repeat of a held arrow, ms
+    static constexpr int repeatInterval = 100;  // later repeats, ms
 
     int Value() const;
     void SetValue(int value);  // writes the value clamped to MinValue..MaxValue

@@ -4,6 +4,7 @@
 // around the making of the QApplication. Each step's job is a file of its own beside this one
 // (SessionEnd, Environment, SessionBus, SessionManager, StartupQuestion, Descriptors, HeldMessages,
 // StartupFailure, ScreenProbe).
+// QtApplication (QtApplication.h) makes the QApplication between the checks, once, for main.
 //
 // - SIGTERM and SIGHUP end the program with exit code 0 from the start on (SessionEnd.h).
 // - A reader that went away does not kill the program: SIGPIPE is ignored (the programs it
@@ -16,10 +17,11 @@
 // - Start-up failures of the platform are one line on standard error and exit code 1, among them
 //   too few free file descriptors and a screen that Qt cannot paint on.
 #include "session/Environment.h"
+#include "session/QtApplication.h"
 #include "session/SessionEnd.h"
 
 // What can be done before the command line is read. Call it first in main; calling it again does
-// nothing. The application object calls it too, for programs that do not.
+// nothing.
 void beginProcess();
 
 // Called just before the QApplication is made. Ends the program with one line and exit code 1

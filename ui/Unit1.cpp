@@ -19,16 +19,16 @@ QString latin1(const std::string& text)
 
 }  // namespace
 
-TForm1::TForm1(QWidget* Owner) : TForm(Owner)
+TForm1::TForm1(QWidget* owner) : TForm(owner)
 {
     // Before the window and its controls say anything (a caption, a value) to a listening screen
     // reader, Qt must know how to describe them.
     installDecorationAccessibility();
 
-    const TFormSettings& settings = Form1Settings();
+    const TFormSettings& settings = form1Settings();
     applySettings(settings);
     setWindowIconAndName(this, appIcon(), settings.Caption);
-    buildLayout(*this, Form1Layout());
+    buildLayout(*this, form1Layout());
 }
 
 void TForm1::Panel1Click(TObject*)

@@ -3,43 +3,38 @@
 // (parents before children, siblings in the order they are created, which is also their
 // stacking order within each group of windowed and light-weight controls). The window reads
 // it once, when it is created (buildLayout). Adding or moving a control is one row here.
-#include "platform/Colors.h"
 #include "platform/Controls.h"
-#include "platform/Fonts.h"
 #include "platform/Form.h"
 #include "platform/Layout.h"
 
 #include <QString>
-#include <optional>
 #include <vector>
 
 class TForm1;
 
-using TForm1Handler = void (TForm1::*)(TObject* Sender);
+using TForm1Handler = void (TForm1::*)(TObject* sender);
 
 // One control. A row names what differs from these defaults.
 struct TControlRow {
     const char* Name = nullptr;
-    // The member of TForm1 the control is stored in, which fixes its class, and that class's
-    // own settings: {&TForm1::Panel1, TPanelSettings{...}}.
-    TControlSlot<TForm1, TControlRow> Control;
+    // The member of TForm1 the control is stored in, which fixes its class, that class's own
+    // settings, and the caption, colour and font the class applies:
+    // {&TForm1::Panel1, TPanelSettings{...}, {.Color = clBtnFace}}.
+    TControlSlot<TForm1, TControlRow> control;
     const char* Parent = "Form1";  // "Form1" for the window itself
     int Left = 0, Top = 0, Width = 0, Height = 0;
     TAlign Align = alNone;
     int TabOrder = -1;  // -1: no tab stop
     TCursor Cursor = crDefault;
-    QString Caption{};
-    TColor Color = clNone;  // clNone: transparent, or the kind's own fill
-    std::optional<TFontSpec> Font{};  // none: the parent's font
     // A control whose hint shows sets ParentShowHint off and ShowHint on; the rest follow their
     // parent, so the banner's gradient and title show the banner's "MINIMIZE".
     QString Hint{};
     bool ShowHint = false;
     bool ParentShowHint = true;
     TForm1Handler OnClick = nullptr;  // nullptr: a click does nothing
-    QString AccessibleName{};  // empty: the name a screen reader derives
+    QString accessibleName{};  // empty: the name a screen reader derives
     const char* FocusControl = nullptr;  // a label's: the control it captions
 };
 
-const TFormSettings& Form1Settings();
-const std::vector<TControlRow>& Form1Layout();
+const TFormSettings& form1Settings();
+const std::vector<TControlRow>& form1Layout();

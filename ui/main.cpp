@@ -11,6 +11,9 @@ int main(int argc, char** argv)
     beginProcess();
     if (const std::optional<int> status = answerCommandLine(argc, argv))
         return *status;
+    // Qt gets only the arguments the program chooses, and a platform that cannot start ends the
+    // program with one line; the application object then takes the QApplication over.
+    const QtApplication qt(argc, argv);
     TApplication app(argc, argv);
     Application->Initialize();
     Application->SetTitle("TREMALUX");

@@ -16,6 +16,7 @@
 
 #include "platform/Application.h"
 #include "core/Ticket.h"
+#include "session/Startup.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -104,6 +105,8 @@ int main(int argc, char** argv)
         }
     }
 
+    beginProcess();
+    const QtApplication qt(argc, argv);
     TApplication app(argc, argv);
     Application->Initialize();
     Application->SetTitle(QStringLiteral("TREMALUX"));

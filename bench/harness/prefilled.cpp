@@ -10,6 +10,7 @@
 
 #include "core/RandomSource.h"
 #include "core/Ticket.h"
+#include "session/Startup.h"
 
 #include <QScrollBar>
 #include <QTimer>
@@ -56,6 +57,8 @@ int main(int argc, char** argv)
         }
     }
 
+    beginProcess();
+    const QtApplication qt(argc, argv);
     TApplication app(argc, argv);
     Application->Initialize();
     Application->SetTitle("TREMALUX");

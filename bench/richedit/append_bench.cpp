@@ -2,6 +2,7 @@
 // should be about the same: an append must not depend on the number of lines already there.
 #include "platform/Application.h"
 #include "platform/RichEdit.h"
+#include "session/Startup.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -11,6 +12,8 @@
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    beginProcess();
+    const QtApplication qt(argc, argv);
     TApplication app(argc, argv);
     TRichEdit edit;
     edit.resize(425, 100);

@@ -19,6 +19,7 @@
 #include "platform/Exception.h"
 #include "platform/RichEdit.h"
 #include "core/Ticket.h"
+#include "session/Startup.h"
 
 #include <QClipboard>
 #include <QCoreApplication>
@@ -97,6 +98,8 @@ long long pasteElsewhere()
 
 void fill(int argc, char** argv, const char* name, const std::string& line)
 {
+    beginProcess();
+    const QtApplication qt(argc, argv);
     TApplication app(argc, argv);
     // The area as the window has it: shown at its size, in its font, so layout and painting cost
     // what they cost there.

@@ -29,8 +29,8 @@ const std::vector<TColor> mainAreaKeys{clGray, clWhite, clSilver, clWhite, clBla
 TColor colorAtRow(const std::vector<TStripe>& stripes, int row)
 {
     for (const TStripe& s : stripes)
-        if (row >= s.Top && row < s.Top + s.Height)
-            return s.Color;
+        if (row >= s.top && row < s.top + s.height)
+            return s.color;
     return {};
 }
 
@@ -71,19 +71,19 @@ TEST(LineGradient, StripesCoverEveryRowOnceAndTheEdgeCutsTheLast)
     ASSERT_EQ(stripes.size(), 14u);
     int next = 0;
     for (const TStripe& s : stripes) {
-        EXPECT_EQ(s.Top, next);
-        next += s.Height;
+        EXPECT_EQ(s.top, next);
+        next += s.height;
     }
     EXPECT_EQ(next, 40);
-    EXPECT_EQ(stripes.back().Height, 1);
+    EXPECT_EQ(stripes.back().height, 1);
 }
 
 TEST(LineGradient, MainAreaStaysGreyAndNeverShowsTheUnusedBlackKey)
 {
     for (const TStripe& s : lineGradientStripes(181, 3, mainAreaKeys, 3)) {
-        EXPECT_EQ(s.Color.red(), s.Color.green()) << "row " << s.Top;
-        EXPECT_EQ(s.Color.green(), s.Color.blue()) << "row " << s.Top;
-        EXPECT_GE(s.Color.red(), 128) << "row " << s.Top;
+        EXPECT_EQ(s.color.red(), s.color.green()) << "row " << s.top;
+        EXPECT_EQ(s.color.green(), s.color.blue()) << "row " << s.top;
+        EXPECT_GE(s.color.red(), 128) << "row " << s.top;
     }
 }
 
@@ -92,7 +92,7 @@ TEST(LineGradient, RunningValuesAreNeverResetToAKeyColour)
     // Segments of 10 rows with stripes of 3: the segment advances after the stripe at row 9, so
     // the blue channel tops out at 242 and never reaches the key's 255.
     for (const TStripe& s : lineGradientStripes(40, 3, bannerKeys, 4))
-        EXPECT_NE(s.Color.blue(), 255) << "row " << s.Top;
+        EXPECT_NE(s.color.blue(), 255) << "row " << s.top;
 }
 
 TEST(LineGradient, AnOvershootPastTheChannelRangeIsClamped)
@@ -110,7 +110,7 @@ TEST(LineGradient, AnOvershootPastTheChannelRangeIsClamped)
 TEST(LineGradient, ASingleSegmentStaysInTheFirstColour)
 {
     for (const TStripe& s : lineGradientStripes(30, 3, {clRed, clBlue}, 1))
-        EXPECT_EQ(s.Color, clRed) << "row " << s.Top;
+        EXPECT_EQ(s.color, clRed) << "row " << s.top;
 }
 
 TEST(LineGradient, SegmentEndsCountFromRowZeroWhenTheAreaStartsLower)
@@ -120,10 +120,10 @@ TEST(LineGradient, SegmentEndsCountFromRowZeroWhenTheAreaStartsLower)
     const std::vector<TColor> keys{TColor(128, 0, 128), TColor(104, 0, 104), TColor(64, 0, 64)};
     const auto stripes = lineGradientStripes(1, 33, 15, 2, keys, 2);
     ASSERT_EQ(stripes.size(), 16u);
-    EXPECT_EQ(stripes.front().Top, 1);
-    EXPECT_EQ(stripes.front().Color, TColor(128, 0, 128));
-    EXPECT_EQ(stripes.back().Top, 31);
-    EXPECT_EQ(stripes.back().Color, TColor(66, 0, 66));
+    EXPECT_EQ(stripes.front().top, 1);
+    EXPECT_EQ(stripes.front().color, TColor(128, 0, 128));
+    EXPECT_EQ(stripes.back().top, 31);
+    EXPECT_EQ(stripes.back().color, TColor(66, 0, 66));
 }
 
 struct Degenerate {
@@ -161,7 +161,7 @@ TEST(LineGradient, AnAreaLowerThanItsSegmentCountIsFlatFirstColour)
     const auto stripes = lineGradientStripes(2, 1, bannerKeys, 4);
     ASSERT_EQ(stripes.size(), 2u);
     for (const TStripe& s : stripes)
-        EXPECT_EQ(s.Color, clNavy);
+        EXPECT_EQ(s.color, clNavy);
 }
 
 TEST(LineGradient, PaintsNothingAtWidthOrHeightZero)

@@ -104,7 +104,7 @@ private slots:
         const QImage image = grab(&banner);
         const auto expected = lineGradientStripes(80, 3, {clNavy, clBlue, clAqua, clBlue, clNavy}, 4);
         for (const TStripe& s : expected)
-            QCOMPARE(pixel(image, 10, s.Top), s.Color);
+            QCOMPARE(pixel(image, 10, s.top), s.color);
         QCOMPARE(pixel(image, 10, 18), QColor(0, 0, 242));
     }
 

@@ -19,6 +19,7 @@
 #include "core/RandomSource.h"
 #include "platform/Exception.h"
 #include "core/Ticket.h"
+#include "session/Startup.h"
 
 #include <QCoreApplication>
 #include <QTimer>
@@ -110,6 +111,8 @@ int main(int argc, char** argv)
         return 2;
     }
 
+    beginProcess();
+    const QtApplication qt(argc, argv);
     TApplication app(argc, argv);
     Application->Initialize();
     Application->SetTitle("TREMALUX");

@@ -177,11 +177,11 @@ void FormTest::aWindowManagerThatInsistsIsLeftItsWayAfterAFewTries()
     auto* windowManager = new InsistingWindowManager(form, insisted);
     windowManagerSets(insisted);
     // A round of put-backs, each undone, and once the round is over one more, undone too.
-    QTRY_COMPARE_WITH_TIMEOUT(windowManager->undone, TForm::MaxPutBacksInARound + 1,
-                              3 * TForm::PutBackRoundMs);
+    QTRY_COMPARE_WITH_TIMEOUT(windowManager->undone, TForm::maxPutBacksInARound + 1,
+                              3 * TForm::putBackRoundMs);
     // The window manager's answer to that is the end of it.
-    QTest::qWait(2 * TForm::PutBackRoundMs);
-    QCOMPARE(windowManager->undone, TForm::MaxPutBacksInARound + 1);
+    QTest::qWait(2 * TForm::putBackRoundMs);
+    QCOMPARE(windowManager->undone, TForm::maxPutBacksInARound + 1);
     QCOMPARE(form->geometry(), insisted);
     delete windowManager;
 

@@ -1,11 +1,13 @@
 // The layout builder on a form of two controls, a label and a check box: a table it can build,
 // and each table it must refuse with a std::logic_error that names the row, before the window
-// would come up wrong. At compile time: a control takes only its own class's settings, and a row
-// type that lacks a member buildLayout reads is refused.
+// would come up wrong. At compile time: a control takes only its own class's settings, a row gives
+// a control no caption, colour or font its class does not apply, and a row type that lacks a
+// member buildLayout reads is refused.
 #include "platform/CheckBox.h"
 #include "platform/Form.h"
 #include "platform/Label.h"
 #include "platform/Layout.h"
+#include "platform/Panel.h"
 
 #include <QtTest>
 #include <optional>
@@ -18,27 +20,24 @@ using namespace Qt::StringLiterals;
 namespace {
 
 class TwoControlForm;
-using TwoControlHandler = void (TwoControlForm::*)(TObject* Sender);
+using TwoControlHandler = void (TwoControlForm::*)(TObject* sender);
 
 // A row of the form's layout; the type of its last member is open, so that a row whose
 // FocusControl is missing or of another type can be held against TLayoutRow.
 template <class FocusName>
 struct BasicRow {
     const char* Name = nullptr;
-    TControlSlot<TwoControlForm, BasicRow> Control;
+    TControlSlot<TwoControlForm, BasicRow> control;
     const char* Parent = "Form";
     int Left = 0, Top = 0, Width = 0, Height = 0;
     TAlign Align = alNone;
     int TabOrder = -1;
     TCursor Cursor = crDefault;
-    QString Caption{};
-    TColor Color = clNone;
-    std::optional<TFontSpec> Font{};
     QString Hint{};
     bool ShowHint = false;
     bool ParentShowHint = true;
     TwoControlHandler OnClick = nullptr;
-    QString AccessibleName{};
+    QString accessibleName{};
     FocusName FocusControl{};
 };
 using TwoControlRow = BasicRow<const char*>;
@@ -49,6 +48,7 @@ public:
 
     TLabel* Label1 = nullptr;
     TCheckBox* CheckBox1 = nullptr;
+    TPanel* Panel1 = nullptr;  // only for the compile-time checks below
 
     void clicked(TObject*) { ++clicks; }
     int clicks = 0;
@@ -67,6 +67,29 @@ static_assert(!slotTakes<TLabel, TCheckBoxSettings>);
 static_assert(!slotTakes<TCheckBox, TNoSettings>);
 static_assert(!slotTakes<TCheckBox, TLabel*>);
 
+// A row gives its control a caption, a colour or a font only where the control's class applies it,
+// as the table writes them: {&Form::Label1, {.Caption = ...}}. A caption or a font on a panel row,
+// or a colour on a label row, does not compile; nor does another class's look.
+// clang-format off
+template <class Control>
+concept rowGivesCaption = requires(Control* TwoControlForm::*member) { Slot{member, {.Caption = u""_s}}; };
+template <class Control>
+concept rowGivesColor = requires(Control* TwoControlForm::*member) { Slot{member, {.Color = TColor()}}; };
+template <class Control>
+concept rowGivesFont = requires(Control* TwoControlForm::*member) { Slot{member, {.Font = TFontSpec{}}}; };
+// clang-format on
+static_assert(rowGivesCaption<TLabel> && rowGivesFont<TLabel>);
+static_assert(!rowGivesColor<TLabel>);
+static_assert(rowGivesColor<TPanel>);
+static_assert(!rowGivesCaption<TPanel> && !rowGivesFont<TPanel>);
+static_assert(rowGivesCaption<TCheckBox> && rowGivesColor<TCheckBox> && rowGivesFont<TCheckBox>);
+// After the class's own settings, too.
+static_assert(
+    std::is_constructible_v<Slot, TPanel * TwoControlForm::*, TPanelSettings, TControlLook<TPanel>>);
+static_assert(!std::is_constructible_v<Slot, TLabel * TwoControlForm::*, TControlLook<TCheckBox>>);
+static_assert(
+    !std::is_constructible_v<Slot, TPanel * TwoControlForm::*, TPanelSettings, TControlLook<TCheckBox>>);
+
 // The row is held to what buildLayout reads: the full row passes; one whose FocusControl is
 // missing (a type that holds nothing) or is a number does not.
 struct Nothing {};
@@ -77,11 +100,10 @@ static_assert(!TLayoutRow<BasicRow<int>, TwoControlForm>);
 TwoControlRow label(const char* parent = "Form")
 {
     return {.Name = "Label1",
-            .Control = &TwoControlForm::Label1,
+            .control = {&TwoControlForm::Label1, {.Caption = QStringLiteral("Tick")}},
             .Parent = parent,
             .Left = 4,
             .Top = 6,
-            .Caption = QStringLiteral("Tick"),
             .OnClick = &TwoControlForm::clicked,
             .FocusControl = "CheckBox1"};
 }
@@ -89,7 +111,7 @@ TwoControlRow label(const char* parent = "Form")
 TwoControlRow checkBox(const char* parent = "Form")
 {
     return {.Name = "CheckBox1",
-            .Control = {&TwoControlForm::CheckBox1, {.Checked = true}},
+            .control = {&TwoControlForm::CheckBox1, {.Checked = true}},
             .Parent = parent,
             .Left = 40,
             .Top = 4,
@@ -119,6 +141,7 @@ void LayoutTest::goodTableBuildsAndWiresBothControls()
     QVERIFY(form.CheckBox1);
     QCOMPARE(form.Label1->parentWidget(), &form);
     QCOMPARE(form.Label1->FocusControl(), form.CheckBox1);
+    QCOMPARE(form.Label1->Caption(), u"Tick"_s);
     QCOMPARE(BoundsRect(form.CheckBox1), QRect(40, 4, 60, 17));
     QVERIFY(form.CheckBox1->Checked());
     QVERIFY(form.Label1->OnClick);

@@ -1,5 +1,6 @@
 // A panel's look from the outside in: the sunken 2-pixel edge, the outer bevel, the ring of the
-// panel colour, the inner bevel and the inside, checked pixel by pixel.
+// panel colour, the inner bevel and the inside, checked pixel by pixel; and its colour passed on
+// to its children as their palette's window colour, the ground they are drawn on.
 #include "platform/Panel.h"
 
 #include <QtTest>
@@ -13,6 +14,8 @@ class PanelTest : public QObject {
 private slots:
     void edgePixels_data();
     void edgePixels();
+    void colourReachesTheChildrenAsTheirWindowColour_data();
+    void colourReachesTheChildrenAsTheirWindowColour();
 };
 
 void PanelTest::edgePixels_data()
@@ -87,6 +90,35 @@ void PanelTest::edgePixels()
     const QImage image = panel.grab().toImage();
     QCOMPARE(image.size(), size);
     QCOMPARE(image.pixelColor(pixel), expected);
+}
+
+void PanelTest::colourReachesTheChildrenAsTheirWindowColour_data()
+{
+    QTest::addColumn<bool>("setColour");
+    QTest::addColumn<TColor>("colour");
+    QTest::addColumn<TColor>("ground");
+    QTest::newRow("a new panel: button face") << false << TColor() << TColor(240, 240, 240);
+    QTest::newRow("silver, set after the child came")
+        << true << TColor(192, 192, 192) << TColor(192, 192, 192);
+    QTest::newRow("red, set after the child came") << true << TColor(255, 0, 0) << TColor(255, 0, 0);
+}
+
+void PanelTest::colourReachesTheChildrenAsTheirWindowColour()
+{
+    QFETCH(bool, setColour);
+    QFETCH(TColor, colour);
+    QFETCH(TColor, ground);
+
+    TPanel panel;
+    auto* child = new QWidget(&panel);
+    const QColor text = child->palette().color(QPalette::WindowText);
+    if (setColour)
+        panel.SetColor(colour);
+    QCOMPARE(panel.palette().color(QPalette::Window), ground);
+    QCOMPARE(child->palette().color(QPalette::Window), ground);
+    QCOMPARE(child->palette().color(QPalette::Inactive, QPalette::Window), ground);
+    // Only the window colour: the rest of the palette is what the panel inherits.
+    QCOMPARE(child->palette().color(QPalette::WindowText), text);
 }
 
 QTEST_MAIN(PanelTest)

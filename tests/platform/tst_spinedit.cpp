@@ -384,8 +384,8 @@ void SpinEditTest::releaseOffTheArrowDoesNotStep()
 
 void SpinEditTest::heldArrowRepeatsAfter400ThenEvery100()
 {
-    QCOMPARE(TSpinEdit::RepeatDelay, 400);
-    QCOMPARE(TSpinEdit::RepeatInterval, 100);
+    QCOMPARE(TSpinEdit::repeatDelay, 400);
+    QCOMPARE(TSpinEdit::repeatInterval, 100);
     QElapsedTimer clock;
     clock.start();
     QTest::mousePress(window->windowHandle(), Qt::LeftButton, {},

@@ -121,7 +121,7 @@ const QStringList& layoutControls()
 {
     static const QStringList names = [] {
         QStringList all;
-        for (const auto& row : Form1Layout())
+        for (const auto& row : form1Layout())
             all.append(QString::fromLatin1(row.Name));
         return all;
     }();

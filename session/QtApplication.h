@@ -1,0 +1,30 @@
+#pragma once
+// The QApplication as the program makes it, once, in main after beginProcess and the command line
+// (Startup.h): from the program's name and the arguments the program chooses itself, with the
+// start-up checks around its making. The application object (platform/Application.h) then takes
+// it over.
+#include <QByteArrayList>
+#include <memory>
+#include <vector>
+
+class QApplication;
+
+class QtApplication {
+public:
+    // Only the program's name goes on from the command line (argv[0]), with platformArguments
+    // (Environment.h): no option of Qt's may move, resize or restyle the fixed window. Made
+    // between beginPlatformStartup and endPlatformStartup, so where the platform cannot start, or
+    // starts without a screen Qt can paint on, the program ends here with one line and exit
+    // code 1.
+    QtApplication(int argc, char** argv);
+    ~QtApplication();
+    QtApplication(const QtApplication&) = delete;
+    QtApplication& operator=(const QtApplication&) = delete;
+
+private:
+    // What the QApplication is made with: it keeps referring to them, so they outlive it.
+    int qtArgc = 0;
+    QByteArrayList qtArguments;
+    std::vector<char*> qtArgv;
+    std::unique_ptr<QApplication> application;
+};
