@@ -15,7 +15,7 @@ import sys
 import time
 
 import pyatspi
-from gi.repository import GLib
+from gi.repository import Atspi, GLib
 
 TIMEOUT = float(os.environ.get("E2E_TIMEOUT", "30"))
 
@@ -142,9 +142,12 @@ def print_tree(app):
 
 
 def only(nodes, role, name):
-    found = [n for n in nodes if n.getRoleName() == role and n.name == name]
+    """The one node of the role (a pyatspi.ROLE_* value) with the name. Roles are compared as
+    values: their names are the toolkit's own words, and those change between releases (Qt 6.4
+    says "push button", Qt 6.8 "button" for the same role)."""
+    found = [n for n in nodes if n.getRole() == role and n.name == name]
     if len(found) != 1:
-        raise Failure(f"{len(found)} nodes are {role} {name!r}, not one")
+        raise Failure(f"{len(found)} nodes are {Atspi.role_get_name(role)} {name!r}, not one")
     return found[0]
 
 
@@ -169,29 +172,29 @@ def check(pid, window):
     nodes = print_tree(app)
 
     frame = app.getChildAtIndex(0)
-    expect(app.childCount == 1 and frame.getRoleName() in ("frame", "window") and frame.name == "TREMALUX",
+    expect(app.childCount == 1 and frame.getRole() in (pyatspi.ROLE_FRAME, pyatspi.ROLE_WINDOW) and frame.name == "TREMALUX",
            f"the one top-level is a frame named TREMALUX ({describe(frame)})")
     expect({"showing", "visible", "active"} <= states(frame), "the frame is showing, visible and active")
 
     # Layout containers with nothing to say stay out of the way: no unnamed image, and the
     # commands sit beside the text area rather than in a panel of their own.
-    tickets = only(nodes, "text", "Tickets")
-    commands = [only(nodes, "push button", name) for name in ("CHOOSE", "CLEAR", "WEB", "CREDITS", "EXIT")]
+    tickets = only(nodes, pyatspi.ROLE_TEXT, "Tickets")
+    commands = [only(nodes, pyatspi.ROLE_PUSH_BUTTON, name) for name in ("CHOOSE", "CLEAR", "WEB", "CREDITS", "EXIT")]
     expect(all(c.parent == tickets.parent for c in commands),
            "the five commands share the text area's panel, with no unnamed panel between")
-    expect(not [n for n in nodes if n.getRoleName() == "image" and not n.name], "no unnamed image")
+    expect(not [n for n in nodes if n.getRole() == pyatspi.ROLE_IMAGE and not n.name], "no unnamed image")
 
     expect({"read only", "multi line", "focusable"} <= states(tickets) and "editable" not in states(tickets),
            "the text area \"Tickets\" is read-only, multi-line and focusable")
 
-    order = only(nodes, "check box", "order")
+    order = only(nodes, pyatspi.ROLE_CHECK_BOX, "order")
     expect(order.description == "Natural order", "the check box \"order\" is described by its hint")
     expect("checked" in states(order), "the check box starts ticked")
 
     for caption, hint, value in (("Maximum number ", "Maximum number to choose", 49),
                                  ("Numbers to choose", "Numbers to choose", 6)):
-        spin = only(nodes, "spin button", hint)
-        label = only(nodes, "label", caption)
+        spin = only(nodes, pyatspi.ROLE_SPIN_BUTTON, hint)
+        label = only(nodes, pyatspi.ROLE_LABEL, caption)
         expect(int(spin.queryValue().currentValue) == value, f"{describe(spin)} holds {value}")
         expect(relations(spin).get("labelled by") == [label] and relations(label).get("label for") == [spin],
                f"{describe(label)} is the label for {describe(spin)}, and it is labelled by it")
@@ -200,7 +203,7 @@ def check(pid, window):
         expect("focusable" in states(spin) and not {"editable", "read only"} & states(spin),
                f"it is focusable, not editable since typing is refused, and not read-only")
         expect(text_of(spin) == str(value), f"its text reads {value}")
-        expect(not [n for n in nodes if n.getRoleName() == "text" and n.name == hint],
+        expect(not [n for n in nodes if n.getRole() == pyatspi.ROLE_TEXT and n.name == hint],
                f"no text field named {hint!r} besides it")
 
     # CHOOSE through its press action; the ticket is read back through the text interface.
@@ -225,7 +228,7 @@ def check(pid, window):
     check_spin_events(nodes, tickets, commands[0], window)
 
     # Minimized, the frame is no longer reported as shown; the bridge has no iconified state.
-    red = only(nodes, "push button", "MINIMIZE")
+    red = only(nodes, pyatspi.ROLE_PUSH_BUTTON, "MINIMIZE")
     do_action(red, "Press")
     wait_for("frame reported as not showing while minimized",
              lambda: not ({"showing", "visible"} & states(frame)))
@@ -243,7 +246,7 @@ def check_spin_events(nodes, tickets, choose, window):
     """A click on the count puts the focus on its spin button, and every change of its value (Up,
     Down, the arrows, Delete, undo) is told as a value change of that same object; a new ticket is
     told by the text area, the focus staying put; Tab takes the focus to the maximum's spin button."""
-    count = only(nodes, "spin button", "Numbers to choose")
+    count = only(nodes, pyatspi.ROLE_SPIN_BUTTON, "Numbers to choose")
     seen = []
 
     def on_event(event):
@@ -265,7 +268,7 @@ def check_spin_events(nodes, tickets, choose, window):
                             lambda: [s for (s, detail, _) in of("object:state-changed:focused")
                                      if detail == 1 and s != tickets], act=click_count)
         target = gained[-1]
-        expect(target.getRoleName() == "spin button" and target.name == "Numbers to choose" and target == count,
+        expect(target.getRole() == pyatspi.ROLE_SPIN_BUTTON and target.name == "Numbers to choose" and target == count,
                f"a click on the count puts the focus on {describe(target)}, the spin button of the tree")
         expect("focused" in states(target) and int(target.queryValue().currentValue) == 6,
                "it reports itself focused, with the value 6")
@@ -300,7 +303,7 @@ def check_spin_events(nodes, tickets, choose, window):
         xdotool("key", "--clearmodifiers", "Tab")
         gained = pump_until("focus notice after Tab",
                             lambda: [s for (s, detail, _) in of("object:state-changed:focused") if detail == 1])
-        maximum = only(nodes, "spin button", "Maximum number to choose")
+        maximum = only(nodes, pyatspi.ROLE_SPIN_BUTTON, "Maximum number to choose")
         expect(gained[-1] == maximum and int(maximum.queryValue().currentValue) == 49,
                f"Tab from the count puts the focus on {describe(gained[-1])}, the maximum's spin button, at 49")
     finally:
