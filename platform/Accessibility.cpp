@@ -54,11 +54,14 @@ TreeWatcher& treeWatcher()
 
 QString TAccessibleWidget::text(QAccessible::Text t) const
 {
-    // A name or description that someone set on purpose wins over the derived ones.
+    // A name or description that someone set on purpose wins over the derived ones. The derived
+    // ones come from captions and hints, whose blanks at either end only space the text on
+    // screen ("Maximum number " ends where the editor begins): a screen reader that joins a
+    // caption to the next text would say them as a pause, so they are left out.
     if (t == QAccessible::Name) {
         QString set = describedControl()->accessibleName();
         if (set.isEmpty())
-            return derivedName();
+            return derivedName().trimmed();
         return set;
     }
     if (t == QAccessible::Description) {
@@ -66,7 +69,7 @@ QString TAccessibleWidget::text(QAccessible::Text t) const
         if (!set.isEmpty())
             return set;
         // The hint says what the control does; once it is the name it need not be said twice.
-        QString hint = accessibleHint(describedControl());
+        QString hint = accessibleHint(describedControl()).trimmed();
         if (hint == text(QAccessible::Name))
             return {};
         return hint;

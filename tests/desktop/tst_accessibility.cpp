@@ -125,9 +125,31 @@ private slots:
         QAccessibleInterface* main = interfaceOf(u"Panel2"_s);
         QCOMPARE(main->role(), QAccessible::Pane);
         QCOMPARE(main->text(QAccessible::Name), QString());
-        QCOMPARE(interfaceOf(u"Label2"_s)->text(QAccessible::Name), u"Maximum number "_s);
+        QCOMPARE(interfaceOf(u"Label2"_s)->text(QAccessible::Name), u"Maximum number"_s);
         QCOMPARE(interfaceOf(u"Label1"_s)->text(QAccessible::Name), u"Numbers to choose"_s);
         QVERIFY(!main->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
+    }
+
+    void namesKeepNoBlanksThatOnlySpaceTheCaption()
+    {
+        // On screen the caption keeps its trailing blank; a screen reader that joins the label
+        // to the editor it labels would say "Maximum number  Maximum number to choose".
+        QCOMPARE(Form1->Label2->Caption(), u"Maximum number "_s);
+        QCOMPARE(interfaceOf(u"Label2"_s)->text(QAccessible::Name), u"Maximum number"_s);
+        // No name or description in the whole tree begins or ends with a blank.
+        QList<QAccessibleInterface*> pending{QAccessible::queryAccessibleInterface(Form1)};
+        int seen = 0;
+        while (!pending.isEmpty()) {
+            QAccessibleInterface* node = pending.takeFirst();
+            for (const QAccessible::Text what : {QAccessible::Name, QAccessible::Description}) {
+                const QString text = node->text(what);
+                QVERIFY2(text == text.trimmed(), qPrintable(u"'%1'"_s.arg(text)));
+            }
+            for (int i = 0; i < node->childCount(); ++i)
+                pending.append(node->child(i));
+            ++seen;
+        }
+        QVERIFY(seen > 20);
     }
 
     void backgroundsAreGraphicsNamedByTheHintTheyShow_data()

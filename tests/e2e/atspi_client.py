@@ -191,7 +191,11 @@ def check(pid, window):
     expect(order.description == "Natural order", "the check box \"order\" is described by its hint")
     expect("checked" in states(order), "the check box starts ticked")
 
-    for caption, hint, value in (("Maximum number ", "Maximum number to choose", 49),
+    # A caption's blanks space it on screen ("Maximum number " before its editor); a screen reader
+    # joining names would say them as a stray pause.
+    padded = [describe(n) for n in nodes if n.name != n.name.strip() or n.description != n.description.strip()]
+    expect(not padded, f"no name or description begins or ends with a blank {padded}")
+    for caption, hint, value in (("Maximum number", "Maximum number to choose", 49),
                                  ("Numbers to choose", "Numbers to choose", 6)):
         spin = only(nodes, pyatspi.ROLE_SPIN_BUTTON, hint)
         label = only(nodes, pyatspi.ROLE_LABEL, caption)
