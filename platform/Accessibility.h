@@ -16,7 +16,8 @@
 // control that a child of its own speaks for: the spin editor, whose field, where the keyboard
 // focus sits, is the spin button a screen reader meets.
 // TClickableAccessible adds the press action of a control with an OnClick; the press goes through
-// the same dispatch as a mouse click, so an error in the handler is reported the same way.
+// the same dispatch as a mouse click, so an error in the handler is reported the same way, and a
+// press that repeats a click just made is known there as the same activation.
 #include "platform/Application.h"
 #include "platform/Controls.h"
 
@@ -100,7 +101,7 @@ public:
             // A copy: the handler may replace OnClick or close the window the control lives in.
             const TNotifyEvent handler = control()->OnClick;
             if (handler)
-                dispatchClick(handler, control());
+                dispatchClick(handler, control(), TClickOrigin::PressAction);
             return;
         }
         TAccessible<Control>::doAction(name);

@@ -6,7 +6,9 @@
 #include "session/Startup.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QMessageBox>
+#include <QStyleHints>
 #include <cstdio>
 
 TApplication* Application = nullptr;
@@ -114,10 +116,33 @@ void TApplication::setErrorReporter(ErrorReporter newReporter)
     reporter = std::move(newReporter);
 }
 
-void dispatchClick(const TNotifyEvent& handler, TObject* Sender) noexcept
+namespace {
+
+// The latest click that ran its handler: whose, which way it came, and when.
+struct TActivation {
+    QPointer<TObject> sender;
+    TClickOrigin origin = TClickOrigin::Pointer;
+    QElapsedTimer time;
+};
+TActivation lastActivation;
+
+bool repeatsLastActivation(const TObject* Sender, TClickOrigin origin)
 {
-    if (!handler)
+    if (!Sender || lastActivation.sender != Sender || lastActivation.origin == origin
+        || !lastActivation.time.isValid())
+        return false;
+    return lastActivation.time.elapsed() < QGuiApplication::styleHints()->mouseDoubleClickInterval();
+}
+
+}  // namespace
+
+void dispatchClick(const TNotifyEvent& handler, TObject* Sender, TClickOrigin origin) noexcept
+{
+    if (!handler || repeatsLastActivation(Sender, origin))
         return;
+    lastActivation.sender = Sender;
+    lastActivation.origin = origin;
+    lastActivation.time.start();
     auto report = [](const std::exception& error) {
         if (Application)
             Application->ShowException(error);

@@ -10,6 +10,7 @@
 #include <QAccessible>
 #include <QFontMetrics>
 #include <QLineEdit>
+#include <QStyleHints>
 #include <QtTest>
 
 using namespace Qt::StringLiterals;
@@ -539,6 +540,36 @@ private slots:
             QVERIFY2(problem.isEmpty(), qPrintable(u"'%1': %2"_s.arg(line, problem)));
         }
         QVERIFY(f->reports.empty());
+    }
+
+    void pressJustAfterAClickIsTheSameActivation_data()
+    {
+        QTest::addColumn<bool>("doubleClick");
+        QTest::newRow("a click, then the press action") << false;
+        QTest::newRow("a double click, then the press action") << true;
+    }
+    void pressJustAfterAClickIsTheSameActivation()
+    {
+        // A screen reader that clicks a button and then, unsure, calls its press action too.
+        QFETCH(bool, doubleClick);
+        QStyleHints* hints = QGuiApplication::styleHints();
+        const int interval = hints->mouseDoubleClickInterval();
+        hints->setMouseDoubleClickInterval(150);
+        const auto restore = qScopeGuard([&] { hints->setMouseDoubleClickInterval(interval); });
+        QAccessibleActionInterface* choose = interfaceOf(u"ShadowButton1"_s)->actionInterface();
+        // Through the window, as the pointer's clicks come, so that Qt makes the double click.
+        const QPoint middle = Form1->ShadowButton1->mapTo(Form1, Form1->ShadowButton1->rect().center());
+        if (doubleClick)
+            QTest::mouseDClick(Form1->windowHandle(), Qt::LeftButton, {}, middle);
+        else
+            QTest::mouseClick(Form1->windowHandle(), Qt::LeftButton, {}, middle);
+        QCOMPARE(Form1->RichEdit1->Lines.Count(), 1);
+        choose->doAction(QAccessibleActionInterface::pressAction());
+        QCOMPARE(Form1->RichEdit1->Lines.Count(), 1);
+        // Once the moment is over, a press is a command of its own.
+        QTest::qWait(250);
+        choose->doAction(QAccessibleActionInterface::pressAction());
+        QCOMPARE(Form1->RichEdit1->Lines.Count(), 2);
     }
 
     void pressRunsTheCommandThroughTheClickDispatch()

@@ -230,6 +230,7 @@ def check(pid, window):
     print("ok: the toggle action ticks \"order\" again")
 
     check_spin_events(nodes, tickets, commands[0], window)
+    check_one_activation(tickets, commands[0])
 
     # Minimized, the frame is no longer reported as shown; the bridge has no iconified state.
     red = only(nodes, pyatspi.ROLE_PUSH_BUTTON, "MINIMIZE")
@@ -244,6 +245,55 @@ def check(pid, window):
 
     do_action(commands[4], "Press")
     print("ok: EXIT pressed through its action")
+
+
+def centre(node):
+    extents = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    return extents.x + extents.width // 2, extents.y + extents.height // 2
+
+
+# Longer than any double-click interval a desktop sets (Qt's default is 400 ms): two clicks this
+# far apart are two clicks, and what one activation sets off has all arrived.
+SETTLE = 1.2
+
+
+def lines_after(tickets, before, act):
+    """The number of lines the text area holds SETTLE seconds after act(), at least one more than
+    before: it has to be watched for a while, since a command that ran too often shows only as a
+    line that comes late."""
+    act()
+    wait_for("a new ticket", lambda: len(lines_of(tickets)) > before)
+    time.sleep(SETTLE)
+    return len(lines_of(tickets))
+
+
+def check_one_activation(tickets, choose):
+    """What orca's flat review does to activate a button: a click at its centre and, as it judges
+    the click failed when the pointer has not moved yet, another a pixel over, then the button's
+    Press action, all within a moment. That is one activation and adds one ticket. Two separate
+    clicks still add two, and a double click one, as it always did."""
+    x, y = centre(choose)
+    time.sleep(SETTLE)  # nothing that came before counts with what follows
+
+    def flat_review_click():
+        xdotool("mousemove", str(x), str(y), "click", "1")
+        xdotool("mousemove", str(x + 1), str(y), "click", "1")
+        do_action(choose, "Press")
+
+    def two_clicks():
+        xdotool("mousemove", str(x), str(y), "click", "1")
+        time.sleep(SETTLE)
+        xdotool("mousemove", str(x + 1), str(y), "click", "1")
+
+    def double_click():
+        xdotool("mousemove", str(x), str(y), "click", "--repeat", "2", "--delay", "60", "1")
+
+    for what, act, added in (("a click, a click a pixel over and the Press action", flat_review_click, 1),
+                             ("two clicks apart", two_clicks, 2),
+                             ("a double click", double_click, 1)):
+        before = len(lines_of(tickets))
+        after = lines_after(tickets, before, act)
+        expect(after - before == added, f"{what} on CHOOSE: {after - before} ticket(s), {added} wanted")
 
 
 def check_spin_events(nodes, tickets, choose, window):
