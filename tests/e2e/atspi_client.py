@@ -230,6 +230,7 @@ def check(pid, window):
     print("ok: the toggle action ticks \"order\" again")
 
     check_spin_events(nodes, tickets, commands[0], window)
+    check_announcements(app, tickets, commands)
     check_one_activation(tickets, commands[0])
 
     # Minimized, the frame is no longer reported as shown; the bridge has no iconified state.
@@ -245,6 +246,56 @@ def check(pid, window):
 
     do_action(commands[4], "Press")
     print("ok: EXIT pressed through its action")
+
+
+def qt_version(app):
+    """The toolkit's version as a tuple, (6, 8, 2) for "6.8.2"."""
+    return tuple(int(part) for part in app.get_toolkit_version().split(".")[:3])
+
+
+def check_announcements(app, tickets, commands):
+    """What the commands tell a screen reader while the focus is elsewhere. From Qt 6.8 on, the text
+    area announces what its lines became, once per command: the new ticket, that it is empty after
+    CLEAR, the four lines of CREDITS. Qt 6.4 has no announcements; there the area's text events
+    (text inserted, text deleted) are all a screen reader gets, and it speaks those only from the
+    control with the focus."""
+    choose, clear, credits = commands[0], commands[1], commands[3]
+    announces = qt_version(app) >= (6, 8)
+    seen = []
+
+    def on_event(event):
+        seen.append((event.type, event.source, event.detail1, str(event.any_data)))
+
+    def of(kind):
+        return [(source, detail, data) for (what, source, detail, data) in seen if what.startswith(kind)]
+
+    kinds = ("object:announcement", "object:text-changed")
+    pyatspi.Registry.registerEventListener(on_event, *kinds)
+    try:
+        expect("focused" not in states(tickets), "the focus is not in the text area")
+        for name, button, told in (("CHOOSE", choose, lambda lines: lines[-1]),
+                                   ("CLEAR", clear, lambda lines: "Tickets, empty"),
+                                   ("CREDITS", credits, lambda lines: "\n".join(lines)),
+                                   ("CHOOSE after CREDITS", choose, lambda lines: lines[-1])):
+            seen.clear()
+            do_action(button, "Press")
+            changes = pump_until(f"text event after {name}", lambda: of("object:text-changed"))
+            expect(all(source == tickets for (source, _, _) in changes),
+                   f"{name}: the text area sends its text event(s): {[data for (_, _, data) in changes]}")
+            lines = lines_of(tickets)
+            if not announces:
+                time.sleep(SETTLE)
+                pump_until("the events to be taken", lambda: True)
+                expect(not of("object:announcement"), f"{name}: Qt {app.get_toolkit_version()} announces nothing")
+                continue
+            heard = pump_until(f"announcement after {name}", lambda: of("object:announcement"))
+            time.sleep(SETTLE)
+            heard = pump_until("the events to be taken", lambda: of("object:announcement"))
+            source, politeness, message = heard[0]
+            expect(len(heard) == 1 and source == tickets and message == told(lines) and politeness == 1,
+                   f"{name}: the text area announces, politely, {message!r}")
+    finally:
+        pyatspi.Registry.deregisterEventListener(on_event, *kinds)
 
 
 def centre(node):
