@@ -3,11 +3,16 @@
 
     atspi_client.py walk PID        prints the accessible tree of process PID
     atspi_client.py check PID WIN   checks the tree and drives the window, WIN being its X id
+    atspi_client.py extents PID SCALE X Y W H
+                                    checks that every control lies where the screen shows it: the
+                                    window at X, Y, W x H on the screen, SCALE screen pixels to
+                                    one of the window's own
 
 check prints the tree first, then one "ok: ..." line a point; each ticket that CHOOSE added is
 printed as "TICKET ordered |<line>|" (or unordered), for the caller to check with its ticket checker.
 A failure prints "FAIL: ..." and exits 1. Every wait polls its condition up to E2E_TIMEOUT
-seconds, never a fixed pause. The last step presses EXIT, so the program ends on success.
+seconds, never a fixed pause. The last step of check and extents presses EXIT, so the program
+ends on success.
 """
 import os
 import subprocess
@@ -415,6 +420,176 @@ def check_spin_events(nodes, tickets, choose, window):
         pyatspi.Registry.deregisterEventListener(on_event, *kinds)
 
 
+# Where the layout puts the controls, in the window's own pixels (left, top, width, height),
+# found by role and name; the link button, named after the publisher's host, by its description.
+LAYOUT = (
+    (pyatspi.ROLE_PANEL, "TREMALUX", (0, 0, 522, 50)),
+    (pyatspi.ROLE_IMAGE, "MINIMIZE", (5, 5, 512, 40)),
+    (pyatspi.ROLE_PUSH_BUTTON, "CHOOSE", (444, 66, 65, 25)),
+    (pyatspi.ROLE_PUSH_BUTTON, "CLEAR", (444, 95, 65, 25)),
+    (pyatspi.ROLE_PUSH_BUTTON, "WEB", (444, 125, 65, 25)),
+    (pyatspi.ROLE_PUSH_BUTTON, "CREDITS", (444, 155, 65, 25)),
+    (pyatspi.ROLE_PUSH_BUTTON, "EXIT", (444, 185, 65, 25)),
+    (pyatspi.ROLE_PUSH_BUTTON, "LINK TO", (140, 172, 177, 35)),
+    (pyatspi.ROLE_PUSH_BUTTON, "MINIMIZE", (25, 182, 15, 15)),
+    (pyatspi.ROLE_SPIN_BUTTON, "Maximum number to choose", (69, 172, 50, 36)),
+    (pyatspi.ROLE_SPIN_BUTTON, "Numbers to choose", (337, 172, 50, 36)),
+    (pyatspi.ROLE_TEXT, "Tickets", (9, 60, 425, 100)),
+    (pyatspi.ROLE_CHECK_BOX, "order", (457, 213, 45, 17)),
+)
+# Controls that lie above no other one: the control a screen reader finds at their middle.
+ON_TOP = {"MINIMIZE", "CHOOSE", "CLEAR", "WEB", "CREDITS", "EXIT", "LINK TO", "Maximum number to choose",
+          "Numbers to choose", "Tickets", "order"}
+
+
+def extents(node):
+    e = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    return e.x, e.y, e.width, e.height
+
+
+def layout_node(nodes, role, name):
+    if name == "LINK TO":
+        found = [n for n in nodes if n.getRole() == role and n.description.startswith(name)]
+        if len(found) != 1:
+            raise Failure(f"{len(found)} buttons are described as {name}..., not one")
+        return found[0]
+    return only(nodes, role, name)
+
+
+def scaled(frame, box, scale):
+    """A box of the window's own pixels on the screen: each edge where the window's painter puts it."""
+    left, top, width, height = box
+    edge = lambda at: int(round(at * scale))
+    x, y = frame[0] + edge(left), frame[1] + edge(top)
+    return x, y, frame[0] + edge(left + width) - x, frame[1] + edge(top + height) - y
+
+
+def near(a, b, slack=1):
+    return all(abs(p - q) <= slack for p, q in zip(a, b))
+
+
+class Screen:
+    """The screen's pixels as the X server has them, read once with ImageMagick's import."""
+
+    def __init__(self):
+        raw = subprocess.run(["import", "-window", "root", "-depth", "8", "rgb:-"], check=True,
+                             stdout=subprocess.PIPE).stdout
+        geometry = subprocess.run(["xwininfo", "-root"], check=True, stdout=subprocess.PIPE, text=True).stdout
+        self.width = int(geometry.split("Width:")[1].split()[0])
+        self.height = len(raw) // (3 * self.width)
+        self.raw = raw
+
+    def pixel(self, x, y):
+        i = 3 * (y * self.width + x)
+        return tuple(self.raw[i:i + 3])
+
+    def box_of(self, area, wanted):
+        """The bounding box (x, y, w, h) of the pixels in area (x, y, w, h) for which wanted(rgb)."""
+        x0, y0, w, h = area
+        xs, ys = [], []
+        for y in range(max(0, y0), min(self.height, y0 + h)):
+            for x in range(max(0, x0), min(self.width, x0 + w)):
+                if wanted(self.pixel(x, y)):
+                    xs.append(x)
+                    ys.append(y)
+        if not xs:
+            return None
+        return min(xs), min(ys), max(xs) - min(xs) + 1, max(ys) - min(ys) + 1
+
+
+def covers(rect, drawn, margins, scale):
+    """drawn, a bounding box of pixels, lies in rect (a pixel of slack) and reaches each of its sides
+    but for a margin (left, top, right, bottom) of the window's own pixels, scaled."""
+    if drawn is None:
+        return False
+    x, y, w, h = rect
+    dx, dy, dw, dh = drawn
+    left, top, right, bottom = (int(round(m * scale)) + 1 for m in margins)
+    inside = dx >= x - 1 and dy >= y - 1 and dx + dw <= x + w + 1 and dy + dh <= y + h + 1
+    reaches = dx <= x + left and dy <= y + top and dx + dw >= x + w - right and dy + dh >= y + h - bottom
+    return inside and reaches
+
+
+def grown(rect, by):
+    x, y, w, h = rect
+    return x - by, y - by, w + 2 * by, h + 2 * by
+
+
+def check_extents(pid, scale, window):
+    """Every control's rectangle over AT-SPI is where the screen shows it, at this scale: the frame
+    exactly where the X server has the window, each control where the layout puts it, scaled; what
+    is drawn of the buttons, the text area, the number fields and the link button lies in their
+    rectangles and fills them; a screen reader's hit test at a control's middle finds it; a click
+    at CHOOSE's middle adds a ticket, and its characters lie on their ink."""
+    app = wait_for("application of process %d on the accessibility bus" % pid, lambda: application(pid))
+    nodes = print_tree(app)
+    frame_node = app.getChildAtIndex(0)
+    frame = extents(frame_node)
+    expect(frame == window, f"the frame's extents {frame} are the window's geometry {window}")
+
+    def within_frame(rect):
+        x, y, w, h = rect
+        return frame[0] <= x and frame[1] <= y and x + w <= frame[0] + frame[2] and y + h <= frame[1] + frame[3]
+
+    outside = [describe(n) for n in nodes[2:] if "showing" in states(n) and not within_frame(extents(n))]
+    expect(not outside, f"every control shown lies within the frame {outside}")
+
+    component = frame_node.queryComponent()
+    for role, name, box in LAYOUT:
+        node = layout_node(nodes, role, name)
+        got, wanted = extents(node), scaled(frame, box, scale)
+        expect(near(got, wanted), f"{describe(node)} at {got}, where the layout puts it: {wanted}")
+        if name in ON_TOP and role != pyatspi.ROLE_IMAGE:
+            x, y = got[0] + got[2] // 2, got[1] + got[3] // 2
+            found = component.getAccessibleAtPoint(x, y, pyatspi.DESKTOP_COORDS)
+            while found is not None and found.childCount:
+                below = found.queryComponent().getAccessibleAtPoint(x, y, pyatspi.DESKTOP_COORDS)
+                if below is None or below == found:
+                    break
+                found = below
+            expect(found == node, f"at its middle {x},{y} a screen reader finds it ({describe(found) if found else None})")
+
+    screen = Screen()
+    silver = (192, 192, 192)
+    # What each draws, and how far from its sides the drawing may stop: a shadow button's yellow
+    # face and grey shadow on the column's silver (the face's outline is silver too), the text
+    # area's white inside its edge, the maximum's navy field left of its arrows, the link button's
+    # purple face inside its bevel.
+    drawn = [(name, lambda p: p != silver, (2, 2, 1, 1)) for name in ("CHOOSE", "CLEAR", "WEB", "CREDITS", "EXIT")]
+    drawn += [("Tickets", lambda p: p == (255, 255, 255), (3, 3, 3, 3)),
+              ("Maximum number to choose", lambda p: p == (0, 0, 128), (3, 3, 18, 3)),
+              ("LINK TO", lambda p: p[0] == p[2] and p[0] >= p[1] + 40, (2, 2, 2, 2))]
+    for name, wanted, margins in drawn:
+        role = next(r for r, n, _ in LAYOUT if n == name)
+        node = layout_node(nodes, role, name)
+        rect = extents(node)
+        box = screen.box_of(grown(rect, 2), wanted)
+        expect(covers(rect, box, margins, scale), f"{describe(node)}: its pixels {box} lie in {rect} and fill it")
+
+    tickets = only(nodes, pyatspi.ROLE_TEXT, "Tickets")
+    choose = only(nodes, pyatspi.ROLE_PUSH_BUTTON, "CHOOSE")
+    x, y = centre(choose)
+    xdotool("mousemove", str(x), str(y), "click", "1")
+    line = wait_for("a ticket after a click at CHOOSE's middle", lambda: lines_of(tickets))[0]
+    expect(True, f"a click at CHOOSE's middle {x},{y} adds a ticket: {line!r}")
+    text = tickets.queryText()
+    first = len(line) - len(line.lstrip())
+    cell = text.getCharacterExtents(first, pyatspi.DESKTOP_COORDS)
+    cell = (cell[0], cell[1], cell[2], cell[3])
+    screen = Screen()
+    band = (extents(tickets)[0], cell[1] - 4, extents(tickets)[2], cell[3] + 8)
+    ink = screen.box_of(band, lambda p: p[0] - p[1] > 40)  # the maroon text, blended into white
+    expect(ink is not None and abs(ink[0] - cell[0]) <= max(2, cell[2] // 3)
+           and ink[1] >= cell[1] - 1 and ink[1] + ink[3] <= cell[1] + cell[3] + 1,
+           f"its first character {line[first]!r} at {cell} lies on the line's ink {ink}")
+    middle = (cell[0] + cell[2] // 2, cell[1] + cell[3] // 2)
+    at = text.getOffsetAtPoint(middle[0], middle[1], pyatspi.DESKTOP_COORDS)
+    expect(at == first, f"and the character at its middle is that one ({at})")
+
+    do_action(only(nodes, pyatspi.ROLE_PUSH_BUTTON, "EXIT"), "Press")
+    print("ok: EXIT pressed through its action")
+
+
 def main(argv):
     try:
         if len(argv) == 3 and argv[1] == "walk":
@@ -422,6 +597,8 @@ def main(argv):
             print_tree(wait_for("application of process %d" % pid, lambda: application(pid)))
         elif len(argv) == 4 and argv[1] == "check":
             check(int(argv[2]), int(argv[3]))
+        elif len(argv) == 8 and argv[1] == "extents":
+            check_extents(int(argv[2]), float(argv[3]), tuple(int(v) for v in argv[4:8]))
         else:
             print(__doc__, file=sys.stderr)
             return 2
