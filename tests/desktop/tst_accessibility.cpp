@@ -646,7 +646,6 @@ private slots:
         QFETCH(bool, doubleClick);
         QStyleHints* hints = QGuiApplication::styleHints();
         const int interval = hints->mouseDoubleClickInterval();
-        hints->setMouseDoubleClickInterval(150);
         const auto restore = qScopeGuard([&] { hints->setMouseDoubleClickInterval(interval); });
         QAccessibleActionInterface* choose = interfaceOf(u"ShadowButton1"_s)->actionInterface();
         // Through the window, as the pointer's clicks come, so that Qt makes the double click.
@@ -656,10 +655,14 @@ private slots:
         else
             QTest::mouseClick(Form1->windowHandle(), Qt::LeftButton, {}, middle);
         QCOMPARE(Form1->RichEdit1->Lines.Count(), 1);
+        // The rule reads the interval as the press comes: a long one, which a loaded machine
+        // keeps click and press within, then a short one, which is over by the next press.
+        hints->setMouseDoubleClickInterval(5000);
         choose->doAction(QAccessibleActionInterface::pressAction());
         QCOMPARE(Form1->RichEdit1->Lines.Count(), 1);
         // Once the moment is over, a press is a command of its own.
-        QTest::qWait(250);
+        hints->setMouseDoubleClickInterval(50);
+        QTest::qWait(100);
         choose->doAction(QAccessibleActionInterface::pressAction());
         QCOMPARE(Form1->RichEdit1->Lines.Count(), 2);
     }

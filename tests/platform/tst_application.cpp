@@ -237,14 +237,18 @@ void ApplicationTest::oneActivationRunsTheCommandOnce()
     QFETCH(int, runs);
     QStyleHints* hints = QGuiApplication::styleHints();
     const int interval = hints->mouseDoubleClickInterval();
-    hints->setMouseDoubleClickInterval(100);
+    // Long enough that a loaded machine keeps the two calls within it; the rule reads the
+    // interval at each click, so the row that needs it over shortens it first.
+    hints->setMouseDoubleClickInterval(5000);
     const auto restore = qScopeGuard([&] { hints->setMouseDoubleClickInterval(interval); });
     QObject button, other;
     QList<QObject*> senders;
     const TNotifyEvent handler = [&](TObject* sender) { senders << sender; };
     dispatchClick(handler, &button, first);
-    if (afterTheInterval)
-        QTest::qWait(200);
+    if (afterTheInterval) {
+        hints->setMouseDoubleClickInterval(50);
+        QTest::qWait(100);
+    }
     dispatchClick(handler, sameControl ? &button : &other, second);
     QCOMPARE(int(senders.size()), runs);
     QCOMPARE(senders.front(), &button);
