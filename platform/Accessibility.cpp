@@ -4,15 +4,63 @@
 #include "platform/Form.h"
 #include "platform/Label.h"
 #include "platform/Panel.h"
+#include "platform/RichEditAccessible.h"
 #include "platform/SpinEditAccessible.h"
 
 #include <QAbstractEventDispatcher>
 #include <QEvent>
+#include <QScreen>
+#include <QWindow>
+#include <QtMath>
 #include <algorithm>
 
 QString accessibleHint(const QWidget* control)
 {
     return effectiveHint(control);
+}
+
+namespace {
+
+// The window's top-left corner in the screen's pixels, and the ratio of those to the window's.
+struct TScreenScale {
+    QPoint windowOrigin;
+    qreal factor = 1;
+};
+
+TScreenScale screenScale(const QWidget* widget)
+{
+    const QWidget* top = widget->window();
+    const QPoint logical = top->mapToGlobal(QPoint(0, 0));
+    const QWindow* window = top->windowHandle();
+    if (!window)
+        return {logical, 1};
+    // Qt places a window by scaling its distance from its screen's top-left corner, which is the
+    // same point in both kinds of pixels (QPoint * qreal rounds as Qt's own placing does).
+    const QPoint corner = window->screen() ? window->screen()->geometry().topLeft() : QPoint();
+    const qreal factor = window->devicePixelRatio();
+    return {corner + (logical - corner) * factor, factor};
+}
+
+}  // namespace
+
+QRect screenPixels(const QWidget* widget, const QRect& local)
+{
+    const auto [origin, factor] = screenScale(widget);
+    const QRect inWindow(widget->mapTo(widget->window(), local.topLeft()), local.size());
+    // Each edge where the window's painter, scaled by factor, puts it; so neighbours share no pixel
+    // and leave none out.
+    const auto edge = [factor = factor](int at) { return qRound(at * factor); };
+    const QPoint topLeft(edge(inWindow.left()), edge(inWindow.top()));
+    const QPoint bottomRight(edge(inWindow.left() + inWindow.width()),
+                             edge(inWindow.top() + inWindow.height()));
+    return QRect(topLeft, bottomRight - QPoint(1, 1)).translated(origin);
+}
+
+QPoint fromScreenPixels(const QWidget* widget, const QPoint& screenPoint)
+{
+    const auto [origin, factor] = screenScale(widget);
+    const QPointF inWindow = QPointF(screenPoint - origin) / factor;
+    return widget->mapFrom(widget->window(), QPoint(qFloor(inWindow.x()), qFloor(inWindow.y())));
 }
 
 namespace {
@@ -54,11 +102,14 @@ TreeWatcher& treeWatcher()
 
 QString TAccessibleWidget::text(QAccessible::Text t) const
 {
-    // A name or description that someone set on purpose wins over the derived ones.
+    // A name or description that someone set on purpose wins over the derived ones. The derived
+    // ones come from captions and hints, whose blanks at either end only space the text on
+    // screen ("Maximum number " ends where the editor begins): a screen reader that joins a
+    // caption to the next text would say them as a pause, so they are left out.
     if (t == QAccessible::Name) {
         QString set = describedControl()->accessibleName();
         if (set.isEmpty())
-            return derivedName();
+            return derivedName().trimmed();
         return set;
     }
     if (t == QAccessible::Description) {
@@ -66,7 +117,7 @@ QString TAccessibleWidget::text(QAccessible::Text t) const
         if (!set.isEmpty())
             return set;
         // The hint says what the control does; once it is the name it need not be said twice.
-        QString hint = accessibleHint(describedControl());
+        QString hint = accessibleHint(describedControl()).trimmed();
         if (hint == text(QAccessible::Name))
             return {};
         return hint;
@@ -77,6 +128,19 @@ QString TAccessibleWidget::text(QAccessible::Text t) const
             return value;
     }
     return QAccessibleWidget::text(t);
+}
+
+QRect TAccessibleWidget::rect() const
+{
+    const QWidget* control = widget();
+    if (!control->isVisible())
+        return {};
+    return screenPixels(control, control->rect());
+}
+
+QList<QWidget*> TAccessibleWidget::treeWidgets() const
+{
+    return widget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
 }
 
 QList<QPair<QAccessibleInterface*, QAccessible::Relation>>
@@ -104,7 +168,7 @@ bool TAccessibleWidget::passedOver() const
         && (!text(QAccessible::Name).isEmpty() || !text(QAccessible::Description).isEmpty()
             || !actionNames().isEmpty()))
         return false;
-    const QList<QWidget*> kids = widget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    const QList<QWidget*> kids = treeWidgets();
     return std::all_of(kids.begin(), kids.end(),
                        [this](QWidget* kid) { return kid->isWindow() || isPart(kid) || ownInterface(kid); });
 }
@@ -127,9 +191,8 @@ const QList<QAccessibleInterface*>& TAccessibleWidget::treeChildren() const
         return cachedChildren;
     widget()->installEventFilter(&watcher);  // once: Qt drops an earlier install of the same filter
     QList<QAccessibleInterface*> found;
-    for (QObject* object : widget()->children()) {
-        auto* kid = qobject_cast<QWidget*>(object);
-        if (!kid || kid->isWindow() || isPart(kid))
+    for (QWidget* kid : treeWidgets()) {
+        if (kid->isWindow() || isPart(kid))
             continue;
         QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(kid);
         auto* own = dynamic_cast<TAccessibleWidget*>(iface);
@@ -273,5 +336,6 @@ void installAccessibility()
     installAccessible<PanelAccessible>();
     installAccessible<LabelAccessible>();
     installSpinEditAccessibility();
+    installRichEditAccessibility();
     installAccessible<CheckBoxAccessible>();
 }

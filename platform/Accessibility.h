@@ -16,7 +16,8 @@
 // control that a child of its own speaks for: the spin editor, whose field, where the keyboard
 // focus sits, is the spin button a screen reader meets.
 // TClickableAccessible adds the press action of a control with an OnClick; the press goes through
-// the same dispatch as a mouse click, so an error in the handler is reported the same way.
+// the same dispatch as a mouse click, so an error in the handler is reported the same way, and a
+// press that repeats a click just made is known there as the same activation.
 #include "platform/Application.h"
 #include "platform/Controls.h"
 
@@ -29,11 +30,24 @@ void installAccessibility();
 // The hint a control shows, its own or its parent's: the only text some controls have.
 QString accessibleHint(const QWidget* control);
 
+// Where a screen reader finds a control. Widgets measure in device-independent pixels, and so do
+// Qt's own descriptions (QAccessibleWidget::rect maps the widget to global coordinates); a screen
+// reader on X11 gives and takes positions in the screen's own pixels, and Qt's AT-SPI bridge
+// hands every rectangle on as it is. Wherever Qt scales (an Xft.dpi other than 96, or
+// QT_SCALE_FACTOR) what the screen reader was told lay beside the control, by the window's
+// distance from the screen's corner. screenPixels gives a rectangle of widget, in its own
+// coordinates, as the screen's pixels it is drawn on; fromScreenPixels takes such a point back
+// into widget's own coordinates.
+QRect screenPixels(const QWidget* widget, const QRect& local);
+QPoint fromScreenPixels(const QWidget* widget, const QPoint& screenPoint);
+
 class TAccessibleWidget : public QAccessibleWidget {
 public:
     TAccessibleWidget(QWidget* control, QAccessible::Role role) : QAccessibleWidget(control, role) {}
 
     QString text(QAccessible::Text t) const override;
+    // In the screen's pixels (screenPixels), as every rectangle of these descriptions is.
+    QRect rect() const override;
     QList<QPair<QAccessibleInterface*, QAccessible::Relation>>
     relations(QAccessible::Relation match = QAccessible::AllRelations) const override;
 
@@ -57,6 +71,9 @@ protected:
     virtual QString derivedValue() const { return {}; }
     // A child widget that is a drawn part of this control, not a control of its own.
     virtual bool isPart(const QWidget*) const { return false; }
+    // The widgets that stand below this control in the tree, unless they are parts or windows:
+    // its child widgets, or others for a control whose children only hold them.
+    virtual QList<QWidget*> treeWidgets() const;
     // A child of this control speaks for it, and this is passed over.
     virtual bool spokenForByChild() const { return false; }
     // The control whose set name, hint and captions this reports: the widget itself, or the
@@ -100,7 +117,7 @@ public:
             // A copy: the handler may replace OnClick or close the window the control lives in.
             const TNotifyEvent handler = control()->OnClick;
             if (handler)
-                dispatchClick(handler, control());
+                dispatchClick(handler, control(), TClickOrigin::PressAction);
             return;
         }
         TAccessible<Control>::doAction(name);

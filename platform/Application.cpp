@@ -7,7 +7,9 @@
 #include "session/SessionEnd.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QMessageBox>
+#include <QStyleHints>
 #include <cstdio>
 
 TApplication* Application = nullptr;
@@ -109,10 +111,33 @@ void TApplication::setErrorReporter(ErrorReporter newReporter)
     reporter = std::move(newReporter);
 }
 
-void dispatchClick(const TNotifyEvent& handler, TObject* sender) noexcept
+namespace {
+
+// The latest click that ran its handler: whose, which way it came, and when.
+struct TActivation {
+    QPointer<TObject> sender;
+    TClickOrigin origin = TClickOrigin::Pointer;
+    QElapsedTimer time;
+};
+TActivation lastActivation;
+
+bool repeatsLastActivation(const TObject* sender, TClickOrigin origin)
 {
-    if (!handler)
+    if (!sender || lastActivation.sender != sender || lastActivation.origin == origin
+        || !lastActivation.time.isValid())
+        return false;
+    return lastActivation.time.elapsed() < QGuiApplication::styleHints()->mouseDoubleClickInterval();
+}
+
+}  // namespace
+
+void dispatchClick(const TNotifyEvent& handler, TObject* sender, TClickOrigin origin) noexcept
+{
+    if (!handler || repeatsLastActivation(sender, origin))
         return;
+    lastActivation.sender = sender;
+    lastActivation.origin = origin;
+    lastActivation.time.start();
     auto report = [](const std::exception& error) {
         if (Application)
             Application->ShowException(error);

@@ -24,7 +24,7 @@ public:
     TNotifyEvent OnClick;
 
 protected:
-    // Runs OnClick with this control as the sender.
+    // Runs OnClick with this control as the sender, as a click of the pointer.
     void click() { dispatchClick(OnClick, this); }
 };
 

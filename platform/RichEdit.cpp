@@ -3,10 +3,13 @@
 #include "platform/Exception.h"
 #include "platform/Look.h"
 
+#include <QAccessible>
 #include <QMimeData>
+#include <QStringList>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTimer>
 #include <algorithm>
 
 #if defined(__GLIBC__)
@@ -83,6 +86,7 @@ void TRichEdit::append(const QString& line)
     cursor.endEditBlock();
     charactersHeld += needed;
     empty = false;
+    noteChange(Lines.Count() - 1);
 }
 
 void TRichEdit::Clear()
@@ -90,6 +94,7 @@ void TRichEdit::Clear()
     clear();
     charactersHeld = 0;
     empty = true;
+    noteChange(-1);
 #if defined(__GLIBC__)
     // A full area is some hundred thousand small blocks, which the allocator keeps for the
     // process once they are freed, so most of what the text held would stay resident after
@@ -98,6 +103,60 @@ void TRichEdit::Clear()
     malloc_trim(0);
 #endif
 }
+
+void TRichEdit::noteChange(int line)
+{
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    // Nothing is kept or scheduled while no screen reader listens: a fill of many lines stays as
+    // cheap as it was.
+    if (!QAccessible::isActive())
+        return;
+    if (line < 0) {
+        firstUnannounced = -1;
+        emptiedUnannounced = true;
+    } else if (firstUnannounced < 0) {
+        firstUnannounced = line;
+    }
+    if (!announcementDue) {
+        announcementDue = true;
+        QTimer::singleShot(0, this, &TRichEdit::announceChange);
+    }
+#else
+    // Qt 6.4 has no announcement to make; the text events Qt sends for the area are all there is.
+    Q_UNUSED(line);
+#endif
+}
+
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+namespace {
+// One announcement is a few lines at the most, as many as a listener takes in at once; more in
+// one go (no command appends more than four) are there to be read in the area itself.
+constexpr int maxAnnouncedLines = 8;
+}  // namespace
+
+void TRichEdit::announceChange()
+{
+    announcementDue = false;
+    QString message;
+    if (firstUnannounced >= 0) {
+        const int count = Lines.Count();
+        QStringList lines;
+        for (int index = std::max(firstUnannounced, count - maxAnnouncedLines); index < count; ++index)
+            lines.append(Lines[index]);
+        message = lines.join(u'\n');
+    } else if (emptiedUnannounced) {
+        const QString name = accessibleName();
+        message = name.isEmpty() ? QStringLiteral("Empty") : name + QStringLiteral(", empty");
+    }
+    firstUnannounced = -1;
+    emptiedUnannounced = false;
+    if (message.trimmed().isEmpty() || !QAccessible::isActive())
+        return;
+    // Polite: it waits for what the screen reader is saying, as a new line should.
+    QAccessibleAnnouncementEvent event(this, message);
+    QAccessible::updateAccessibility(&event);
+}
+#endif
 
 QMimeData* TRichEdit::createMimeDataFromSelection() const
 {

@@ -3,7 +3,10 @@
 // bars as needed, no word wrap, selection hidden while unfocused. Lines.Add appends a new last
 // line; an append that would pass the capacity in lines or in characters raises "RichEdit line
 // insertion error" and leaves every earlier line in place. A copy or a drag offers the selection
-// as plain text only.
+// as plain text only. A listening screen reader hears what the lines became, wherever the focus
+// is: the lines appended, or that the area is empty (on Qt 6.8 and later, where Qt can tell it so;
+// before, it learns of the changed text as the area's text events, which a screen reader speaks
+// only from the control that has the focus).
 #include "platform/Colors.h"
 #include "platform/Controls.h"
 #include "platform/Fonts.h"
@@ -66,12 +69,26 @@ private:
     QByteArray selectedUtf8(TSelection selection) const;
     void append(const QString& line);
     void updateColors();
+    // The lines changed (line is the first appended one, or -1 when the area was emptied): the
+    // screen reader hears it once the change is complete, when the event loop takes over again,
+    // so that CREDITS, which empties the area and appends four lines, is told as its four lines.
+    void noteChange(int line);
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    void announceChange();
+#endif
     qsizetype maxLines = defaultLineCapacity;
     qsizetype maxCharacters = defaultCapacity;
     qsizetype charactersHeld = 0;  // text plus one separator between lines
     bool empty = true;  // no line at all, not even an empty one
     TColor color = clWindow;
     TColor textColor = clWindowText;
+    // Since the last announcement: the first line appended (-1: none), whether the area was
+    // emptied, whether an announcement is on its way.
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    int firstUnannounced = -1;
+    bool emptiedUnannounced = false;
+    bool announcementDue = false;
+#endif
     // The plain text last handed out for a copy or a drag, as long as someone holds it.
     mutable QPointer<QMimeData> lastCopy;
     mutable TSelection lastCopySelection;

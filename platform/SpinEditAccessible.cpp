@@ -127,7 +127,10 @@ public:
         return s;
     }
 
-    QRect rect() const override { return {spin()->mapToGlobal(QPoint(0, 0)), spin()->size()}; }
+    QRect rect() const override
+    {
+        return spin()->isVisible() ? screenPixels(spin(), spin()->rect()) : QRect();
+    }
 
     QStringList actionNames() const override { return stepActions() + TAccessible::actionNames(); }
     void doAction(const QString& name) override
@@ -176,7 +179,7 @@ public:
         const int x = caretX + metrics.horizontalAdvance(content.left(offset))
                       - metrics.horizontalAdvance(content.left(control()->cursorPosition()));
         const QRect local(x, caret.top(), metrics.horizontalAdvance(content.at(offset)), metrics.height());
-        return local.translated(control()->mapToGlobal(QPoint(0, 0)));
+        return screenPixels(control(), local);
     }
     int offsetAtPoint(const QPoint& point) const override
     {

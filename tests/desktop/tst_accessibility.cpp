@@ -10,6 +10,8 @@
 #include <QAccessible>
 #include <QFontMetrics>
 #include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QStyleHints>
 #include <QtTest>
 
 using namespace Qt::StringLiterals;
@@ -125,9 +127,31 @@ private slots:
         QAccessibleInterface* main = interfaceOf(u"Panel2"_s);
         QCOMPARE(main->role(), QAccessible::Pane);
         QCOMPARE(main->text(QAccessible::Name), QString());
-        QCOMPARE(interfaceOf(u"Label2"_s)->text(QAccessible::Name), u"Maximum number "_s);
+        QCOMPARE(interfaceOf(u"Label2"_s)->text(QAccessible::Name), u"Maximum number"_s);
         QCOMPARE(interfaceOf(u"Label1"_s)->text(QAccessible::Name), u"Numbers to choose"_s);
         QVERIFY(!main->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
+    }
+
+    void namesKeepNoBlanksThatOnlySpaceTheCaption()
+    {
+        // On screen the caption keeps its trailing blank; a screen reader that joins the label
+        // to the editor it labels would say "Maximum number  Maximum number to choose".
+        QCOMPARE(Form1->Label2->Caption(), u"Maximum number "_s);
+        QCOMPARE(interfaceOf(u"Label2"_s)->text(QAccessible::Name), u"Maximum number"_s);
+        // No name or description in the whole tree begins or ends with a blank.
+        QList<QAccessibleInterface*> pending{QAccessible::queryAccessibleInterface(Form1)};
+        bool seenLabel2 = false;
+        while (!pending.isEmpty()) {
+            QAccessibleInterface* node = pending.takeFirst();
+            for (const QAccessible::Text what : {QAccessible::Name, QAccessible::Description}) {
+                const QString text = node->text(what);
+                QVERIFY2(text == text.trimmed(), qPrintable(u"'%1'"_s.arg(text)));
+            }
+            for (int i = 0; i < node->childCount(); ++i)
+                pending.append(node->child(i));
+            seenLabel2 = seenLabel2 || node == interfaceOf(u"Label2"_s);
+        }
+        QVERIFY(seenLabel2);
     }
 
     void backgroundsAreGraphicsNamedByTheHintTheyShow_data()
@@ -197,8 +221,9 @@ private slots:
         QCOMPARE(spin->textInterface()->text(0, 2), QString::number(value));
 
         // It takes the editor's place in the tree and covers the whole editor, arrows included;
-        // the arrows are drawn parts, reached through the actions.
-        QAccessibleInterface* panel = interfaceOf(u"Panel2"_s);
+        // the arrows are drawn parts, reached through the actions. The editor's place is the
+        // window's: the main panel around it has nothing to say and is passed over.
+        QAccessibleInterface* panel = QAccessible::queryAccessibleInterface(Form1);
         QCOMPARE(spin->parent(), panel);
         const int index = panel->indexOfChild(spin);
         QVERIFY(index >= 0);
@@ -502,6 +527,96 @@ private slots:
         QCOMPARE(text->characterCount(), 0);
     }
 
+    void textAreaReadsAsQtsOwnTextEditDoes()
+    {
+        // The area's description is ours, so that its rectangles are in the screen's pixels; what it
+        // reads is what Qt's own description of a plain text edit with the same lines reads, line,
+        // paragraph, sentence, word and character alike, at every offset.
+        TRichEdit* area = Form1->RichEdit1;
+        area->Lines.Add(" 5-17-23-31-40-45");
+        area->Lines.Add(std::string());
+        area->Lines.Add("TREMALUX by the TREMALUX team is freeware. Truly.");
+        auto* stock = new QPlainTextEdit(Form1);
+        stock->setLineWrapMode(QPlainTextEdit::NoWrap);
+        stock->setReadOnly(true);
+        stock->setFont(area->font());
+        stock->setPlainText(area->toPlainText());
+        stock->setGeometry(area->geometry());
+        stock->show();
+        QAccessibleTextInterface* ours = interfaceOf(u"RichEdit1"_s)->textInterface();
+        QAccessibleTextInterface* qts = QAccessible::queryAccessibleInterface(stock)->textInterface();
+        QVERIFY(ours != qts);
+        const int count = qts->characterCount();
+        QCOMPARE(ours->characterCount(), count);
+        QCOMPARE(ours->text(0, count), qts->text(0, count));
+        using Read =
+            QString (QAccessibleTextInterface::*)(int, QAccessible::TextBoundaryType, int*, int*) const;
+        const std::pair<const char*, Read> reads[] = {{"at", &QAccessibleTextInterface::textAtOffset},
+                                                      {"before", &QAccessibleTextInterface::textBeforeOffset},
+                                                      {"after", &QAccessibleTextInterface::textAfterOffset}};
+        QStringList differences;
+        // Qt's own warns of each position it tries before the start; that is its matter, not the test's.
+        static QtMessageHandler previous = nullptr;
+        previous = qInstallMessageHandler(
+            [](QtMsgType type, const QMessageLogContext& context, const QString& message) {
+                if (!message.startsWith(u"QTextCursor::setPosition"_s))
+                    previous(type, context, message);
+            });
+        const auto restore = qScopeGuard([] { qInstallMessageHandler(previous); });
+        for (const auto& [what, read] : reads)
+            for (const QAccessible::TextBoundaryType type :
+                 {QAccessible::CharBoundary, QAccessible::WordBoundary, QAccessible::SentenceBoundary,
+                  QAccessible::ParagraphBoundary, QAccessible::LineBoundary})
+                for (int offset = 0; offset <= count; ++offset) {
+                    int ourStart = 0, ourEnd = 0, qtStart = 0, qtEnd = 0, atStart = 0, atEnd = 0;
+                    const QString our = (ours->*read)(offset, type, &ourStart, &ourEnd);
+                    QString qt = (qts->*read)(offset, type, &qtStart, &qtEnd);
+                    // Before the first unit and after the last there is nothing, and ours says
+                    // so; Qt's own answers there with the unit at the offset (before the first
+                    // one, after a warning on the error stream) or with an empty one at the end.
+                    qts->textAtOffset(offset, type, &atStart, &atEnd);
+                    const bool sameUnit = qtStart == atStart && qtEnd == atEnd;
+                    const bool nothingBefore =
+                        read == &QAccessibleTextInterface::textBeforeOffset && atStart == 0 && sameUnit;
+                    const bool nothingAfter = read == &QAccessibleTextInterface::textAfterOffset
+                                              && atEnd == count && (sameUnit || qtStart == count);
+                    if (nothingBefore || nothingAfter) {
+                        qt.clear();
+                        qtStart = qtEnd = -1;
+                    }
+                    if (our != qt || ourStart != qtStart || ourEnd != qtEnd)
+                        differences << u"%1 %2 %3: ours '%4' %5-%6, Qt's '%7' %8-%9"_s
+                                           .arg(QLatin1String(what))
+                                           .arg(int(type))
+                                           .arg(offset)
+                                           .arg(our)
+                                           .arg(ourStart)
+                                           .arg(ourEnd)
+                                           .arg(qt)
+                                           .arg(qtStart)
+                                           .arg(qtEnd);
+                }
+        QVERIFY2(differences.isEmpty(), qPrintable(differences.join(u'\n')));
+
+        // The caret and the selection are the area's own, set and read the same way.
+        for (QAccessibleTextInterface* text : {ours, qts}) {
+            text->setSelection(0, 3, 23);
+            text->setCursorPosition(text->cursorPosition());
+        }
+        int ourStart = 0, ourEnd = 0, qtStart = 0, qtEnd = 0;
+        ours->selection(0, &ourStart, &ourEnd);
+        qts->selection(0, &qtStart, &qtEnd);
+        QCOMPARE(std::pair(ourStart, ourEnd), std::pair(qtStart, qtEnd));
+        QCOMPARE(ours->selectionCount(), qts->selectionCount());
+        QCOMPARE(area->textCursor().selectedText(), stock->textCursor().selectedText());
+        QCOMPARE(ours->cursorPosition(), qts->cursorPosition());
+        ours->removeSelection(0);
+        QCOMPARE(ours->selectionCount(), 0);
+        ours->setCursorPosition(40);
+        QCOMPARE(area->textCursor().position(), 40);
+        QCOMPARE(Form1->RichEdit1->Lines.Count(), 3);  // none of it wrote anything
+    }
+
     void pressOnChooseAppendsATicket()
     {
         QAccessibleInterface* choose = interfaceOf(u"ShadowButton1"_s);
@@ -517,6 +632,39 @@ private slots:
             QVERIFY2(problem.isEmpty(), qPrintable(u"'%1': %2"_s.arg(line, problem)));
         }
         QVERIFY(f->reports.empty());
+    }
+
+    void pressJustAfterAClickIsTheSameActivation_data()
+    {
+        QTest::addColumn<bool>("doubleClick");
+        QTest::newRow("a click, then the press action") << false;
+        QTest::newRow("a double click, then the press action") << true;
+    }
+    void pressJustAfterAClickIsTheSameActivation()
+    {
+        // A screen reader that clicks a button and then, unsure, calls its press action too.
+        QFETCH(bool, doubleClick);
+        QStyleHints* hints = QGuiApplication::styleHints();
+        const int interval = hints->mouseDoubleClickInterval();
+        const auto restore = qScopeGuard([&] { hints->setMouseDoubleClickInterval(interval); });
+        QAccessibleActionInterface* choose = interfaceOf(u"ShadowButton1"_s)->actionInterface();
+        // Through the window, as the pointer's clicks come, so that Qt makes the double click.
+        const QPoint middle = Form1->ShadowButton1->mapTo(Form1, Form1->ShadowButton1->rect().center());
+        if (doubleClick)
+            QTest::mouseDClick(Form1->windowHandle(), Qt::LeftButton, {}, middle);
+        else
+            QTest::mouseClick(Form1->windowHandle(), Qt::LeftButton, {}, middle);
+        QCOMPARE(Form1->RichEdit1->Lines.Count(), 1);
+        // The rule reads the interval as the press comes: a long one, which a loaded machine
+        // keeps click and press within, then a short one, which is over by the next press.
+        hints->setMouseDoubleClickInterval(5000);
+        choose->doAction(QAccessibleActionInterface::pressAction());
+        QCOMPARE(Form1->RichEdit1->Lines.Count(), 1);
+        // Once the moment is over, a press is a command of its own.
+        hints->setMouseDoubleClickInterval(50);
+        QTest::qWait(100);
+        choose->doAction(QAccessibleActionInterface::pressAction());
+        QCOMPARE(Form1->RichEdit1->Lines.Count(), 2);
     }
 
     void pressRunsTheCommandThroughTheClickDispatch()
@@ -557,24 +705,25 @@ private slots:
 
     void panelsAndPicturesWithNothingToSayArePassedOver()
     {
-        // The button column's panel has no name and no action: its buttons are the main panel's
-        // children, as far as a screen reader is concerned, and the main area's bare gradient is
-        // not there at all.
-        QAccessibleInterface* main = interfaceOf(u"Panel2"_s);
-        for (const QString& button : {u"ShadowButton1"_s, u"ShadowButton2"_s, u"ShadowButton3"_s,
-                                      u"ShadowButton4"_s, u"ShadowButton5"_s}) {
-            QAccessibleInterface* child = interfaceOf(button);
-            QCOMPARE(child->parent(), main);
-            const int index = main->indexOfChild(child);
-            QVERIFY2(index >= 0, qPrintable(button));
-            QCOMPARE(main->child(index), child);
+        // The button column's panel and the main panel have no name and no action: the buttons
+        // and everything else on the main panel are the window's children, as far as a screen
+        // reader is concerned, and the main area's bare gradient is not there at all. (Every
+        // control on the main panel is described here, the text area too, so each can tell its
+        // place in the tree past the panels.)
+        QAccessibleInterface* window = QAccessible::queryAccessibleInterface(Form1);
+        for (const QString& control :
+             {u"ShadowButton1"_s, u"ShadowButton2"_s, u"ShadowButton3"_s, u"ShadowButton4"_s,
+              u"ShadowButton5"_s, u"RichEdit1"_s, u"Label2"_s, u"Color95Button1"_s, u"CheckBox1"_s}) {
+            QAccessibleInterface* child = interfaceOf(control);
+            QCOMPARE(child->parent(), window);
+            const int index = window->indexOfChild(child);
+            QVERIFY2(index >= 0, qPrintable(control));
+            QCOMPARE(window->child(index), child);
         }
-        QCOMPARE(main->indexOfChild(interfaceOf(u"Panel3"_s)), -1);
-        QCOMPARE(main->indexOfChild(interfaceOf(u"Background2"_s)), -1);
-        // The main panel stays: the text area among its children is Qt's own, which knows its
-        // parent only as its parent widget.
-        QCOMPARE(QAccessible::queryAccessibleInterface(Form1)->indexOfChild(main), 1);
-        QCOMPARE(interfaceOf(u"RichEdit1"_s)->parent(), main);
+        for (const QString& panel : {u"Panel2"_s, u"Panel3"_s, u"Background2"_s})
+            QCOMPARE(window->indexOfChild(interfaceOf(panel)), -1);
+        // The banner, which has its title and its action, stays.
+        QCOMPARE(window->indexOfChild(interfaceOf(u"Panel1"_s)), 0);
     }
 
     void windowIsAFrameNotShownWhileMinimized()

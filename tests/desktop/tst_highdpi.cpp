@@ -5,6 +5,8 @@
 #include "tests/support/StoredPlace.h"
 #include "tests/support/WindowFixture.h"
 
+#include <QAccessible>
+#include <QLineEdit>
 #include <QImage>
 #include <QPainter>
 #include <QWindow>
@@ -194,6 +196,83 @@ private slots:
                                             .arg(s.y)
                                             .arg(describe(image.pixel(s.x, s.y)))));
             }
+        }
+    }
+
+    // A screen reader gives and takes the screen's own pixels, twice the window's here. Qt's own
+    // descriptions report the window's, which put a screen reader at half the distance from the
+    // screen's corner and on a quarter of the area.
+    void screenReaderFindsEveryControlOnItsDevicePixels_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<bool>("foundAtItsMiddle");  // the control lies above no other one
+        QTest::newRow("the window") << u"Form1"_s << false;
+        QTest::newRow("the banner") << u"Panel1"_s << false;
+        QTest::newRow("the banner's gradient") << u"Background1"_s << true;
+        QTest::newRow("a caption") << u"Label2"_s << true;
+        QTest::newRow("CHOOSE") << u"ShadowButton1"_s << true;
+        QTest::newRow("EXIT") << u"ShadowButton4"_s << true;
+        QTest::newRow("the link button") << u"Color95Button1"_s << true;
+        QTest::newRow("the red button") << u"Color95Button2"_s << true;
+        QTest::newRow("the maximum's spin button") << u"SpinEdit1"_s << true;
+        QTest::newRow("the text area") << u"RichEdit1"_s << true;
+        QTest::newRow("the check box") << u"CheckBox1"_s << true;
+    }
+    void screenReaderFindsEveryControlOnItsDevicePixels()
+    {
+        QFETCH(QString, control);
+        QFETCH(bool, foundAtItsMiddle);
+        QWidget* widget = control == u"Form1"_s ? Form1 : WindowFixture::control(control);
+        QWidget* described = widget;
+        if (auto* spin = qobject_cast<TSpinEdit*>(widget))
+            described = spin->editor();  // the spin button a screen reader meets
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(described);
+        QVERIFY(iface);
+        // The offscreen screen's corner is at 0, 0: every position doubles.
+        const QRect device(widget->mapToGlobal(QPoint(0, 0)) * ratio, widget->size() * ratio);
+        QCOMPARE(iface->rect(), device);
+        if (!foundAtItsMiddle)
+            return;
+        // Asked for the control at the middle of its rectangle, the window's tree answers with it,
+        // as a screen reader's hit test goes down the tree.
+        QAccessibleInterface* found = QAccessible::queryAccessibleInterface(Form1);
+        for (QAccessibleInterface* below = found; below;
+             below = found->childAt(device.center().x(), device.center().y()))
+            found = below;
+        QCOMPARE(found, iface);
+    }
+
+    void textAreaCharactersLieOnTheirInk()
+    {
+        // The characters of " 5-17-23-31-40-45": each rectangle, in device pixels, holds the ink
+        // of its glyph, and the character found at its middle is that character.
+        QAccessibleTextInterface* text =
+            QAccessible::queryAccessibleInterface(Form1->RichEdit1)->textInterface();
+        QVERIFY(text);
+        const QImage image = grabWindow();
+        const QPoint origin = Form1->mapToGlobal(QPoint(0, 0)) * ratio;
+        const QRgb ground = image.pixel(Form1->RichEdit1->viewport()->mapTo(Form1, QPoint(2, 2)) * ratio);
+        for (const int offset : {1, 3, 4, 16}) {
+            const QRect cell = text->characterRect(offset);
+            const QRect inImage = cell.translated(-origin);
+            // The glyph's ink: whatever is not the area's ground, in the cell's columns and a few
+            // rows above and below it.
+            QRect ink;
+            for (int y = inImage.top() - 6; y <= inImage.bottom() + 6; ++y)
+                for (int x = inImage.left(); x <= inImage.right(); ++x)
+                    if (image.pixel(x, y) != ground)
+                        ink |= QRect(x, y, 1, 1);
+            QVERIFY2(!ink.isEmpty() && inImage.contains(ink),
+                     qPrintable(u"character %1: cell %2,%3 %4x%5, ink %6,%7 %8x%9"_s.arg(offset)
+                                    .arg(inImage.x())
+                                    .arg(inImage.y())
+                                    .arg(inImage.width())
+                                    .arg(inImage.height())
+                                    .arg(ink.x())
+                                    .arg(ink.y())
+                                    .arg(ink.width())
+                                    .arg(ink.height())));
+            QCOMPARE(text->offsetAtPoint(cell.center()), offset);
         }
     }
 

@@ -8,6 +8,7 @@
 #include "tests/support/StoredPlace.h"
 
 #include <QMessageBox>
+#include <QStyleHints>
 #include <QTimer>
 #include <QtTest>
 #include <csignal>
@@ -42,6 +43,8 @@ private slots:
     void defaultReportIsAnErrorBoxWithOk();
     void panelClickReachesItsHandlerThroughTheDispatch();
     void dispatchWithoutApplicationStillCatches();
+    void oneActivationRunsTheCommandOnce_data();
+    void oneActivationRunsTheCommandOnce();
     void firstFormCreatedIsTheMainForm();
     void formIsBorderlessOnTopAndFixedInSize();
     void runShowsTheMainFormAndEndsWhenItCloses();
@@ -202,6 +205,54 @@ void ApplicationTest::dispatchWithoutApplicationStillCatches()
         nullptr);
     dispatchClick({}, nullptr);  // an empty handler does nothing
     QCOMPARE(runs, 1);
+}
+
+void ApplicationTest::oneActivationRunsTheCommandOnce_data()
+{
+    QTest::addColumn<TClickOrigin>("first");
+    QTest::addColumn<TClickOrigin>("second");
+    QTest::addColumn<bool>("sameControl");
+    QTest::addColumn<bool>("afterTheInterval");
+    QTest::addColumn<int>("runs");
+    const auto pointer = TClickOrigin::Pointer;
+    const auto press = TClickOrigin::PressAction;
+    QTest::newRow("the press action just after a click is the same activation")
+        << pointer << press << true << false << 1;
+    QTest::newRow("a click just after the press action is the same activation")
+        << press << pointer << true << false << 1;
+    QTest::newRow("two clicks are two, whatever their rule makes of them")
+        << pointer << pointer << true << false << 2;
+    QTest::newRow("two press actions are two") << press << press << true << false << 2;
+    QTest::newRow("the press action on another control just after a click")
+        << pointer << press << false << false << 2;
+    QTest::newRow("the press action once the double-click interval is over")
+        << pointer << press << true << true << 2;
+}
+
+void ApplicationTest::oneActivationRunsTheCommandOnce()
+{
+    QFETCH(TClickOrigin, first);
+    QFETCH(TClickOrigin, second);
+    QFETCH(bool, sameControl);
+    QFETCH(bool, afterTheInterval);
+    QFETCH(int, runs);
+    QStyleHints* hints = QGuiApplication::styleHints();
+    const int interval = hints->mouseDoubleClickInterval();
+    // Long enough that a loaded machine keeps the two calls within it; the rule reads the
+    // interval at each click, so the row that needs it over shortens it first.
+    hints->setMouseDoubleClickInterval(5000);
+    const auto restore = qScopeGuard([&] { hints->setMouseDoubleClickInterval(interval); });
+    QObject button, other;
+    QList<QObject*> senders;
+    const TNotifyEvent handler = [&](TObject* sender) { senders << sender; };
+    dispatchClick(handler, &button, first);
+    if (afterTheInterval) {
+        hints->setMouseDoubleClickInterval(50);
+        QTest::qWait(100);
+    }
+    dispatchClick(handler, sameControl ? &button : &other, second);
+    QCOMPARE(int(senders.size()), runs);
+    QCOMPARE(senders.front(), &button);
 }
 
 void ApplicationTest::firstFormCreatedIsTheMainForm()
