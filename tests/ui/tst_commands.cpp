@@ -249,6 +249,26 @@ private slots:
         QVERIFY(f->reports.empty());
     }
 
+    void exitEndsTheProgramWhileAnotherTopLevelWindowIsOpen()
+    {
+        // Qt by itself ends the loop only when the last window closes; the main form's closing
+        // must end it while another window of the program (a message box, say) is still open.
+        QWidget other;
+        other.setWindowTitle(u"another window"_s);
+        other.resize(120, 80);
+        other.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&other));
+        bool timedOut = false;
+        QTimer::singleShot(0, [&] { press("ShadowButton4"); });
+        QTimer::singleShot(20000, [&] {
+            timedOut = true;
+            QCoreApplication::quit();
+        });
+        QCOMPARE(Application->Run(), 0);
+        QVERIFY(!timedOut);
+        QVERIFY(!Form1->isVisible());
+    }
+
     // ---- MINIMIZE
 
     void minimizeFromEachOfItsControls_data()
