@@ -86,6 +86,44 @@ private slots:
         QCOMPARE(pixel(grab(button), inShadow.x(), inShadow.y()), clBtnShadow);
     }
 
+    void pressedFaceIsTheRaisedFaceMovedByDeepth()
+    {
+        // Pixel for pixel: the face box (0, 0)-(60, 20) with its outline and caption, drawn without
+        // the shadow, reappears at (5, 5)-(65, 25) while pressed, with the ground left and above.
+        button->SetBorderColor(clRed);
+        button->SetShadow(false);
+        const QImage raised = grab(button);
+        button->SetShadow(true);
+        QTest::mousePress(button, Qt::LeftButton, {}, QPoint(30, 10));
+        const QImage sunk = grab(button);
+        QTest::mouseRelease(button, Qt::LeftButton, {}, QPoint(200, 200));
+        for (int y = 0; y < 25; ++y)
+            for (int x = 0; x < 65; ++x) {
+                const QColor expected = x < 5 || y < 5 ? QColor(clSilver) : pixel(raised, x - 5, y - 5);
+                QVERIFY2(pixel(sunk, x, y) == expected,
+                         qPrintable(QStringLiteral("at %1, %2").arg(x).arg(y)));
+            }
+    }
+
+    void rightAndMiddleButtonsPressNothing_data()
+    {
+        QTest::addColumn<Qt::MouseButton>("mouseButton");
+        QTest::newRow("right") << Qt::RightButton;
+        QTest::newRow("middle") << Qt::MiddleButton;
+    }
+    void rightAndMiddleButtonsPressNothing()
+    {
+        QFETCH(Qt::MouseButton, mouseButton);
+        int clicks = 0;
+        button->OnClick = [&](TObject*) { ++clicks; };
+        QTest::mousePress(button, mouseButton, {}, QPoint(30, 10));
+        QVERIFY(!button->isPressed());
+        QCOMPARE(pixel(grab(button), inShadow.x(), inShadow.y()), clBtnShadow);
+        QTest::mouseRelease(button, mouseButton, {}, QPoint(30, 10));
+        QVERIFY(!button->isPressed());
+        QCOMPARE(clicks, 0);
+    }
+
     void faceHasAOnePixelOutlineInBorderColor()
     {
         button->SetBorderColor(clRed);

@@ -2,7 +2,6 @@
 // role and name of every control a person uses, the spin editors' values, the tick, the lines of
 // the text area, the captions related to their editors, the window's state while minimized, and
 // the press action that runs a command the way a click does.
-#include "tests/support/Latin1.h"
 #include "tests/support/SpinEditTestAccess.h"
 #include "tests/support/TicketLine.h"
 #include "tests/support/WindowFixture.h"
@@ -86,7 +85,7 @@ private slots:
         QTest::newRow("EXIT, whose hint says the same, has no description")
             << u"ShadowButton4"_s << u"EXIT"_s << QString();
         QTest::newRow("link button by its host")
-            << u"Color95Button1"_s << publisherHost().toLower() << u"LINK TO "_s + publisherHost().toUpper();
+            << u"Color95Button1"_s << u"www.tremalux.example"_s << u"LINK TO WWW.TREMALUX.EXAMPLE"_s;
         QTest::newRow("red button, without a caption, by its hint")
             << u"Color95Button2"_s << u"MINIMIZE"_s << QString();
     }
@@ -691,7 +690,7 @@ private slots:
         QFETCH(QString, control);
         interfaceOf(control)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
         QCOMPARE(f->shellCalls.size(), size_t(1));
-        QCOMPARE(fromLatin1(f->shellCalls.front().file), u"http://"_s + publisherHost() + u"/index.htm"_s);
+        QCOMPARE(f->shellCalls.front().file, std::string("http://Www.Tremalux.Example/index.htm"));
     }
 
     void pressOnTheRedButtonMinimizes()
@@ -758,7 +757,7 @@ private slots:
             u"%1:WEB"_s.arg(int(QAccessible::Button)),
             u"%1:CREDITS"_s.arg(int(QAccessible::Button)),
             u"%1:EXIT"_s.arg(int(QAccessible::Button)),
-            u"%1:%2"_s.arg(int(QAccessible::Button)).arg(publisherHost().toLower()),
+            u"%1:www.tremalux.example"_s.arg(int(QAccessible::Button)),
             u"%1:MINIMIZE"_s.arg(int(QAccessible::Button)),
             u"%1:Maximum number to choose"_s.arg(int(QAccessible::SpinBox)),
             u"%1:Numbers to choose"_s.arg(int(QAccessible::SpinBox)),

@@ -109,7 +109,7 @@ check_row "an 8-bit palette screen (Xvfb -screen 0 1280x1024x8)" \
   -u WAYLAND_DISPLAY QT_QPA_PLATFORM= DISPLAY="$eight"
 # With the descriptors used up, GLib would abort with a trap once Qt's event loop makes its wake-up.
 check_row "8 file descriptors in all (ulimit -n 8), on a screen that works" \
-  "^tremalux: cannot start: too many open files: fewer than [0-9]+ file descriptors are free \\(ulimit -n is 8\\)$" 8 \
+  "^tremalux: cannot start: too many open files: fewer than 32 file descriptors are free \\(ulimit -n is 8\\)$" 8 \
   -u WAYLAND_DISPLAY QT_QPA_PLATFORM= DISPLAY="$sixteen"
 
 # A 16-bit screen is one Qt can paint on: the window comes up, and SIGTERM ends the program as usual.

@@ -22,6 +22,21 @@ click $TEXT_AREA
 field_shows "Super+x, Super+y in the count" "$SPIN_COUNT" 6
 echo "ok: Super+x and Super+y type nothing into the count"
 
+# A typed digit and Backspace are each refused with the beep; End, the clicks and the copy ring
+# nothing. The copy that reads the field back comes after the program has taken the keys.
+"$E2E_BELLWATCH" >"$E2E_WORK/bells" 2>"$E2E_WORK/bellwatch.log" &
+bellwatch=$!
+bellwatch_ready() { grep -qx ready "$E2E_WORK/bells"; }
+wait_until "$E2E_TIMEOUT" bellwatch_ready || e2e_fail "the bell watch did not start: $(cat "$E2E_WORK/bellwatch.log")"
+click $SPIN_COUNT
+xdotool key --clearmodifiers End 7 BackSpace
+field_shows "End, 7, Backspace in the count" "$SPIN_COUNT" 6
+kill -TERM "$bellwatch"
+wait "$bellwatch" || e2e_fail "the bell watch failed: $(cat "$E2E_WORK/bellwatch.log")"
+bells=$(tail -n 1 "$E2E_WORK/bells")
+[ "$bells" = 2 ] || e2e_fail "End, 7, Backspace in the count rang the bell $bells times, not twice (7 and Backspace)"
+echo "ok: a typed digit and Backspace beep in the count"
+
 # The maximum, 49, shortened to 9 by Delete: Ctrl+Alt+1 must not make it 19.
 click $SPIN_MAXIMUM
 xdotool key --clearmodifiers Home Delete ctrl+alt+1 ctrl+alt+0

@@ -32,6 +32,13 @@ for action in MOVE RESIZE MAXIMIZE_HORZ MAXIMIZE_VERT; do
     e2e_fail "the window manager offers $action: '$allowed'"
 done
 echo "ok: the window manager offers minimize and close, not move, size or maximize"
+# What the window itself asks of any window manager (its Motif hints): functions and decorations
+# given, the functions minimize (8) and close (32) only, and no decorations. The allowed actions
+# above are openbox's own choice, and it lists no move here even when the hints offer one.
+motif=$(win_prop "$APP_WIN" _MOTIF_WM_HINTS)
+[ "$motif" = "0x3, 0x28, 0x0, 0x0, 0x0" ] ||
+  e2e_fail "the window's Motif hints are '$motif', not 0x3, 0x28, 0x0, 0x0, 0x0 (minimize and close)"
+echo "ok: the window asks for minimize and close only"
 
 win_has_state "$APP_WIN" _NET_WM_STATE_ABOVE ||
   e2e_fail "not always on top: _NET_WM_STATE is '$(win_prop "$APP_WIN" _NET_WM_STATE)'"

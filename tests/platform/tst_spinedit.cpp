@@ -20,6 +20,8 @@ private slots:
 
     void keysAndFocusLoss_data();
     void keysAndFocusLoss();
+    void heldKeyStepsAtEveryRepetition_data();
+    void heldKeyStepsAtEveryRepetition();
     void nothingWritesIntoEitherField_data();
     void nothingWritesIntoEitherField();
     void setValueClamps_data();
@@ -186,6 +188,38 @@ void SpinEditTest::keysAndFocusLoss()
     elsewhere->setFocus();
     QTRY_VERIFY(!field->hasFocus());
     QCOMPARE(spin->Text(), textAfterLeaving);
+}
+
+void SpinEditTest::heldKeyStepsAtEveryRepetition_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("start");
+    QTest::addColumn<int>("repetitions");
+    QTest::addColumn<int>("value");
+    QTest::newRow("Up held from 49, four repetitions: 54") << int(Qt::Key_Up) << 49 << 4 << 54;
+    QTest::newRow("Down held from 49, four repetitions: 44") << int(Qt::Key_Down) << 49 << 4 << 44;
+    QTest::newRow("Up held from 97 stops at 99") << int(Qt::Key_Up) << 97 << 5 << 99;
+    QTest::newRow("Down held from 5 stops at 3") << int(Qt::Key_Down) << 5 << 5 << 3;
+}
+
+void SpinEditTest::heldKeyStepsAtEveryRepetition()
+{
+    // A key held down reaches the program as the keyboard's own repetition: after the first press,
+    // pairs of release and press marked as repeated, through the window as X11 delivers them.
+    QFETCH(int, key);
+    QFETCH(int, start);
+    QFETCH(int, repetitions);
+    QFETCH(int, value);
+    spin->SetValue(start);
+    QWindow* handle = window->windowHandle();
+    QTest::simulateEvent(handle, true, key, Qt::NoModifier, QString(), false);
+    for (int i = 0; i < repetitions; ++i) {
+        QTest::simulateEvent(handle, false, key, Qt::NoModifier, QString(), true);
+        QTest::simulateEvent(handle, true, key, Qt::NoModifier, QString(), true);
+    }
+    QTest::simulateEvent(handle, false, key, Qt::NoModifier, QString(), false);
+    QCOMPARE(spin->Value(), value);
+    QCOMPARE(spin->Text(), QString::number(value));
 }
 
 void SpinEditTest::nothingWritesIntoEitherField_data()

@@ -1,7 +1,5 @@
 #include "tests/support/WindowFixture.h"
 
-#include "tests/support/Latin1.h"
-#include "ui/Publisher.h"
 #include "ui/Unit1Layout.h"
 
 #include <QApplication>
@@ -110,11 +108,6 @@ void WindowTestBase::init()
 void WindowTestBase::cleanup()
 {
     f.reset();
-}
-
-QString publisherHost()
-{
-    return fromLatin1(PublisherHost);
 }
 
 const QStringList& layoutControls()

@@ -79,8 +79,5 @@ private slots:
     void cleanup();
 };
 
-// The publisher's host name, the one the window was built with.
-QString publisherHost();
-
 // The names of the window's controls, read from its stored layout, in the order it creates them.
 const QStringList& layoutControls();

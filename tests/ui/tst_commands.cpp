@@ -6,7 +6,6 @@
 #include "tests/support/TicketLine.h"
 #include "tests/support/WindowFixture.h"
 
-#include "ui/Publisher.h"
 #include "core/Ticket.h"
 
 #include <QLineEdit>
@@ -19,10 +18,13 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+// The publisher's settings of the window under test (tests/support/CMakeLists.txt) as CREDITS
+// shows them: the host "Www.Tremalux.Example" in capitals, the mail address and the notice as
+// they are.
 const QStringList& creditLines()
 {
-    static const QStringList lines{fromLatin1(PublisherHost).toUpper(), fromLatin1(PublisherMail), QString(),
-                                   fromLatin1(PublisherNotice)};
+    static const QStringList lines{u"WWW.TREMALUX.EXAMPLE"_s, u"prizes@tremalux.example"_s, QString(),
+                                   u"© 2026 The \"TREMALUX\" team, Zürich: freeware."_s};
     return lines;
 }
 
@@ -182,7 +184,8 @@ private slots:
         choose();
         press("ShadowButton5");
         QCOMPARE(WindowFixture::lines(), creditLines());
-        QCOMPARE(creditLines()[0], fromLatin1(PublisherHost).toUpper());
+        QCOMPARE(WindowFixture::lines().first(), u"WWW.TREMALUX.EXAMPLE"_s);
+        QCOMPARE(WindowFixture::lines().last(), u"© 2026 The \"TREMALUX\" team, Zürich: freeware."_s);
     }
 
     void creditsTwiceShowsItsFourLinesOnce()
@@ -211,7 +214,7 @@ private slots:
         press("ShadowButton3");
         press("Color95Button1");
         QCOMPARE(int(f->shellCalls.size()), 2);
-        const std::string address = "http://" + PublisherHost + "/index.htm";
+        const std::string address = "http://Www.Tremalux.Example/index.htm";
         for (const ShellCall& call : f->shellCalls) {
             QCOMPARE(call.hwnd, HWND(Form1->Handle()));
             QVERIFY(call.operationIsNull);
@@ -245,6 +248,26 @@ private slots:
         QVERIFY(!timedOut);
         QVERIFY(!Form1->isVisible());
         QVERIFY(f->reports.empty());
+    }
+
+    void exitEndsTheProgramWhileAnotherTopLevelWindowIsOpen()
+    {
+        // Qt by itself ends the loop only when the last window closes; the main form's closing
+        // must end it while another window of the program (a message box, say) is still open.
+        QWidget other;
+        other.setWindowTitle(u"another window"_s);
+        other.resize(120, 80);
+        other.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&other));
+        bool timedOut = false;
+        QTimer::singleShot(0, [&] { press("ShadowButton4"); });
+        QTimer::singleShot(20000, [&] {
+            timedOut = true;
+            QCoreApplication::quit();
+        });
+        QCOMPARE(Application->Run(), 0);
+        QVERIFY(!timedOut);
+        QVERIFY(!Form1->isVisible());
     }
 
     // ---- MINIMIZE

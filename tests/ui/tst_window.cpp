@@ -212,7 +212,7 @@ private slots:
         QCOMPARE(Form1->ShadowButton3->Caption(), u"WEB"_s);
         QCOMPARE(Form1->ShadowButton4->Caption(), u"EXIT"_s);
         QCOMPARE(Form1->ShadowButton5->Caption(), u"CREDITS"_s);
-        QCOMPARE(Form1->Color95Button1->Caption(), publisherHost().toLower());
+        QCOMPARE(Form1->Color95Button1->Caption(), u"www.tremalux.example"_s);
         QCOMPARE(Form1->Color95Button2->Caption(), QString());
         QCOMPARE(Form1->CheckBox1->text(), u"order"_s);
         QVERIFY(Form1->CheckBox1->Checked());
@@ -354,7 +354,7 @@ private slots:
         QTest::newRow("main gradient") << u"Background2"_s << none << false;
         QTest::newRow("maximum caption") << u"Label2"_s << none << false;
         QTest::newRow("count caption") << u"Label1"_s << none << false;
-        QTest::newRow("link button") << u"Color95Button1"_s << "LINK TO " + publisherHost().toUpper() << true;
+        QTest::newRow("link button") << u"Color95Button1"_s << u"LINK TO WWW.TREMALUX.EXAMPLE"_s << true;
         QTest::newRow("small red button") << u"Color95Button2"_s << u"MINIMIZE"_s << true;
         QTest::newRow("maximum editor") << u"SpinEdit1"_s << u"Maximum number to choose"_s << true;
         QTest::newRow("count editor") << u"SpinEdit2"_s << u"Numbers to choose"_s << true;
@@ -486,7 +486,7 @@ private slots:
         QCOMPARE(lines, expectedLines);
         if (expectedLines >= 1)
             QCOMPARE(Form1->RichEdit1->Lines[0],
-                     command == u"CREDITS" ? publisherHost().toUpper() : u"earlier line"_s);
+                     command == u"CREDITS" ? u"WWW.TREMALUX.EXAMPLE"_s : u"earlier line"_s);
         QVERIFY(f->reports.empty());
     }
 
