@@ -179,7 +179,7 @@ concept TLayoutRow = std::same_as<decltype(Row::control), TControlSlot<Form, Row
 // Creates every control of rows on form, parents first, then links each label to the control it
 // captions, and finally stacks the controls and builds the tab chain once (TForm::arrangeControls).
 template <class Form, std::ranges::input_range Rows>
-requires TLayoutRow<std::ranges::range_value_t<Rows>, Form>
+    requires TLayoutRow<std::ranges::range_value_t<Rows>, Form>
 void buildLayout(Form& form, const Rows& rows)
 {
     QHash<QString, QWidget*> byName{{form.objectName(), &form}};
