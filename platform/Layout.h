@@ -23,7 +23,6 @@
 #include <stdexcept>
 #include <string>
 #include <type_traits>
-#include <utility>
 
 // The settings that only one class of control has: Control::Settings, or nothing to set.
 struct TNoSettings {};
@@ -80,7 +79,8 @@ class TControlSlot {
 
 public:
     template <class Control>
-    TControlSlot(TMember<Control> member, TSettingsOf<Control> settings = {}, TControlLook<Control> look = {})
+    TControlSlot(TMember<Control> member, TSettingsOf<Control> settings = {},
+                 const TControlLook<Control>& look = {})
         : makeControl([member, settings, look](Form& form, QWidget* parent, const Row& row) -> QWidget* {
               auto* control = [parent] {
                   const TDefaultFontScope inherited(parent->font());
@@ -106,8 +106,8 @@ public:
 
     // The member and the look, the class's settings left at their defaults.
     template <TAppliesLook Control>
-    TControlSlot(TMember<Control> member, TControlLook<Control> look)
-        : TControlSlot(member, TSettingsOf<Control>{}, std::move(look))
+    TControlSlot(TMember<Control> member, const TControlLook<Control>& look)
+        : TControlSlot(member, TSettingsOf<Control>{}, look)
     {
     }
 
