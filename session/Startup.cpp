@@ -13,6 +13,9 @@
 
 void beginProcess()
 {
+    // Before the first descriptor is opened (the session-end pipe's): a closed standard
+    // descriptor would be given to it.
+    openClosedStandardDescriptors();
     watchSessionEnd();
     // A write to a pipe or socket whose reader has gone (a closed standard error, say) fails with
     // EPIPE instead of killing the program. An ignored signal stays ignored across exec, but

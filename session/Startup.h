@@ -4,6 +4,7 @@
 // around the making of the QApplication. Each step's job is a file of its own beside this one
 // (SessionEnd, Environment, SessionBus, Descriptors, HeldMessages, StartupFailure, ScreenProbe).
 //
+// - A standard descriptor (0, 1, 2) the program was started without is /dev/null (Descriptors.h).
 // - SIGTERM and SIGHUP end the program with exit code 0 from the start on (SessionEnd.h).
 // - A reader that went away does not kill the program: SIGPIPE is ignored (the programs it
 //   starts get the default disposition back).
