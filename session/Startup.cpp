@@ -2,6 +2,7 @@
 
 #include "session/Descriptors.h"
 #include "session/HeldMessages.h"
+#include "session/ScaleFactor.h"
 #include "session/ScreenProbe.h"
 #include "session/SessionBus.h"
 #include "session/StartupFailure.h"
@@ -31,6 +32,7 @@ void beginPlatformStartup()
     if (startupMessagesHeld())
         return;
     requireFreeDescriptors();
+    dropUnusableScaleFactor();
     askSessionBus();
     holdStartupMessages();
 }

@@ -12,6 +12,7 @@
 //   (Environment.h).
 // - Where the session has no D-Bus session bus, none is started, and one that does not answer
 //   counts as none (SessionBus.h).
+// - A QT_SCALE_FACTOR that Qt cannot paint at is dropped, with one line (ScaleFactor.h).
 // - Start-up failures of the platform are one line on standard error and exit code 1, among them
 //   too few free file descriptors and a screen that Qt cannot paint on.
 #include "session/Environment.h"
@@ -22,9 +23,10 @@
 void beginProcess();
 
 // Called just before the QApplication is made. Ends the program with one line and exit code 1
-// when fewer file descriptors are free than Qt's start-up takes; puts its question to the session
-// bus; then holds back the messages Qt logs until the platform is known to work. Where the
-// platform cannot start, the program ends with one line and exit code 1.
+// when fewer file descriptors are free than Qt's start-up takes; drops a QT_SCALE_FACTOR that Qt
+// cannot paint at; puts its question to the session bus; then holds back the messages Qt logs
+// until the platform is known to work. Where the platform cannot start, the program ends with one
+// line and exit code 1.
 void beginPlatformStartup();
 // Called once the QApplication is made, before any window or control. Ends the program with the
 // one line when the platform started without a screen, or with a screen whose pixel format Qt
