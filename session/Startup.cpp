@@ -2,6 +2,7 @@
 
 #include "session/Descriptors.h"
 #include "session/HeldMessages.h"
+#include "session/HeldStandardError.h"
 #include "session/ScaleFactor.h"
 #include "session/ScreenProbe.h"
 #include "session/SessionBus.h"
@@ -35,6 +36,7 @@ void beginPlatformStartup()
     dropUnusableScaleFactor();
     askSessionBus();
     holdStartupMessages();
+    holdStandardError();
 }
 
 void endPlatformStartup()
@@ -50,6 +52,7 @@ void endPlatformStartup()
         failStartupWithLine(QStringLiteral("tremalux: cannot start: Qt cannot paint on this screen's pixel "
                                            "format (%1 bits per pixel); use a screen of 16 bits or more\n")
                                 .arg(screen->depth()));
+    releaseStandardError();
     keepOffSilentSessionBus();
     releaseStartupMessages();
 }

@@ -24,13 +24,14 @@ void beginProcess();
 
 // Called just before the QApplication is made. Ends the program with one line and exit code 1
 // when fewer file descriptors are free than Qt's start-up takes; drops a QT_SCALE_FACTOR that Qt
-// cannot paint at; puts its question to the session bus; then holds back the messages Qt logs
-// until the platform is known to work. Where the platform cannot start, the program ends with one
+// cannot paint at; puts its question to the session bus; then holds back the messages Qt logs,
+// and what is written to standard error itself (HeldStandardError.h), until the platform is known
+// to work. Where the platform cannot start, the program ends with one
 // line and exit code 1.
 void beginPlatformStartup();
 // Called once the QApplication is made, before any window or control. Ends the program with the
 // one line when the platform started without a screen, or with a screen whose pixel format Qt
 // cannot paint (an 8-bit palette screen, where every paint fails and Qt crashes at the first text
 // cursor); treats a session bus that has not answered as none (one line on standard error says
-// so); otherwise lets the held messages out and logs as usual from then on.
+// so); otherwise lets what was held out and logs as usual from then on.
 void endPlatformStartup();
