@@ -5,6 +5,8 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QWindow>
 
 TForm::TForm(QWidget* parent) : QWidget(parent, Qt::Window)
@@ -44,9 +46,37 @@ void TForm::SetFormStyle(TFormStyle style)
 
 void TForm::setPlacement(int left, int top, int clientWidth, int clientHeight)
 {
-    move(left, top);
+    // The place the window keeps from here on, and goes back to after a window manager's change.
+    placement = fittedToScreen(QRect(left, top, clientWidth, clientHeight));
+    move(placement.topLeft());
     setFixedSize(clientWidth, clientHeight);
-    placement = QRect(left, top, clientWidth, clientHeight);
+}
+
+QRect TForm::fittedToScreen(const QRect& place)
+{
+    // The screen the stored place lies on, or the primary one when it lies on none.
+    const QScreen* screen = QGuiApplication::screenAt(place.topLeft());
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return place;
+    // Where the window manager's panels leave room. Scaled (QT_SCALE_FACTOR), the stored place is
+    // in the scaled screen's pixels, and a window that fitted may reach past its edge: without a
+    // frame, nothing could bring the part outside back.
+    const QRect area = screen->availableGeometry();
+    if (area.isEmpty())
+        return place;
+    QRect fitted = place;
+    if (fitted.right() > area.right())
+        fitted.moveRight(area.right());
+    if (fitted.bottom() > area.bottom())
+        fitted.moveBottom(area.bottom());
+    // A window larger than the area keeps its top left corner inside.
+    if (fitted.left() < area.left())
+        fitted.moveLeft(area.left());
+    if (fitted.top() < area.top())
+        fitted.moveTop(area.top());
+    return fitted;
 }
 
 void TForm::Close()

@@ -40,7 +40,10 @@ public:
     // bsNone: a frameless pop-up window whose outer size is its client size.
     void SetBorderStyle(TBorderStyle style);
     void SetFormStyle(TFormStyle style);
-    // The stored place, used as it is, and the client size, never resizable by the user.
+    // The stored place, used as it is where the window fits in the available area of its screen,
+    // and the client size, never resizable by the user. Where part of the window would lie outside
+    // that area (a scaled screen, a smaller one), the window moves in just far enough to fit, its
+    // size unchanged, and that is the place it keeps.
     void setPlacement(int left, int top, int clientWidth, int clientHeight);
     // The window puts itself back there when the window manager moves, resizes, maximizes or
     // makes it full screen, and with fsStayOnTop asks for the top layer again when the window
@@ -86,6 +89,7 @@ private:
     void endRound();
     bool awayFromPlacement() const;
     void restorePlacement();
+    static QRect fittedToScreen(const QRect& place);
     QRect placement;  // empty until setPlacement
     bool putBackPending = false;
     int putBacksInRound = 0;

@@ -19,6 +19,18 @@ constexpr int descriptorsNeeded = 32;
 
 }  // namespace
 
+void openClosedStandardDescriptors()
+{
+    for (int descriptor = 0; descriptor <= 2; ++descriptor) {
+        if (fcntl(descriptor, F_GETFD) != -1 || errno != EBADF)
+            continue;
+        // The ones below are open by now, so /dev/null takes this number. It stays open across
+        // exec, as a standard descriptor must: the programs started from the window find it too.
+        // Without /dev/null (a bare chroot) the descriptor stays closed.
+        [[maybe_unused]] const int opened = open("/dev/null", O_RDWR);
+    }
+}
+
 void requireFreeDescriptors()
 {
     int taken[descriptorsNeeded];

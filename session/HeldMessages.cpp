@@ -1,5 +1,6 @@
 #include "session/HeldMessages.h"
 
+#include "session/HeldStandardError.h"
 #include "session/StartupFailure.h"
 
 #include <QByteArray>
@@ -56,7 +57,12 @@ void failStartup(const QString& reason)
     if (heldMessages)
         for (const HeldMessage& m : *heldMessages)
             logged.append({m.category, m.text});
-    failStartupWithLine(startupFailureLine(reason, logged));
+    bool toldWritten = false;
+    const QString line = startupFailureLine(reason, logged, takeHeldStandardError(), toldWritten);
+    // What the line does not tell goes out before it, as it came.
+    if (!toldWritten)
+        passOnHeldStandardError();
+    failStartupWithLine(line);
 }
 
 void releaseStartupMessages()

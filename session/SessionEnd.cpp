@@ -1,5 +1,7 @@
 #include "session/SessionEnd.h"
 
+#include "session/HeldStandardError.h"
+
 #include <QCoreApplication>
 #include <QObject>
 #include <QSocketNotifier>
@@ -29,8 +31,11 @@ extern "C" void onSessionEndSignal(int)
     // Until the loop runs nothing else would see the signal, and Qt's start-up may be waiting for
     // ever; once it has ended the program is on its way out. Either way leaving at once loses
     // nothing.
-    if (loopState.load() != loopRunning || sessionEndPipe[1] < 0)
+    if (loopState.load() != loopRunning || sessionEndPipe[1] < 0) {
+        // While the platform starts, what was written to standard error is held: it goes out.
+        passOnHeldStandardError();
         _exit(0);
+    }
     const int saved = errno;
     const char byte = 1;
     // A full pipe already says that the session ended: the byte may be lost.

@@ -2,6 +2,8 @@
 
 #include "session/Descriptors.h"
 #include "session/HeldMessages.h"
+#include "session/HeldStandardError.h"
+#include "session/ScaleFactor.h"
 #include "session/ScreenProbe.h"
 #include "session/SessionBus.h"
 #include "session/SessionManager.h"
@@ -14,6 +16,9 @@
 
 void beginProcess()
 {
+    // Before the first descriptor is opened (the session-end pipe's): a closed standard
+    // descriptor would be given to it.
+    openClosedStandardDescriptors();
     watchSessionEnd();
     // A write to a pipe or socket whose reader has gone (a closed standard error, say) fails with
     // EPIPE instead of killing the program. An ignored signal stays ignored across exec, but
@@ -29,6 +34,7 @@ void beginPlatformStartup()
     if (startupMessagesHeld())
         return;
     requireFreeDescriptors();
+    dropUnusableScaleFactor();
     // Both questions go out before either answer is awaited: a silent bus and a silent session
     // manager together hold the start-up for one second, not two.
     askSessionBus();
@@ -36,6 +42,7 @@ void beginPlatformStartup()
     keepOffSilentSessionBus();
     keepOffSilentSessionManager();
     holdStartupMessages();
+    holdStandardError();
 }
 
 void endPlatformStartup()
@@ -51,6 +58,7 @@ void endPlatformStartup()
         failStartupWithLine(QStringLiteral("tremalux: cannot start: Qt cannot paint on this screen's pixel "
                                            "format (%1 bits per pixel); use a screen of 16 bits or more\n")
                                 .arg(screen->depth()));
+    releaseStandardError();
     reportPassedOverSessionBus();
     reportPassedOverSessionManager();
     releaseStartupMessages();

@@ -10,9 +10,16 @@ struct StartupLogLine {
     QString text;
 };
 
-// Writes the line (which ends in a newline) to standard error and ends the program with 1.
+// Writes the line (which ends in a newline) to standard error and ends the program with 1. What
+// standard error was held meanwhile goes out before it.
 [[noreturn]] void failStartupWithLine(const QString& line);
 
 // The one line for a platform that could not start, from what the platform logged while it tried
-// and Qt's own reason for giving up.
+// and Qt's own reason for giving up. `written` is what was written to standard error itself
+// meanwhile (HeldStandardError.h): where the display could not be opened, that is the X library
+// telling the X server's refusal (a missing or wrong X authority), the cause the line then names;
+// toldWritten says whether the line holds it.
+QString startupFailureLine(const QString& reason, const QList<StartupLogLine>& logged,
+                           const QByteArray& written, bool& toldWritten);
+// The same where nothing was written to standard error.
 QString startupFailureLine(const QString& reason, const QList<StartupLogLine>& logged);

@@ -27,6 +27,11 @@ e2e_cleanup() {
     kill -KILL "$pid" 2>/dev/null || true
     wait "$pid" 2>/dev/null || true
   done
+  # A test that keeps what it made for a look after a failure says so by defining
+  # e2e_keep_on_failure.
+  if [ "$rc" -ne 0 ] && declare -F e2e_keep_on_failure >/dev/null; then
+    e2e_keep_on_failure || true
+  fi
   if [ "$rc" -ne 0 ] && [ -n "${E2E_WORK:-}" ] && [ -d "$E2E_WORK" ]; then
     local log
     for log in "$E2E_WORK"/*.log "$E2E_WORK"/*.err; do
@@ -191,6 +196,37 @@ app_state() {
 }
 
 app_ended() { ! kill -0 "$APP_PID" 2>/dev/null; }
+
+# app_caught_up: the program has dealt with everything that reached its window so far. It has read
+# every event the X server queued for it (its answer to a window manager's ping, from E2E_PING,
+# comes after them), and its main thread then waits for the next one, neither running nor waiting
+# for a processor, at three looks in a row 50 ms apart (a wait for a reply of the X server's is
+# short). On a busy machine a program may be held up for seconds between an input and its answer
+# to it; this waits it out.
+app_caught_up() {
+  [ -x "${E2E_PING:-}" ] || e2e_fail "E2E_PING names no ping program: '${E2E_PING:-}'"
+  "$E2E_PING" "$APP_WIN" "$E2E_TIMEOUT" >>"$E2E_WORK/ping.log" 2>&1 ||
+    e2e_fail "the program did not answer a ping within $E2E_TIMEOUT s ($(app_state))"
+  main_thread_waits() {
+    local look
+    for look in 1 2 3; do
+      [ "$(app_main_thread_state)" = S ] || return 1
+      [ "$look" = 3 ] || sleep 0.05
+    done
+  }
+  wait_until "$E2E_TIMEOUT" main_thread_waits ||
+    e2e_fail "the program's main thread never came to rest (state $(app_main_thread_state))"
+}
+
+# The scheduler's state of the program's main thread: S while it waits, R while it runs or waits
+# for a processor, T while it is stopped.
+app_main_thread_state() {
+  local stat
+  stat=$(cat "/proc/$APP_PID/task/$APP_PID/stat" 2>/dev/null) || return 0
+  # The command name is in parentheses and may hold blanks: the state is the field after it.
+  stat=${stat##*) }
+  echo "${stat%% *}"
+}
 
 # app_wait_exit: waits for the program to end and sets APP_RC to its exit status.
 app_wait_exit() {

@@ -4,8 +4,16 @@
 # dark palette of its own (darkstyle/, as a desktop installs one), it shows the same pixels: at rest
 # behind another program's window, and in use (active, the focus on the check box, the text area
 # full with both scroll bars, the pointer resting on its vertical scroll bar).
-# Run by harness.sh, which provides the X server, openbox, the helpers, and a HOME and XDG folders
-# of the test's own, so that no desktop setting of the user's reaches the program.
+# A grab waits until the program has dealt with all it was sent, not only until its pixels stop
+# changing: on a busy machine the program may be held up long enough that a window which has not
+# yet answered the last input (the focus gone to another window, the pointer come to rest on the
+# scroll bar) keeps its pixels for a second and more. Every row but the default one holds the
+# program up so, stopped for two seconds right before the last input of each state: a grab taken
+# before the program answered would differ from the default row's.
+# When a grab differs, or the test fails before, the grabs (and an image of each difference) are
+# kept in a folder of their own under E2E_KEEP_FAILED (the build's tests/e2e/failed), and the
+# test names it. Run by harness.sh, which provides the X server, openbox, the helpers, and a HOME
+# and XDG folders of the test's own, so that no desktop setting of the user's reaches the program.
 
 # Points in the window (its client area).
 readonly SPIN_MAXIMUM="81 190" SPIN_COUNT="349 190" CHOOSE="474 76" VERTICAL_BAR="424 100"
@@ -26,10 +34,11 @@ settings=(
 
 crop="${FORM_WIDTH}x${FORM_HEIGHT}+${FORM_LEFT}+${FORM_TOP}"
 grab_sum() { import -window root -crop "$crop" +repage rgb:- 2>/dev/null | md5sum; }
-# grab FILE: the window's place on the screen, once four grabs in a row, over about a second,
-# agree: every repaint has landed, also on a machine busy enough to hold the program up a while.
+# grab FILE: the window's place on the screen, once the program has caught up with what it was sent
+# and four grabs in a row, over about a second, agree: every repaint has landed.
 grab() {
   local last now same=0
+  app_caught_up
   last=$(grab_sum)
   settled() {
     now=$(grab_sum)
@@ -44,6 +53,31 @@ grab() {
 other_window 120x40+1100+950 ""
 
 only_the_form() { [ "$(xdotool search --onlyvisible --pid "$APP_PID" 2>/dev/null | wc -l)" -eq 1 ]; }
+
+# held_up: the program is stopped for two seconds from now, as a busy machine may hold it up;
+# not in the default row, whose grabs the others are held to.
+held_up() {
+  [ "$name" = default ] && return
+  kill -STOP "$APP_PID"
+  (
+    sleep 2
+    kill -CONT "$APP_PID"
+  ) &
+  e2e_track $!
+}
+
+# What a failed run leaves for a look: the grabs, and where two differ an image of the difference
+# (the differing pixels red over the default grab, faded).
+DIFFERING=()
+e2e_keep_on_failure() {
+  local folder="${E2E_KEEP_FAILED:-${TMPDIR:-/tmp}}/look-$(date +%Y%m%d-%H%M%S)-$$" pair
+  mkdir -p "$folder" || return 1
+  cp "$E2E_WORK"/*.png "$folder/" 2>/dev/null || true
+  for pair in "${DIFFERING[@]}"; do
+    compare "$E2E_WORK/default-${pair##*-}.png" "$E2E_WORK/$pair.png" "$folder/$pair-difference.png" 2>/dev/null || true
+  done
+  echo "the grabs of this run are kept in $folder" >&2
+}
 
 for row in "${settings[@]}"; do
   name=${row%%:*}
@@ -60,6 +94,7 @@ for row in "${settings[@]}"; do
   fi
 
   # At rest: inactive, nothing focused in it, the pointer away.
+  held_up
   activate "$OTHER_WIN"
   xdotool mousemove 20 1000
   wait_until "$E2E_TIMEOUT" only_the_form || e2e_fail "$name: a hint or other window of the program stays open"
@@ -77,6 +112,7 @@ for row in "${settings[@]}"; do
   xdotool key --clearmodifiers Tab
   # Clicks far enough apart that no two make a double click.
   for _ in 1 2 3 4 5 6; do click $CHOOSE; sleep 0.7; done
+  held_up
   xdotool mousemove --window "$APP_WIN" $VERTICAL_BAR
   grab "$E2E_WORK/$name-use.png"
 
@@ -103,6 +139,7 @@ for row in "${settings[@]:1}"; do
       echo "ok: $name, $state: the same pixels as under the default settings"
     else
       echo "FAIL: $name, $state: $count pixels differ from the default settings" >&2
+      DIFFERING+=("$name-$state")
       failed=1
     fi
   done

@@ -1,7 +1,8 @@
 // The form holds its stored place: what the window system reports as a move, a resize, a
 // maximize or full screen is put back, a storm of changes that outlasts the put-backs of a round
 // still ends with the window at its place, a window manager that insists is left its way after a
-// few tries and one more, and the form's own moves are not fought.
+// few tries and one more, and the form's own moves are not fought. A stored place that reaches
+// past the screen's available area moves in just far enough, and is the place held from then on.
 #include "platform/Form.h"
 #include "tests/support/StoredPlace.h"
 
@@ -74,6 +75,8 @@ private slots:
     void aStormOfChangesEndsAtThePlacement();
     void aWindowManagerThatInsistsIsLeftItsWayAfterAFewTries();
     void minimizedStaysMinimized();
+    void aPlaceReachingPastTheScreenMovesInJustFarEnough_data();
+    void aPlaceReachingPastTheScreenMovesInJustFarEnough();
 
 private:
     static constexpr QRect Placement = storedPlace;
@@ -199,6 +202,46 @@ void FormTest::minimizedStaysMinimized()
     QVERIFY(form->isMinimized());
     form->showNormal();
     QTRY_VERIFY(atPlacement());
+}
+
+void FormTest::aPlaceReachingPastTheScreenMovesInJustFarEnough_data()
+{
+    QTest::addColumn<QRect>("stored");
+    QTest::addColumn<QPoint>("fitted");
+    // The offscreen platform's one screen, all of it available; the places are the window's own
+    // size at the screen's edges.
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    QVERIFY(area.width() > Placement.width() && area.height() > Placement.height());
+    const int right = area.right() + 1 - Placement.width(), bottom = area.bottom() + 1 - Placement.height();
+    const auto place = [](int left, int top) { return QRect(QPoint(left, top), Placement.size()); };
+    QTest::newRow("past the right edge") << place(right + 300, 149) << QPoint(right, 149);
+    QTest::newRow("past the bottom") << place(164, bottom + 100) << QPoint(164, bottom);
+    QTest::newRow("past the bottom right corner") << place(right + 1, bottom + 1) << QPoint(right, bottom);
+    QTest::newRow("left of the screen") << place(-50, 149) << QPoint(0, 149);
+    QTest::newRow("above the screen") << place(164, -20) << QPoint(164, 0);
+    QTest::newRow("in the bottom right corner exactly") << place(right, bottom) << QPoint(right, bottom);
+    QTest::newRow("larger than the screen")
+        << QRect(100, 100, area.width() + 100, area.height() + 100) << QPoint(0, 0);
+}
+
+void FormTest::aPlaceReachingPastTheScreenMovesInJustFarEnough()
+{
+    QFETCH(QRect, stored);
+    QFETCH(QPoint, fitted);
+    TForm placed;
+    placed.SetBorderStyle(bsNone);
+    placed.setPlacement(stored.left(), stored.top(), stored.width(), stored.height());
+    placed.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&placed));
+    const QRect expected(fitted, stored.size());
+    QTRY_COMPARE(placed.geometry(), expected);
+    // The place it fits at is the one it goes back to.
+    Reports seen;
+    placed.installEventFilter(&seen);
+    const QRect moved(QPoint(10, 10), stored.size());
+    placed.windowHandle()->setGeometry(moved);
+    QTRY_VERIFY(seen.geometries.contains(moved));
+    QTRY_COMPARE(placed.geometry(), expected);
 }
 
 QTEST_MAIN(FormTest)

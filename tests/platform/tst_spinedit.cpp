@@ -420,7 +420,13 @@ void SpinEditTest::heldArrowRepeatsAfter400ThenEvery100()
 {
     QCOMPARE(TSpinEdit::repeatDelay, 400);
     QCOMPARE(TSpinEdit::repeatInterval, 100);
+    // Each step is timed as it is written, from inside the change of the field's text, and not
+    // when the test's polling notices it: on a busy machine the polling may come late for one step
+    // and early for the next.
     QElapsedTimer clock;
+    QList<qint64> steps;
+    QObject timing;  // the connection ends with this function
+    connect(spin->editor(), &QLineEdit::textChanged, &timing, [&] { steps.append(clock.elapsed()); });
     clock.start();
     QTest::mousePress(window->windowHandle(), Qt::LeftButton, {},
                       InWindow(SpinEditTestAccess::upButtonRect(*spin).center()));
@@ -428,10 +434,11 @@ void SpinEditTest::heldArrowRepeatsAfter400ThenEvery100()
     QCOMPARE(spin->Value(), 49);  // the press alone does not step
 
     QTRY_COMPARE_WITH_TIMEOUT(spin->Value(), 50, 10000);
-    const qint64 firstRepeat = clock.restart();
     QCOMPARE(SpinEditTestAccess::pendingRepeatDelay(*spin), 100);
     QTRY_COMPARE_WITH_TIMEOUT(spin->Value(), 51, 10000);
-    const qint64 secondRepeat = clock.elapsed();
+    QCOMPARE(steps.size(), 2);
+    const qint64 firstRepeat = steps[0];
+    const qint64 secondRepeat = steps[1] - steps[0];
     qInfo("first repeat after %lld ms, the next %lld ms later", firstRepeat, secondRepeat);
     QVERIFY2(firstRepeat >= 390, qPrintable(QString::number(firstRepeat)));
     QVERIFY2(secondRepeat >= 90, qPrintable(QString::number(secondRepeat)));

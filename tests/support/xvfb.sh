@@ -8,7 +8,8 @@
 #       listening on TCP, with its output in PREFIX.log and its display number in PREFIX.display.
 #       TRACK is a command run with the server's process id at once, before the wait, so that the
 #       caller's clean-up ends the server whatever happens next. Waits until the server answers,
-#       then sets XVFB_DISPLAY (":N") and XVFB_PID. False, with the server ended and XVFB_PROBLEM
+#       then sets XVFB_DISPLAY (":N") and XVFB_PID; a server started with -auth is asked with the
+#       cookie XVFB_COOKIE. False, with the server ended and XVFB_PROBLEM
 #       saying why, when it ended at start-up or did not answer within XVFB_TIMEOUT seconds (30
 #       unless set).
 #
@@ -41,9 +42,18 @@ xvfb_wait_for() {
   done
 }
 
-# The server has written its display number and answers there.
+# The server has written its display number and answers there; with XVFB_COOKIE set (a server
+# started with -auth), to a client with that cookie, in an authority file PREFIX.xauthority.
 xvfb_ready() {
-  grep -qsE '^[0-9]+$' "$1" && DISPLAY=":$(head -n 1 "$1")" xprop -root >/dev/null 2>&1
+  grep -qsE '^[0-9]+$' "$1" || return 1
+  local display=":$(head -n 1 "$1")"
+  if [ -n "${XVFB_COOKIE:-}" ]; then
+    local authority="${1%.display}.xauthority"
+    xauth -q -f "$authority" add "$display" . "$XVFB_COOKIE" 2>/dev/null
+    XAUTHORITY="$authority" DISPLAY="$display" xprop -root >/dev/null 2>&1
+  else
+    DISPLAY="$display" xprop -root >/dev/null 2>&1
+  fi
 }
 
 xvfb_start() {
