@@ -2,7 +2,9 @@
 
 #include <atomic>
 #include <cerrno>
+#include <climits>
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/mman.h>
 #include <unistd.h>
 
@@ -20,9 +22,19 @@ int standardError = -1;
 static_assert(std::atomic<int>::is_always_lock_free && std::atomic<long long>::is_always_lock_free,
               "the signal handler may only touch lock-free atomics");
 
-bool writeAll(int descriptor, const char* bytes, ssize_t count)
+// In the session-end handler the program must end at once: a standard error that would keep the
+// write waiting (a pipe nobody reads, full) gets nothing more.
+bool takesWithoutWaiting(int descriptor)
+{
+    pollfd ready = {descriptor, POLLOUT, 0};
+    return poll(&ready, 1, 0) == 1 && (ready.revents & POLLOUT);
+}
+
+bool writeAll(int descriptor, const char* bytes, ssize_t count, bool mayWait)
 {
     while (count > 0) {
+        if (!mayWait && !takesWithoutWaiting(descriptor))
+            return false;
         const ssize_t written = write(descriptor, bytes, size_t(count));
         if (written < 0 && errno == EINTR)
             continue;
@@ -34,10 +46,11 @@ bool writeAll(int descriptor, const char* bytes, ssize_t count)
     return true;
 }
 
-// Writes the held bytes from where the last write ended. Async-signal-safe.
-void writeHeldFromLastEnd()
+// Writes the held bytes from where the last write ended. Async-signal-safe. Pieces of PIPE_BUF
+// bytes, which a pipe that polls writable takes whole.
+void writeHeldFromLastEnd(bool mayWait)
 {
-    char bytes[4096];
+    char bytes[PIPE_BUF];
     for (;;) {
         const long long from = writtenUpTo.load();
         const ssize_t count = pread(heldFile, bytes, sizeof bytes, off_t(from));
@@ -45,7 +58,7 @@ void writeHeldFromLastEnd()
             return;
         // A standard error that is gone (a closed pipe) takes nothing; what it would not take is
         // not held on to either.
-        if (!writeAll(standardError, bytes, count))
+        if (!writeAll(standardError, bytes, count, mayWait))
             return;
         writtenUpTo.store(from + count);
     }
@@ -97,7 +110,7 @@ void releaseStandardError()
     if (!holdState.compare_exchange_strong(expected, releasing))
         return;
     endHold();
-    writeHeldFromLastEnd();
+    writeHeldFromLastEnd(true);
     closeHold();
 }
 
@@ -126,6 +139,6 @@ void passOnHeldStandardError() noexcept
     if (holdState.load() == notHeld)
         return;
     const int saved = errno;
-    writeHeldFromLastEnd();
+    writeHeldFromLastEnd(false);
     errno = saved;
 }

@@ -19,6 +19,6 @@ void releaseStandardError();
 QByteArray takeHeldStandardError();
 
 // For the session-end handler, which ends the process at once while the platform starts: writes
-// what is held and not yet written to standard error. Only async-signal-safe calls; nothing while
-// nothing is held.
+// what is held and not yet written to standard error, as far as standard error takes it without
+// waiting. Only async-signal-safe calls; nothing while nothing is held.
 void passOnHeldStandardError() noexcept;

@@ -4,7 +4,8 @@
 # descriptors), the program must end with exit code 1 and exactly one line on stderr, not with the
 # toolkit's abort (a signal and a core dump), a crash, a window that paints nothing, or Xlib's own
 # lines before the program's. Where it starts, what a library wrote to stderr while the platform
-# started goes out as it came, also when SIGTERM ends the program right then.
+# started goes out as it came, also when SIGTERM ends the program right then; and a stderr that
+# takes nothing does not hold that SIGTERM up.
 #
 #   nodisplay.sh TREMALUX-BINARY XLIB-WRITES-LIBRARY
 # XLIB-WRITES-LIBRARY is xlibwrites.cpp built: preloaded, it writes to stderr from inside the X
@@ -219,4 +220,34 @@ elif ended_by_sigterm "$name"; then
     failed=1
   fi
 fi
+# A standard error that takes nothing (a pipe nobody reads, full): what was held cannot go out,
+# and SIGTERM still ends the program at once.
+name="SIGTERM while the platform starts, with a full pipe nobody reads as stderr"
+mkfifo "$work/full"
+exec 7<>"$work/full"
+dd if=/dev/zero of="$work/full" bs=4096 count=1024 oflag=nonblock 2>/dev/null || true
+rm -f "$work/paused"
+env HOME="$work" DISPLAY="$sixteen" QT_QPA_PLATFORM=xcb "${preloaded[@]}" E2E_XLIB_PAUSE=30 \
+  E2E_XLIB_PAUSED="$work/paused" "$tremalux" >"$work/out" 2>&7 </dev/null &
+app=$!
+end=$((SECONDS + 30))
+until [ -e "$work/paused" ] || ! kill -0 "$app" 2>/dev/null || ((SECONDS >= end)); do sleep 0.1; done
+kill -TERM "$app"
+end=$((SECONDS + 5))
+while kill -0 "$app" 2>/dev/null && ((SECONDS < end)); do sleep 0.1; done
+if kill -0 "$app" 2>/dev/null; then
+  echo "FAIL: $name: the program is still there 5 s after SIGTERM" >&2
+  kill -KILL "$app"
+  failed=1
+else
+  rc=0
+  wait "$app" || rc=$?
+  if [ "$rc" -eq 0 ]; then
+    echo "ok: $name: SIGTERM ended it with 0"
+  else
+    echo "FAIL: $name: SIGTERM ended the program with $rc, not 0" >&2
+    failed=1
+  fi
+fi
+exec 7>&-
 exit "$failed"
