@@ -23,6 +23,9 @@ TApplication::TApplication(int& argc, char** argv)
             qtArgv.push_back(argument.data());
         qtArgv.push_back(nullptr);
         qtArgc = int(qtArguments.size());
+        // Before any thread of Qt's runs, which might read the environment while it changes.
+        keepOffDesktopTheme();
+        keepOffInputMethod();
         beginPlatformStartup();
         ownApp = std::make_unique<QApplication>(qtArgc, qtArgv.data());
         endPlatformStartup();

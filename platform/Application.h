@@ -24,8 +24,10 @@ class TApplication : public QObject {
 public:
     // Creates the QApplication unless one exists already (tests make their own), with the
     // process's start-up of Startup.h: it takes only the program's name from argv (asking for X11
-    // on a Wayland desktop when the user chose no platform), and turns the toolkit's abort on a
-    // platform that cannot start into a one-line message and exit code 1.
+    // on a Wayland desktop when the user chose no platform), loads neither the desktop's theme
+    // plugin, unless the user names a theme, nor an input method (session/Environment.h), and
+    // turns the toolkit's abort on a platform that cannot start into a one-line message and exit
+    // code 1.
     TApplication(int& argc, char** argv);
     ~TApplication() override;
 

@@ -1,6 +1,7 @@
 #include "session/Environment.h"
 
 #include <QByteArray>
+#include <QGuiApplication>
 #include <optional>
 
 namespace {
@@ -52,4 +53,24 @@ QByteArrayList platformArguments()
     if (wayland)
         return {QByteArrayLiteral("-platform"), QByteArrayLiteral("xcb")};
     return {};
+}
+
+void keepOffDesktopTheme()
+{
+    // Qt makes its theme from a list of names: the one the user named, then a theme for each
+    // desktop that XDG_CURRENT_DESKTOP names (gtk3 and gnome on a GTK desktop, kde on Plasma), then
+    // its built-in "generic". It tries every name of the list as a plugin before any as a built-in
+    // theme, so naming "generic" with -platformtheme would still load GTK's plugin after it. The
+    // desktop's names join the list only while the application takes the desktop's settings.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORMTHEME"))
+        QGuiApplication::setDesktopSettingsAware(false);
+}
+
+void keepOffInputMethod()
+{
+    // Qt 6.8 reads QT_IM_MODULES before QT_IM_MODULE, Qt 6.4 only the latter. Any other value,
+    // the empty one included, makes Qt fall back on its compose input method; "none" is the one
+    // that loads none.
+    qputenv("QT_IM_MODULE", "none");
+    qputenv("QT_IM_MODULES", "none");
 }
