@@ -1,15 +1,48 @@
 #include "session/Environment.h"
 
 #include <QByteArray>
+#include <QByteArrayList>
+#include <QByteArrayView>
 #include <QGuiApplication>
+#include <QString>
+#include <algorithm>
 #include <optional>
+#include <unistd.h>
 
 namespace {
 
-std::optional<QProcessEnvironment>& keptEnvironment()
+// The environment's lines ("NAME=value"), as bytes.
+QByteArrayList environmentLines()
 {
-    static std::optional<QProcessEnvironment> environment;
-    return environment;
+    QByteArrayList lines;
+    for (char** entry = environ; *entry; ++entry)
+        lines.append(QByteArray(*entry));
+    return lines;
+}
+
+// The length of the line's variable name; -1 for a line without "=", which is no variable.
+qsizetype nameLength(const QByteArray& line)
+{
+    return line.indexOf('=');
+}
+
+// The line that gives the variable its value, or an empty one: of two lines with the same name the
+// later counts, as QProcessEnvironment::systemEnvironment() reads them. The program's environment
+// holds some dozens of lines, and only a press of WEB looks them up.
+QByteArray lineOf(const QByteArrayList& lines, QByteArrayView name)
+{
+    for (qsizetype i = lines.size(); i-- > 0;)
+        if (nameLength(lines[i]) == name.size() && lines[i].startsWith(name))
+            return lines[i];
+    return {};
+}
+
+// Kept as bytes, not as a QProcessEnvironment: its code would come into memory at every start,
+// and only the programs the window starts, the rare press of WEB, need it.
+std::optional<QByteArrayList>& keptLines()
+{
+    static std::optional<QByteArrayList> lines;
+    return lines;
 }
 
 // A launcher gives the program an id for its start (the startup notification's, or a Wayland
@@ -23,25 +56,38 @@ QProcessEnvironment withoutLaunchIds(QProcessEnvironment environment)
     return environment;
 }
 
-// libdbus looks for the session bus in DBUS_SESSION_BUS_ADDRESS (an empty value counts as none),
-// then at $XDG_RUNTIME_DIR/bus when that is a socket of this user's, and otherwise autolaunches
-// one with dbus-launch. Qt's accessibility bridge asks for the session bus when the first control
-// is made, to offer the window to screen readers; where no bus exists, a screen reader has none to
-// listen on either, so the bridge gets an address where nothing listens and stays idle, and no bus
 }  // namespace
 
 bool keepStartupEnvironment()
 {
-    if (keptEnvironment())
+    if (keptLines())
         return false;
-    keptEnvironment() = withoutLaunchIds(QProcessEnvironment::systemEnvironment());
+    keptLines() = environmentLines();
     return true;
 }
 
 QProcessEnvironment startupEnvironment()
 {
-    return keptEnvironment() ? *keptEnvironment()
-                             : withoutLaunchIds(QProcessEnvironment::systemEnvironment());
+    // The environment as it is now, byte for byte, with what the start-up changed in it put back:
+    // the few variables it sets or removes (the session bus's address, the input method) hold
+    // addresses and names, which are text.
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    if (const std::optional<QByteArrayList>& kept = keptLines()) {
+        const QByteArrayList now = environmentLines();
+        for (const QByteArray& line : now) {
+            const QByteArrayView name = QByteArrayView(line).first(std::max<qsizetype>(nameLength(line), 0));
+            if (nameLength(line) >= 0 && lineOf(*kept, name).isEmpty())
+                environment.remove(QString::fromLocal8Bit(name));
+        }
+        for (const QByteArray& line : *kept) {
+            const qsizetype length = nameLength(line);
+            const QByteArrayView name = QByteArrayView(line).first(std::max<qsizetype>(length, 0));
+            if (length >= 0 && lineOf(*kept, name) == line && lineOf(now, name) != line)
+                environment.insert(QString::fromLocal8Bit(name),
+                                   QString::fromLocal8Bit(line.mid(length + 1)));
+        }
+    }
+    return withoutLaunchIds(environment);
 }
 
 QByteArrayList platformArguments()
