@@ -2,20 +2,22 @@
 
 #include <QPainter>
 #include <algorithm>
-#include <cmath>
 
 namespace {
 
-// Round to the nearest integer, an exact half to the even neighbour, then clamp to a channel.
+// Clamp to a channel, then round to the nearest integer, an exact half to the even neighbour.
 // Spelled out rather than left to the floating-point rounding mode, which a caller may have
-// changed.
+// changed, and in integers, so that the program needs nothing of libm: a library of its own
+// ahead of libc in the program's list would be searched at every symbol lookup of the start-up.
 int toChannel(double value)
 {
-    double whole = std::floor(value);
-    const double fraction = value - whole;
-    if (fraction > 0.5 || (fraction == 0.5 && std::fmod(whole, 2.0) != 0.0))
-        whole += 1.0;
-    return static_cast<int>(std::clamp(whole, 0.0, 255.0));
+    const double clamped = std::clamp(value, 0.0, 255.0);
+    const int whole = static_cast<int>(clamped);  // not negative, so the cut is the floor
+    const double fraction = clamped - whole;
+    // 255 has no fraction, so the channel stays within 255.
+    if (fraction > 0.5 || (fraction == 0.5 && whole % 2 != 0))
+        return whole + 1;
+    return whole;
 }
 
 struct Rgb {

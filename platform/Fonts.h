@@ -28,8 +28,9 @@ TFontSpec windowFont();
 // their own, in the application's default font. Nothing in the window shows that font, so loading
 // its face for those throwaway layouts is start-up work for nothing; built under this scope with
 // the font they inherit, they lay out in a face the window loads anyway. Setting the font makes Qt
-// stop taking the desktop's font on a theme change, so from the first scope on the program does
-// that itself and menus and hints made later still follow the desktop.
+// stop taking the theme's font on a theme change, so from the first scope on the program does that
+// itself and menus and hints made later still follow the theme: the desktop's, where the user
+// names one (QT_QPA_PLATFORMTHEME), otherwise Qt's own, whose font does not change.
 class TDefaultFontScope {
 public:
     explicit TDefaultFontScope(const QFont& font);

@@ -4,11 +4,15 @@
 // the same on every desktop. Neither a platform theme (GTK's, with its dark variants), nor a
 // desktop palette, nor QT_STYLE_OVERRIDE or an installed style plugin changes a pixel of them.
 //
-// The style is set per control rather than for the whole application: the hint window and the
-// error report's message box keep the desktop's style and palette, a pair the desktop made to go
-// together, so they stay readable there (the hint sets its own ground and text colours besides).
-// An application-wide style would pair the window's style with a desktop palette made for another
-// one, and would restyle every dialog the desktop draws for the program.
+// The style is set per control rather than for the whole application: the hint window, the error
+// report's message box and the text area's context menu keep the application's style and palette.
+// Those are Qt's own on every desktop, the same as the window's, since the program loads no
+// desktop theme (session/Environment.h, keepOffDesktopTheme); they follow the desktop's scale as
+// the window does, not its font or its dark setting. A user who names a platform theme
+// (QT_QPA_PLATFORMTHEME) or a style (QT_STYLE_OVERRIDE) gets that theme's or style's style and
+// palette in all three, a pair made to go together, so they stay readable there (the hint sets its
+// own ground and text colours besides). An application-wide style would pair the window's style
+// with a palette made for another one.
 #include <QPalette>
 
 class QStyle;

@@ -1,14 +1,48 @@
 #include "session/Environment.h"
 
 #include <QByteArray>
+#include <QByteArrayList>
+#include <QByteArrayView>
+#include <QGuiApplication>
+#include <QString>
+#include <algorithm>
 #include <optional>
+#include <unistd.h>
 
 namespace {
 
-std::optional<QProcessEnvironment>& keptEnvironment()
+// The environment's lines ("NAME=value"), as bytes.
+QByteArrayList environmentLines()
 {
-    static std::optional<QProcessEnvironment> environment;
-    return environment;
+    QByteArrayList lines;
+    for (char** entry = environ; *entry; ++entry)
+        lines.append(QByteArray(*entry));
+    return lines;
+}
+
+// The length of the line's variable name; -1 for a line without "=", which is no variable.
+qsizetype nameLength(const QByteArray& line)
+{
+    return line.indexOf('=');
+}
+
+// The line that gives the variable its value, or an empty one: of two lines with the same name the
+// later counts, as QProcessEnvironment::systemEnvironment() reads them. The program's environment
+// holds some dozens of lines, and only a press of WEB looks them up.
+QByteArray lineOf(const QByteArrayList& lines, QByteArrayView name)
+{
+    for (qsizetype i = lines.size(); i-- > 0;)
+        if (nameLength(lines[i]) == name.size() && lines[i].startsWith(name))
+            return lines[i];
+    return {};
+}
+
+// Kept as bytes, not as a QProcessEnvironment: its code would come into memory at every start,
+// and only the programs the window starts, the rare press of WEB, need it.
+std::optional<QByteArrayList>& keptLines()
+{
+    static std::optional<QByteArrayList> lines;
+    return lines;
 }
 
 // A launcher gives the program an id for its start (the startup notification's, or a Wayland
@@ -26,16 +60,34 @@ QProcessEnvironment withoutLaunchIds(QProcessEnvironment environment)
 
 bool keepStartupEnvironment()
 {
-    if (keptEnvironment())
+    if (keptLines())
         return false;
-    keptEnvironment() = withoutLaunchIds(QProcessEnvironment::systemEnvironment());
+    keptLines() = environmentLines();
     return true;
 }
 
 QProcessEnvironment startupEnvironment()
 {
-    const std::optional<QProcessEnvironment>& kept = keptEnvironment();
-    return kept ? *kept : withoutLaunchIds(QProcessEnvironment::systemEnvironment());
+    // The environment as it is now, byte for byte, with what the start-up changed in it put back:
+    // the few variables it sets or removes (the session bus's address, the input method) hold
+    // addresses and names, which are text.
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    if (const std::optional<QByteArrayList>& kept = keptLines()) {
+        const QByteArrayList now = environmentLines();
+        for (const QByteArray& line : now) {
+            const QByteArrayView name = QByteArrayView(line).first(std::max<qsizetype>(nameLength(line), 0));
+            if (nameLength(line) >= 0 && lineOf(*kept, name).isEmpty())
+                environment.remove(QString::fromLocal8Bit(name));
+        }
+        for (const QByteArray& line : *kept) {
+            const qsizetype length = nameLength(line);
+            const QByteArrayView name = QByteArrayView(line).first(std::max<qsizetype>(length, 0));
+            if (length >= 0 && lineOf(*kept, name) == line && lineOf(now, name) != line)
+                environment.insert(QString::fromLocal8Bit(name),
+                                   QString::fromLocal8Bit(line.mid(length + 1)));
+        }
+    }
+    return withoutLaunchIds(environment);
 }
 
 QByteArrayList platformArguments()
@@ -47,4 +99,24 @@ QByteArrayList platformArguments()
     if (wayland)
         return {QByteArrayLiteral("-platform"), QByteArrayLiteral("xcb")};
     return {};
+}
+
+void keepOffDesktopTheme()
+{
+    // Qt makes its theme from a list of names: the one the user named, then a theme for each
+    // desktop that XDG_CURRENT_DESKTOP names (gtk3 and gnome on a GTK desktop, kde on Plasma), then
+    // its built-in "generic". It tries every name of the list as a plugin before any as a built-in
+    // theme, so naming "generic" with -platformtheme would still load GTK's plugin after it. The
+    // desktop's names join the list only while the application takes the desktop's settings.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORMTHEME"))
+        QGuiApplication::setDesktopSettingsAware(false);
+}
+
+void keepOffInputMethod()
+{
+    // Qt 6.8 reads QT_IM_MODULES before QT_IM_MODULE, Qt 6.4 only the latter. Any other value,
+    // the empty one included, makes Qt fall back on its compose input method; "none" is the one
+    // that loads none.
+    qputenv("QT_IM_MODULE", "none");
+    qputenv("QT_IM_MODULES", "none");
 }

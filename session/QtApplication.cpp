@@ -13,6 +13,9 @@ QtApplication::QtApplication(int argc, char** argv)
         qtArgv.push_back(argument.data());
     qtArgv.push_back(nullptr);
     qtArgc = int(qtArguments.size());
+    // Before any thread of Qt's runs, which might read the environment while it changes.
+    keepOffDesktopTheme();
+    keepOffInputMethod();
     beginPlatformStartup();
     application = std::make_unique<QApplication>(qtArgc, qtArgv.data());
     endPlatformStartup();

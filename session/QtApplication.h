@@ -12,10 +12,11 @@ class QApplication;
 class QtApplication {
 public:
     // Only the program's name goes on from the command line (argv[0]), with platformArguments
-    // (Environment.h): no option of Qt's may move, resize or restyle the fixed window. Made
-    // between beginPlatformStartup and endPlatformStartup, so where the platform cannot start, or
-    // starts without a screen Qt can paint on, the program ends here with one line and exit
-    // code 1.
+    // (Environment.h): no option of Qt's may move, resize or restyle the fixed window. Neither the
+    // desktop's theme plugin, unless the user names a theme, nor an input method is loaded
+    // (Environment.h). Made between beginPlatformStartup and endPlatformStartup, so where the
+    // platform cannot start, or starts without a screen Qt can paint on, the program ends here
+    // with one line and exit code 1.
     QtApplication(int argc, char** argv);
     ~QtApplication();
     QtApplication(const QtApplication&) = delete;

@@ -7,11 +7,9 @@
 #include <QString>
 #include <QtEndian>
 
-#include "resources/tremalux.xpm"
-
 namespace {
 
-// A drawn size as the build left it: width, height, bytes per line and QImage::Format as
+// A size as the build left it: width, height, bytes per line and QImage::Format as
 // little-endian 32-bit numbers, then the rows as Qt held them after reading the PNG. Taken as they
 // lie, because reading the PNG itself would make Qt's image reader load every image format plugin
 // installed (GIF, ICO, JPEG and its library) into a program that reads no other picture.
@@ -42,8 +40,10 @@ QIcon appIcon()
     // The rendered sizes are resources of a library of their own; linked statically, their
     // registration is kept only when something asks for it by name.
     Q_INIT_RESOURCE(appiconpixels);
-    QIcon icon{QPixmap(tremalux_xpm)};
-    for (const int size : {16, 24, 48, 64}) {
+    // The 32 x 32 picture is the XPM's, taken to pixels by the build: reading the XPM itself would
+    // parse its text at every start.
+    QIcon icon;
+    for (const int size : {16, 24, 32, 48, 64}) {
         const QImage picture = bareIcon(size);
         if (!picture.isNull())
             icon.addPixmap(QPixmap::fromImage(picture));

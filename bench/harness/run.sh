@@ -24,9 +24,10 @@
 #   --keep-logs          keep the work folder with every run's raw figures and print its path
 #
 # Start-up runs every program interleaved, round after round, once with a private session bus and
-# once without any; then every program starts under valgrind's callgrind, which counts the
-# instructions from exec to the first frame (a figure that other work on the machine does not
-# move). Each idle case (program x state) runs on an X server of its own, all cases at
+# once without any, and the stock-widget window and every build of TREMALUX once more under a GNOME
+# session's settings on the same bus (the desktop rows); then every program starts under
+# valgrind's callgrind, which counts the instructions from exec to the first frame (a figure that
+# other work on the machine does not move). Each idle case (program x state) runs on an X server of its own, all cases at
 # once, so the idle part takes about idle-rounds x (idle-seconds + 15) seconds; start-up and the
 # CHOOSE round trips run alone on one server so that nothing else competes with them. With the
 # defaults the whole run takes about seven minutes.
@@ -144,10 +145,19 @@ start_tags=(stock floor bare tlx)
 declare -A start_label=([stock]="stock-widget Qt window" [floor]="same-text Qt floor" [bare]="bare Qt window"
                         [tlx]="TREMALUX" [tk]="Python 3 Tk, same labels")
 declare -A start_cmd=([stock]="$stockwindow" [floor]="$textfloor" [bare]="$refwindow" [tlx]="$tremalux" [tk]="$tkpython")
+# The programs of the desktop rows: the stock-widget window and every build of TREMALUX.
+desktop_tags=(stock tlx)
 for ((e = 0; e < ${#extra_labels[@]}; e++)); do
   start_tags+=("x$e"); start_label[x$e]="TREMALUX (${extra_labels[e]})"; start_cmd[x$e]="${extra_paths[e]}"
+  desktop_tags+=("x$e")
 done
 start_tags+=(tk)
+is_desktop_tag() { local t; for t in "${desktop_tags[@]}"; do [ "$t" = "$1" ] && return 0; done; return 1; }
+
+# What a GNOME session on X11 gives the programs it starts, beside its session bus: the desktop's
+# name, from which Qt picks GTK's platform theme where it is installed (qt6-gtk-platformtheme).
+gnome_env="XDG_CURRENT_DESKTOP=GNOME XDG_SESSION_DESKTOP=gnome DESKTOP_SESSION=gnome XDG_SESSION_TYPE=x11"
+gtk_theme_plugin=$(compgen -G "/usr/lib/*/qt6/plugins/platformthemes/libqgtk3.so" | head -n1 || true)
 
 # A session bus of the harness's own for the "private bus" rounds; the address goes only to the
 # programs measured in those rounds. Its socket is not $XDG_RUNTIME_DIR/bus, where libdbus looks
@@ -163,19 +173,25 @@ start_bus() {
   pids+=("$(echo "$out" | sed -n 2p)")
 }
 
-# The environment of a start in MODE: the harness's bus address, or none at all.
+# The environment of a start in MODE: the harness's bus address (bus), none at all (nobus), or the
+# bus address with a GNOME session's settings (gnome).
 mode_env() {
-  if [ "$1" = bus ]; then echo "DBUS_SESSION_BUS_ADDRESS=$bus_address"; else echo "-u DBUS_SESSION_BUS_ADDRESS"; fi
+  case "$1" in
+    bus) echo "DBUS_SESSION_BUS_ADDRESS=$bus_address" ;;
+    gnome) echo "DBUS_SESSION_BUS_ADDRESS=$bus_address $gnome_env" ;;
+    *) echo "-u DBUS_SESSION_BUS_ADDRESS" ;;
+  esac
 }
 
-# start_once TAG MODE: one start of the program, its figures appended to $work/start.MODE.TAG.
+# start_once TAG MODE [RECORD]: one start of the program in MODE, its figures appended to
+# $work/start.RECORD.TAG (RECORD is MODE unless given).
 start_once() {
-  local tag=$1 mode=$2 out
+  local tag=$1 mode=$2 record=${3:-$2} out
   local -a cmd=("${start_cmd[$tag]}")
   [ "$tag" = tk ] && cmd+=("$here/tkpeer.py" "$publisher_host")
   # shellcheck disable=SC2046
   out=$(env $(mode_env "$mode") "$startprobe" --settle-ms 500 -- "${cmd[@]}" 2>>"$work/start.err") || return 0
-  echo "$out" >>"$work/start.$mode.$tag"
+  echo "$out" >>"$work/start.$record.$tag"
 }
 
 # instr_case TAG: on an X server of its own, the program's starts under callgrind, $instr_runs in
@@ -185,20 +201,22 @@ start_once() {
 # its default for the program, should the harness run where it is ignored). One start of each
 # mode without valgrind comes first, so that the files are in the page cache and, without a
 # session bus, the bus that libdbus launches on the X server is there already, as in the
-# wall-clock rounds.
+# wall-clock rounds; under the GNOME settings it is the warm-up start on the same bus (the first
+# start of GTK on a fresh bus has its services set up, once, and counts some 140 M more).
 instr_case() {
   local tag=$1 r mode out
-  local -a cmd=("${start_cmd[$tag]}")
+  local -a cmd=("${start_cmd[$tag]}") modes=(bus nobus)
   [ "$tag" = tk ] && cmd+=("$here/tkpeer.py" "$publisher_host")
+  is_desktop_tag "$tag" && modes+=(gnome)
   trap 'for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done' EXIT
   pids=()
   start_display "instr-$tag"
-  for mode in bus nobus; do
+  for mode in "${modes[@]}"; do
     # shellcheck disable=SC2046
     env $(mode_env "$mode") "$startprobe" --settle-ms 0 -- "${cmd[@]}" >/dev/null 2>>"$work/instr.err" || true
   done
   for ((r = 0; r < instr_runs; r++)); do
-    for mode in bus nobus; do
+    for mode in "${modes[@]}"; do
       rm -f "$work/callgrind.$tag"
       # shellcheck disable=SC2046
       out=$(env $(mode_env "$mode") "$startprobe" --end-at-frame --timeout-ms 300000 -- \
@@ -230,13 +248,21 @@ measure_start() {
   start_display start
   start_bus
   local i mode tag n=${#start_tags[@]} k
-  # One unrecorded round first, so that every program starts with warm caches. Within a round the
-  # programs take turns, and the one to go first moves on each round.
+  # One unrecorded round first, so that every program starts with warm caches (the desktop rows'
+  # programs under the GNOME settings on the harness's bus: their warm-up start). Within a round
+  # the programs take turns, and the one to go first moves on each round.
   for ((i = 0; i <= runs; i++)); do
-    for mode in bus nobus; do
+    for mode in bus nobus gnome; do
       for ((k = 0; k < n; k++)); do
         tag=${start_tags[(k + i) % n]}
-        if [ "$i" -eq 0 ]; then start_once "$tag" warm; else start_once "$tag" "$mode"; fi
+        if [ "$mode" = gnome ]; then
+          is_desktop_tag "$tag" || continue
+          if [ "$i" -eq 0 ]; then start_once "$tag" gnome warm; else start_once "$tag" gnome; fi
+        elif [ "$i" -eq 0 ]; then
+          start_once "$tag" nobus warm
+        else
+          start_once "$tag" "$mode"
+        fi
       done
     done
   done
@@ -381,19 +407,22 @@ wants idle && measure_idle
 wants choose && measure_choose
 wants xchoose && measure_xchoose
 
-# start_table MODE TITLE: one row per program, the medians of its starts and their ratios to the
-# stock-widget window's in the same rounds.
+# start_table MODE TITLE [TAG...]: one row per program (every program unless TAGs are given), the
+# medians of its starts and their ratios to the stock-widget window's in the same rounds.
 start_table() {
-  local mode=$1 tag f i ref_ms ref_cpu ref_kb ref_anon ref_in
+  local mode=$1 title=$2 tag f i ref_ms ref_cpu ref_kb ref_anon ref_in
+  shift 2
+  local -a tags=("$@")
+  [ ${#tags[@]} -gt 0 ] || tags=("${start_tags[@]}")
   echo
-  echo "$2"
+  echo "$title"
   printf '%-28s %8s %7s %7s %7s %8s %7s %8s %7s %9s %7s %7s %7s\n' program "start ms" "/stock" "CPU ms" "/stock" \
     "instr M" "/stock" "RSS MiB" "/stock" "anon KiB" "/stock" "exe KiB" threads
   med() { [ -s "$2" ] && field "$1" <"$2" | median || echo nan; }
   f="$work/start.$mode.stock"
   ref_ms=$(med startup_ms "$f"); ref_cpu=$(med cpu_ms "$f"); ref_kb=$(med rss_kb "$f"); ref_anon=$(med anon_kb "$f")
   ref_in=$(med instr "$work/instr.$mode.stock")
-  for tag in "${start_tags[@]}"; do
+  for tag in "${tags[@]}"; do
     f="$work/start.$mode.$tag"
     [ -s "$f" ] || { printf '%-28s %8s\n' "${start_label[$tag]}" "no start"; continue; }
     i="$work/instr.$mode.$tag"
@@ -415,6 +444,10 @@ start_table() {
 if wants start; then
   start_table bus "Start-up to the first painted frame and memory 0.5 s later, with a private session bus (dbus-daemon of the harness's own):"
   start_table nobus "The same rounds without a session bus (no DBUS_SESSION_BUS_ADDRESS):"
+  if [ -n "$gtk_theme_plugin" ]; then theme_note="Qt's GTK 3 theme installed"; else
+    theme_note="Qt's GTK 3 theme NOT installed (scripts/deps.sh test), so no theme plugin to load"; fi
+  start_table gnome "The desktop rows: a GNOME session's settings ($gnome_env, $theme_note), on the private bus after one warm-up start:" \
+    "${desktop_tags[@]}"
   echo "start ms: from fork() to the first frame on the screen; CPU ms: the CPU time of all the program's threads by then;"
   echo "instr M: instructions from exec to the first frame under callgrind (median of $instr_runs starts); anon KiB:"
   echo "anonymous memory (RssAnon); exe KiB: resident pages of the program's own executable file; ratios to the stock-widget window."

@@ -1,10 +1,10 @@
 # What the program WEB starts receives: the environment the program itself was started with,
 # exactly, whatever the start-up chose for itself (the X11 platform on a Wayland desktop, the
 # session bus it keeps off where there is none, the session manager it passes over when that does
-# not answer, a scale factor Qt cannot use that it drops), less the launch ids of the program's own
-# start (DESKTOP_STARTUP_ID, XDG_ACTIVATION_TOKEN), which its window used up; and the default
-# disposition of SIGPIPE, which the program itself ignores. Run by harness.sh, which provides the
-# X server, openbox and the helpers.
+# not answer, a scale factor Qt cannot use that it drops, no input method), less the launch ids of
+# the program's own start (DESKTOP_STARTUP_ID, XDG_ACTIVATION_TOKEN), which its window used up; and
+# the default disposition of SIGPIPE, which the program itself ignores. Run by harness.sh, which
+# provides the X server, openbox and the helpers.
 
 readonly WEB="474 135"
 
@@ -51,6 +51,7 @@ cases=(
   "a Wayland session|$base XDG_SESSION_TYPE=wayland WAYLAND_DISPLAY=tremalux-e2e-none"
   "a Wayland session, started with an activation token and a startup id|$base XDG_SESSION_TYPE=wayland WAYLAND_DISPLAY=tremalux-e2e-none $activation $launch_id"
   "an X11 session with a QT_SCALE_FACTOR that the program drops for itself|$base XDG_SESSION_TYPE=x11 QT_SCALE_FACTOR=0.01"
+  "a GNOME session that names an input method|$base XDG_SESSION_TYPE=x11 XDG_CURRENT_DESKTOP=GNOME QT_IM_MODULE=ibus QT_IM_MODULES=ibus"
 )
 # The variables of the start environment that the programs started from the window do not get.
 spent='^(DESKTOP_STARTUP_ID|XDG_ACTIVATION_TOKEN)='

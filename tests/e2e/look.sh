@@ -1,5 +1,6 @@
-# The window keeps its own look on every desktop. Grabbed under the default settings, under Qt's
-# GTK 3 platform theme with a dark GTK theme (a dark palette) and with a large GTK desktop font,
+# The window keeps its own look on every desktop. Grabbed under the default settings, in a GNOME
+# session with a dark GTK theme, under Qt's GTK 3 platform theme named by the user with a dark GTK
+# theme (a dark palette) and with a large GTK desktop font,
 # under another Qt style chosen with QT_STYLE_OVERRIDE, and under a style plugin that hands Qt a
 # dark palette of its own (darkstyle/, as a desktop installs one), it shows the same pixels: at rest
 # behind another program's window, and in use (active, the focus on the check box, the text area
@@ -24,6 +25,7 @@ printf '[Settings]\ngtk-font-name=DejaVu Serif 14\n' >"$E2E_WORK/gtk-font/gtk-3.
 
 settings=(
   "default:"
+  "gnome-dark:XDG_CURRENT_DESKTOP=GNOME XDG_SESSION_DESKTOP=gnome DESKTOP_SESSION=gnome GTK_THEME=Adwaita:dark"
   "gtk3-dark:QT_QPA_PLATFORMTHEME=gtk3 GTK_THEME=Adwaita:dark"
   "gtk3-font:QT_QPA_PLATFORMTHEME=gtk3 XDG_CONFIG_HOME=$E2E_WORK/gtk-font"
   "windows-style:QT_STYLE_OVERRIDE=windows"
