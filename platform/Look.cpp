@@ -1,9 +1,11 @@
 #include "platform/Look.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QPointer>
 #include <QStyle>
 #include <QStyleFactory>
+#include <QStyleHints>
 #include <QWidget>
 #include <iterator>
 
@@ -61,6 +63,11 @@ QStyle* controlStyle()
     if (!style) {
         style = QStyleFactory::create(QStringLiteral("Fusion"));
         style->setParent(QCoreApplication::instance());
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+        // Newer Fusion draws some edges after the colour scheme, not the palette: under a dark
+        // desktop theme the check box's frame came out white on Qt 6.11. The fixed look is light.
+        QGuiApplication::styleHints()->setColorScheme(Qt::ColorScheme::Light);
+#endif
     }
     return style;
 }

@@ -6,6 +6,8 @@
 #include <QAccessible>
 #include <QMimeData>
 #include <QStringList>
+#include <QPlainTextDocumentLayout>
+#include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -87,6 +89,40 @@ void TRichEdit::append(const QString& line)
     charactersHeld += needed;
     empty = false;
     noteChange(Lines.Count() - 1);
+
+    // A shown area lays out the new last line at once, for the range of its scroll bars.
+    const qreal width = document()->documentLayout()->documentSize().width();
+    if (width > widestWidth) {
+        widestWidth = width;
+        widestLine = document()->blockCount() - 1;
+    }
+    constexpr qsizetype bytesPerCharacter = 64;
+    constexpr qsizetype bytesPerLine = 1536;
+    layoutHeld += line.size() * bytesPerCharacter + bytesPerLine;
+    if (layoutHeld > layoutBudget)
+        renewLayout();
+}
+
+void TRichEdit::renewLayout()
+{
+    // The document deletes its old layout, and with it every line's layout and shaping buffer.
+    // Only what is on the screen, the last page (for the scroll range) and the widest line are
+    // laid out again. It costs about 60 ms per 100,000 lines, once in several thousand appends.
+    const int sideways = horizontalScrollBar()->value();
+    QTextDocument* text = document();
+    auto* layout = new QPlainTextDocumentLayout(text);
+    text->setDocumentLayout(layout);
+    // The same document again: the area takes the new layout as its own and sets its scroll bars.
+    setDocument(text);
+    if (widestLine >= 0 && widestLine < text->blockCount()) {
+        layout->blockBoundingRect(text->findBlockByNumber(widestLine));
+        // Laying out a line on request tells nobody of the width it adds; the area takes its
+        // scroll range from this signal.
+        emit layout->documentSizeChanged(layout->documentSize());
+    }
+    horizontalScrollBar()->setValue(sideways);
+    layoutHeld = 0;
+    ++renewals;
 }
 
 void TRichEdit::Clear()
@@ -95,6 +131,9 @@ void TRichEdit::Clear()
     charactersHeld = 0;
     empty = true;
     noteChange(-1);
+    layoutHeld = 0;
+    widestLine = -1;
+    widestWidth = 0;
 #if defined(__GLIBC__)
     // A full area is some hundred thousand small blocks, which the allocator keeps for the
     // process once they are freed, so most of what the text held would stay resident after

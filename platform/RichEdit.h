@@ -14,6 +14,7 @@
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <algorithm>
 #include <string>
 #include <utility>
 
@@ -50,6 +51,17 @@ public:
     qsizetype lineCapacity() const { return maxLines; }
     qsizetype capacity() const { return maxCharacters; }
 
+    // From a Qt release after 6.8 on (6.11 does, 6.8 does not), every line laid out keeps the
+    // buffer it was shaped in (some 60 bytes a character, 1.5 KB at the least) for as long as the
+    // line exists, and a shown area lays out every line once as it is appended: a full area of
+    // tickets would hold 300 MiB of them. Once the lines appended since the last time may hold
+    // about this many bytes, the area gives its lines a fresh layout, which lets every buffer go;
+    // the lines, the caret, the selection and both scroll bars stay as they were.
+    static constexpr qsizetype defaultLayoutBudget = qsizetype{32} * 1024 * 1024;
+    void setLayoutBudget(qsizetype bytes) { layoutBudget = std::max<qsizetype>(0, bytes); }
+    // How many times the lines have had a fresh layout since the area was made.
+    int layoutRenewals() const { return renewals; }
+
     TStrings Lines{*this};
     void Clear();
 
@@ -68,6 +80,7 @@ private:
     using TSelection = std::pair<int, int>;
     QByteArray selectedUtf8(TSelection selection) const;
     void append(const QString& line);
+    void renewLayout();
     void updateColors();
     // The lines changed (line is the first appended one, or -1 when the area was emptied): the
     // screen reader hears it once the change is complete, when the event loop takes over again,
@@ -80,6 +93,13 @@ private:
     qsizetype maxCharacters = defaultCapacity;
     qsizetype charactersHeld = 0;  // text plus one separator between lines
     bool empty = true;  // no line at all, not even an empty one
+    qsizetype layoutBudget = defaultLayoutBudget;
+    qsizetype layoutHeld = 0;  // what the lines appended since the last renewal may hold
+    int renewals = 0;
+    // The widest line laid out and its width: a fresh layout knows only the lines it has laid
+    // out, and the horizontal scroll bar spans the widest of them.
+    int widestLine = -1;
+    qreal widestWidth = 0;
     TColor color = clWindow;
     TColor textColor = clWindowText;
     // Since the last announcement: the first line appended (-1: none), whether the area was

@@ -36,7 +36,7 @@ test_pkgs=(
   xvfb xauth openbox icewm xfwm4 wmctrl xdotool xclip x11-utils imagemagick libx11-dev
   desktop-file-utils
   lintian appstream man-db bsdextrautils
-  at-spi2-core python3-pyatspi dbus-x11 dbus-daemon dbus-bin strace valgrind
+  at-spi2-core python3-pyatspi dbus-x11 dbus-daemon dbus-bin strace valgrind heaptrack
   libxtst-dev python3-tk
   qt6-gtk-platformtheme gnome-themes-extra
   clang-format clang-tidy

@@ -9,6 +9,7 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTextBlock>
 #include <QtTest>
 #include <memory>
 #include <string>
@@ -41,6 +42,7 @@ private slots:
     void selectionGoesOutAsPlainTextOnly();
     void copyAfterTheTextChangedHasTheNewText();
     void longLinesDoNotWrapAndScrollSideways();
+    void freshLayoutKeepsLinesSelectionAndScrollBars();
     void selectionIsHiddenWhileUnfocused();
     void textIsInTheAreasFontAndColours();
 
@@ -208,6 +210,53 @@ void RichEditTest::longLinesDoNotWrapAndScrollSideways()
     for (int i = 0; i < 20; ++i)
         edit->Lines.Add("more");
     QTRY_VERIFY(edit->verticalScrollBar()->isVisible());
+}
+
+void RichEditTest::freshLayoutKeepsLinesSelectionAndScrollBars()
+{
+    // Every 20 short lines or so the area gives its lines a fresh layout.
+    edit->setLayoutBudget(20 * 1600);
+    QString text;
+    const auto add = [&](int count) {
+        for (int i = 0; i < count; ++i) {
+            const int number = edit->Lines.Count();
+            // One line far wider than the rest, early, long out of sight when layouts are renewed.
+            const QString line =
+                number == 30 ? QString(300, QLatin1Char('W')) : QStringLiteral("%1-7").arg(number);
+            edit->Lines.Add(line);
+            text += (number ? QStringLiteral("\n") : QString()) + line;
+        }
+        QCoreApplication::processEvents();
+    };
+    add(100);
+    // The user's selection and scroll positions, taken before the later renewals.
+    QTextCursor selection(edit->document()->findBlockByNumber(40));
+    selection.setPosition(edit->document()->findBlockByNumber(60).position() + 2, QTextCursor::KeepAnchor);
+    edit->setTextCursor(selection);
+    add(100);
+    const int renewals = edit->layoutRenewals();
+    QVERIFY(renewals > 5);
+    // The horizontal bar still spans the wide line, which no renewal has laid out since.
+    QVERIFY(edit->horizontalScrollBar()->maximum() > 2000);
+    edit->verticalScrollBar()->setValue(50);
+    edit->horizontalScrollBar()->setValue(1000);
+    add(200);
+    QVERIFY(edit->layoutRenewals() > renewals + 5);
+    QCOMPARE(edit->Lines.Count(), 400);
+    QCOMPARE(edit->toPlainText(), text);
+    QCOMPARE(edit->Lines[30], QString(300, QLatin1Char('W')));
+    QCOMPARE(edit->textCursor().selectionStart(), edit->document()->findBlockByNumber(40).position());
+    QCOMPARE(edit->textCursor().selectionEnd(), edit->document()->findBlockByNumber(60).position() + 2);
+    QCOMPARE(edit->verticalScrollBar()->value(), 50);
+    QCOMPARE(edit->horizontalScrollBar()->value(), 1000);
+    // The vertical bar ends where the last line shows at the bottom, as without a renewal.
+    QCOMPARE(edit->verticalScrollBar()->maximum(), 400 - edit->verticalScrollBar()->pageStep());
+    QGuiApplication::clipboard()->clear();
+    edit->setFocus();
+    QTRY_VERIFY(edit->hasFocus());
+    QTest::keySequence(edit, QKeySequence::SelectAll);
+    QTest::keySequence(edit, QKeySequence::Copy);
+    QCOMPARE(QGuiApplication::clipboard()->text(), text);
 }
 
 void RichEditTest::selectionGoesOutAsPlainTextOnly_data()
