@@ -228,6 +228,30 @@ app_main_thread_state() {
   echo "${stat%% *}"
 }
 
+# app_ends_on_sigterm_while_waiting NAME SERVER ASKED RUN ENV...: starts the program (run number
+# RUN) with env ENV..., waits until the command ASKED says it has put its question to the silent
+# SERVER, then sends SIGTERM: the program must end with 0 within a second, while it still waits
+# for the answer.
+app_ends_on_sigterm_while_waiting() {
+  local name=$1 server=$2 asked=$3 run=$4 sent
+  shift 4
+  APP_RUNS=$run
+  env "$@" "$TREMALUX" >"$E2E_WORK/app-$run.log" 2>"$E2E_WORK/app-$run.err" &
+  APP_PID=$!
+  e2e_track "$APP_PID"
+  wait_until "$E2E_TIMEOUT" "$asked" || e2e_fail "$name: the program never connected to the silent $server"
+  kill -TERM "$APP_PID"
+  sent=$EPOCHREALTIME
+  gone_within_a_second() {
+    app_ended || return 1
+    awk -v a="$sent" -v b="$EPOCHREALTIME" 'BEGIN { exit !(b - a < 1) }' || e2e_fail "$name: SIGTERM took over a second"
+  }
+  wait_until 5 gone_within_a_second || e2e_fail "$name: SIGTERM while the program waited for the $server did not end it"
+  APP_RC=0
+  wait "$APP_PID" || APP_RC=$?
+  [ "$APP_RC" -eq 0 ] || e2e_fail "$name: SIGTERM ended the program with exit code $APP_RC"
+}
+
 # app_wait_exit: waits for the program to end and sets APP_RC to its exit status.
 app_wait_exit() {
   wait_until "$E2E_TIMEOUT" app_ended || e2e_fail "process $APP_PID did not end"

@@ -165,22 +165,8 @@ for row in "${silent_cases[@]}"; do
       [ "$APP_RC" -eq 0 ] || e2e_fail "$name: SIGTERM ended the program with exit code $APP_RC"
       echo "ok: $name: the window comes up after $APP_TOOK s without the bus, and one line says so"
     else
-      APP_RUNS=$run
-      env "${start_env[@]}" "$TREMALUX" >"$E2E_WORK/app-$run.log" 2>"$E2E_WORK/app-$run.err" &
-      APP_PID=$!
-      e2e_track "$APP_PID"
       asked() { [ "$(connections_taken)" = 1 ]; }
-      wait_until "$E2E_TIMEOUT" asked || e2e_fail "$name: the program never connected to the silent bus"
-      kill -TERM "$APP_PID"
-      sent=$EPOCHREALTIME
-      gone_within_a_second() {
-        app_ended || return 1
-        awk -v a="$sent" -v b="$EPOCHREALTIME" 'BEGIN { exit !(b - a < 1) }' || e2e_fail "$name: SIGTERM took over a second"
-      }
-      wait_until 5 gone_within_a_second || e2e_fail "$name: SIGTERM while the program waited for the bus did not end it"
-      APP_RC=0
-      wait "$APP_PID" || APP_RC=$?
-      [ "$APP_RC" -eq 0 ] || e2e_fail "$name: SIGTERM ended the program with exit code $APP_RC"
+      app_ends_on_sigterm_while_waiting "$name" bus asked "$run" "${start_env[@]}"
       echo "ok: $name: SIGTERM while the program waits for the bus's answer ends it with 0 within a second"
     fi
   done
