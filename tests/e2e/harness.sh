@@ -34,6 +34,10 @@ trap 'exit 143' TERM HUP
 # session manager, and openbox and Qt keep their settings and caches in the test's own folder.
 unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM XDG_SESSION_TYPE SESSION_MANAGER
 export QT_QPA_PLATFORM=xcb
+# A desktop session has a UTF-8 locale; without one (a bare login shell), Qt 6.11 warns on the
+# error stream that it switched to C.UTF-8 itself, which the tests of the program's one line
+# would read as the program's.
+export LC_ALL=C.UTF-8
 export HOME="$E2E_WORK/home"
 export XDG_CONFIG_HOME="$HOME/.config" XDG_CACHE_HOME="$HOME/.cache" XDG_DATA_HOME="$HOME/.local/share"
 export XDG_RUNTIME_DIR="$E2E_WORK/runtime"
