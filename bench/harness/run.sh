@@ -30,7 +30,7 @@
 # other work on the machine does not move). Each idle case (program x state) runs on an X server of its own, all cases at
 # once, so the idle part takes about idle-rounds x (idle-seconds + 15) seconds; start-up and the
 # CHOOSE round trips run alone on one server so that nothing else competes with them. With the
-# defaults the whole run takes about seven minutes.
+# defaults the whole run takes about ten minutes.
 set -euo pipefail
 
 here=$(cd "$(dirname "$0")" && pwd)
@@ -67,7 +67,7 @@ while [ $# -gt 0 ]; do
       case "$2" in start|idle|choose|xchoose) parts+=("$2") ;; *) die "--only takes start, idle, choose or xchoose, not '$2'" ;; esac
       shift 2 ;;
     --keep-logs) keep_logs=1; shift ;;
-    -h|--help) sed -n '2,32p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
+    -h|--help) sed -n '2,33p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
     *) die "unknown argument '$1' (see --help)" ;;
   esac
 done
