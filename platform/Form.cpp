@@ -1,6 +1,7 @@
 #include "platform/Form.h"
 
 #include "platform/Application.h"
+#include "session/WindowIcon.h"
 #include "session/X11Window.h"
 
 #include <QCloseEvent>
@@ -31,6 +32,11 @@ void TForm::applySettings(const TFormSettings& settings)
 void TForm::SetCaption(const QString& caption)
 {
     setWindowTitle(caption);
+}
+
+void TForm::setIconAndName(const QIcon& icon, const QString& iconName)
+{
+    setWindowIconAndName(this, icon, iconName);
 }
 
 void TForm::SetBorderStyle(TBorderStyle style)

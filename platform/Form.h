@@ -13,6 +13,7 @@
 #include <QWidget>
 #include <memory>
 
+class QIcon;
 class X11LayerWatch;
 
 enum TFormStyle { fsNormal, fsStayOnTop };
@@ -37,6 +38,9 @@ public:
     void applySettings(const TFormSettings& settings);
 
     void SetCaption(const QString& caption);
+    // The window's icon, and with it the application's (the one its taskbar entry shows), and the
+    // icon's name, the short text a window manager shows for the window while it is iconified.
+    void setIconAndName(const QIcon& icon, const QString& iconName);
     // bsNone: a frameless pop-up window whose outer size is its client size.
     void SetBorderStyle(TBorderStyle style);
     void SetFormStyle(TFormStyle style);

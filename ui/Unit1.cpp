@@ -6,7 +6,6 @@
 #include "session/Shell.h"
 #include "core/Ticket.h"
 #include "ui/Unit1Layout.h"
-#include "session/WindowIcon.h"
 
 TForm1* Form1 = nullptr;
 
@@ -27,7 +26,7 @@ TForm1::TForm1(QWidget* owner) : TForm(owner)
 
     const TFormSettings& settings = form1Settings();
     applySettings(settings);
-    setWindowIconAndName(this, appIcon(), settings.Caption);
+    setIconAndName(appIcon(), settings.Caption);
     buildLayout(*this, form1Layout());
 }
 
