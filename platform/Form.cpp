@@ -1,8 +1,8 @@
 #include "platform/Form.h"
 
 #include "platform/Application.h"
-#include "session/WindowIcon.h"
-#include "session/X11Window.h"
+#include "platform/qt/WindowIcon.h"
+#include "platform/qt/X11Window.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>

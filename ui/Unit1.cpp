@@ -3,7 +3,7 @@
 #include "ui/AppIcon.h"
 #include "decorations/DecorationAccessibility.h"
 #include "ui/Publisher.h"
-#include "session/Shell.h"
+#include "platform/Shell.h"
 #include "core/Ticket.h"
 #include "ui/Unit1Layout.h"
 

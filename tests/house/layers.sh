@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Holds the one-way rule of the house at every include: a layer may name only itself and the
-# layers below it (ui -> decorations -> platform -> session -> Qt, and ui -> core), core names no
-# Qt and no window system, and every quoted include names its folder from the project root.
+# layers below it (ui -> decorations -> platform -> its backend -> Qt or Win32, and ui -> core),
+# the two backends (platform/qt, platform/win32) stay out of each other and out of decorations/
+# and ui/, core names no Qt and no window system, and every quoted include names its folder from
+# the project root.
 #   layers.sh <project root>
 # One grep reads every include of the tree and one awk judges them all.
 set -uo pipefail
@@ -14,17 +16,24 @@ grep -rnE --include='*.h' --include='*.cpp' --include='*.h.in' '#[[:space:]]*inc
     BEGIN {
       allowed["core"] = "core"
       allowed["session"] = "session"
-      allowed["platform"] = "platform session"
+      allowed["platform"] = "platform platform/qt platform/win32 session"
+      allowed["platform/qt"] = "platform/qt platform session"
+      allowed["platform/win32"] = "platform/win32 platform"
       allowed["decorations"] = "decorations platform session"
       allowed["ui"] = "ui decorations platform session core resources"
       faults = 0
     }
     function fault(text) { print text; faults++ }
+    # The first folder of a path, or platform/qt and platform/win32 for a file of a backend.
+    function backendOr(path,   first) {
+      if (path ~ /^platform\/(qt|win32)\//) { first = path; sub(/^platform\//, "", first); sub(/\/.*/, "", first); return "platform/" first }
+      first = path; sub(/\/.*/, "", first); return first
+    }
     {
       line = $0
       at = index(line, ":"); file = substr(line, 1, at - 1); rest = substr(line, at + 1)
       at = index(rest, ":"); lineno = substr(rest, 1, at - 1); text = substr(rest, at + 1)
-      layer = file; sub(/\/.*/, "", layer)
+      layer = backendOr(file)
       template = file ~ /\.h\.in$/
     }
     layer in allowed {
@@ -36,7 +45,7 @@ grep -rnE --include='*.h' --include='*.cpp' --include='*.h.in' '#[[:space:]]*inc
           if (target !~ /\//) {
             fault(file ":" lineno ": \"" target "\" does not name its folder")
           } else {
-            folder = target; sub(/\/.*/, "", folder)
+            folder = backendOr(target)
             if (index(" " allowed[layer] " ", " " folder " ") == 0)
               fault(file ":" lineno ": " layer "/ may not include \"" target "\" (allowed: " allowed[layer] ")")
           }

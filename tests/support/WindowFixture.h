@@ -4,7 +4,7 @@
 // click and no browser starts, and a test can read what each was given. clickAt and moveTo go
 // through the window, so Qt finds the control under the pointer itself and the stacking of the
 // controls takes part.
-#include "session/Shell.h"
+#include "platform/Shell.h"
 #include "ui/Unit1.h"
 
 #include <QObject>

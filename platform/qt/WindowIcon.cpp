@@ -1,6 +1,6 @@
-#include "session/WindowIcon.h"
+#include "platform/qt/WindowIcon.h"
 
-#include "session/X11Connection.h"
+#include "platform/qt/X11Connection.h"
 
 #include <QApplication>
 #include <QByteArray>

@@ -1,6 +1,6 @@
-#include "session/X11Window.h"
+#include "platform/qt/X11Window.h"
 
-#include "session/X11Connection.h"
+#include "platform/qt/X11Connection.h"
 
 #include <QAbstractNativeEventFilter>
 #include <QCoreApplication>

@@ -1,4 +1,4 @@
-#include "session/Shell.h"
+#include "platform/Shell.h"
 
 #ifndef Q_OS_WIN
 #include "session/Environment.h"
