@@ -38,6 +38,8 @@ private slots:
     void movementOnTheSameControlRestartsThePause();
     void controlWithoutHintStartsNoTimer();
     void pressCancelsAWaitingHint();
+    void leavingTheWindowEndsTheHint_data();
+    void leavingTheWindowEndsTheHint();
     void qtsOwnTooltipEventIsSwallowed();
     void hintIsDrawnOnInfoBackground();
 
@@ -245,6 +247,48 @@ void HintsTest::pressCancelsAWaitingHint()
     QTest::mousePress(form->windowHandle(), Qt::LeftButton, {}, centre(button));
     QCOMPARE(hints().pendingDelay(), -1);
     QTest::mouseRelease(form->windowHandle(), Qt::LeftButton, {}, centre(button));
+}
+
+void HintsTest::leavingTheWindowEndsTheHint_data()
+{
+    QTest::addColumn<QString>("way");
+    QTest::addColumn<bool>("shown");
+    for (const char* way : {"pointer leaves the window", "pointer moves outside", "window deactivated"}) {
+        QTest::addRow("%s while waiting", way) << QString::fromLatin1(way) << false;
+        QTest::addRow("%s while shown", way) << QString::fromLatin1(way) << true;
+    }
+}
+
+// A hint belongs to the pointer resting on the window: once the pointer is elsewhere or the user
+// has turned to another window, neither a waiting nor a showing hint is left behind, and no timer
+// runs on.
+void HintsTest::leavingTheWindowEndsTheHint()
+{
+    QFETCH(QString, way);
+    QFETCH(bool, shown);
+    moveTo(button);
+    QCOMPARE(hints().pendingDelay(), 500);
+    if (shown) {
+        QTRY_COMPARE_WITH_TIMEOUT(hints().shownText(), QStringLiteral("CHOOSE NUMBERS"), 10000);
+        expectHintWindowShowing(QStringLiteral("CHOOSE NUMBERS"));
+    }
+    if (way == QLatin1String("pointer leaves the window")) {
+        QEvent leave(QEvent::Leave);
+        QApplication::sendEvent(form, &leave);
+    } else if (way == QLatin1String("pointer moves outside")) {
+        QTest::mouseMove(form->windowHandle(), QPoint(form->width() + 40, form->height() + 40));
+    } else {
+        QEvent deactivate(QEvent::WindowDeactivate);
+        QApplication::sendEvent(form, &deactivate);
+    }
+    QCOMPARE(hints().pendingDelay(), -1);
+    QCOMPARE(hints().pendingHideDelay(), -1);
+    QCOMPARE(hints().shownText(), QString());
+    if (hints().window())
+        QVERIFY(!hints().window()->isVisible());
+    // Nothing comes back by itself while the pointer stays away.
+    QTest::qWait(700);
+    QCOMPARE(hints().shownText(), QString());
 }
 
 void HintsTest::qtsOwnTooltipEventIsSwallowed()
