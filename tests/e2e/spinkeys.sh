@@ -22,6 +22,22 @@ click $TEXT_AREA
 field_shows "Super+x, Super+y in the count" "$SPIN_COUNT" 6
 echo "ok: Super+x and Super+y type nothing into the count"
 
+# The middle button pastes the X selection into a text field; the count's field takes none. The
+# selection is ours (a digit that would make 6 into 67 or 76) right before the middle click, and
+# the field is read back only after the program has taken the click.
+click $SPIN_COUNT
+printf 7 | xclip -selection primary -in -quiet >/dev/null 2>&1 &
+paster=$!
+primary_is_ours() { [ "$(timeout 5 xclip -out -selection primary 2>/dev/null)" = 7 ]; }
+wait_until "$E2E_TIMEOUT" primary_is_ours || e2e_fail "the X selection could not be set for the middle click"
+xdotool mousemove --window "$APP_WIN" $SPIN_COUNT click 2 || e2e_fail "xdotool could not middle-click the count"
+app_caught_up
+kill "$paster" 2>/dev/null
+wait "$paster" 2>/dev/null || true
+click $TEXT_AREA
+field_shows "a middle click on the count with the selection 7" "$SPIN_COUNT" 6
+echo "ok: the middle button pastes nothing into the count"
+
 # A typed digit and Backspace are each refused with the beep; End, the clicks and the copy ring
 # nothing. The copy that reads the field back comes after the program has taken the keys.
 "$E2E_BELLWATCH" >"$E2E_WORK/bells" 2>"$E2E_WORK/bellwatch.log" &
