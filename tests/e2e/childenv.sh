@@ -3,19 +3,24 @@
 # session bus it keeps off where there is none, the session manager it passes over when that does
 # not answer, a scale factor Qt cannot use that it drops, no input method), less the launch ids of
 # the program's own start (DESKTOP_STARTUP_ID, XDG_ACTIVATION_TOKEN), which its window used up; and
-# the default disposition of SIGPIPE, which the program itself ignores. Run by harness.sh, which
-# provides the X server, openbox and the helpers.
+# the default disposition of SIGPIPE, which the program itself ignores. Beyond the environment it
+# gets the program's working folder, umask and ignored signals, no blocked signal, and none of the
+# program's own descriptors (its X connection, bus socket, pipes, eventfds, memfd).
+# Run by harness.sh, which provides the X server, openbox and the helpers.
 
 readonly WEB="474 135"
 
 # A stand-in for the desktop's handler of web addresses, first on PATH: it copies the environment
 # it was started with (as the kernel holds it, before any shell adds to it) and its signal
-# dispositions, and opens nothing.
+# dispositions, its open descriptors, working folder and umask, and opens nothing.
 mkdir -p "$E2E_WORK/bin"
 cat >"$E2E_WORK/bin/xdg-open" <<EOF
 #!/bin/sh
 tr '\\0' '\\n' </proc/\$\$/environ | sort >'$E2E_WORK/child-env.tmp'
 grep '^Sig' /proc/\$\$/status >'$E2E_WORK/child-signals'
+ls -l /proc/\$\$/fd/ >'$E2E_WORK/child-fds' 2>&1
+readlink /proc/\$\$/cwd >'$E2E_WORK/child-cwd'
+umask >'$E2E_WORK/child-umask'
 mv '$E2E_WORK/child-env.tmp' '$E2E_WORK/child-env'
 EOF
 chmod +x "$E2E_WORK/bin/xdg-open"
@@ -80,6 +85,25 @@ $(cat "$E2E_WORK/env.diff")"
     ! mask_has "$ignored" $SIGPIPE_BIT || e2e_fail "$name: xdg-open starts with SIGPIPE ignored (SigIgn $ignored)"
     echo "ok: $name: the program ignores SIGPIPE, xdg-open has the default"
   fi
+
+  # Nothing of the program's own comes along: its sockets, pipes, memfd and event descriptors are
+  # closed on exec. The test gives the program plain files as standard output and error, so such a
+  # descriptor in the opener is the program's, unless this script holds it too (then the program
+  # was started with it, as a test runner's pipe, and hands it on as any starter's).
+  leaked=$(grep -E 'socket:|pipe:|anon_inode:|memfd:' "$E2E_WORK/child-fds" | sed 's/.* -> //' |
+    grep -vxF -f <(find "/proc/$$/fd" -mindepth 1 -maxdepth 1 -printf '%l\n' 2>/dev/null) || true)
+  [ -z "$leaked" ] || e2e_fail "$name: xdg-open inherits descriptors of the program's: $leaked"
+  [ "$(cat "$E2E_WORK/child-cwd")" = "$(readlink "/proc/$APP_PID/cwd")" ] ||
+    e2e_fail "$name: xdg-open runs in $(cat "$E2E_WORK/child-cwd"), not in the program's folder"
+  app_umask=$(awk '/^Umask:/ { print $2 }' "/proc/$APP_PID/status")
+  [ "$((8#$(cat "$E2E_WORK/child-umask")))" = "$((8#$app_umask))" ] ||
+    e2e_fail "$name: xdg-open has umask $(cat "$E2E_WORK/child-umask"), the program $app_umask"
+  blocked=$(awk '/^SigBlk:/ { print $2 }' "$E2E_WORK/child-signals")
+  [ "$((16#$blocked))" = 0 ] || e2e_fail "$name: xdg-open starts with signals blocked (SigBlk $blocked)"
+  app_ignored=$(awk '/^SigIgn:/ { print $2 }' "/proc/$APP_PID/status")
+  [ "$((16#$ignored | SIGPIPE_BIT))" = "$((16#$app_ignored | SIGPIPE_BIT))" ] ||
+    e2e_fail "$name: xdg-open ignores signals $ignored, the program $app_ignored (SIGPIPE aside)"
+  echo "ok: $name: xdg-open gets the program's folder, umask and ignored signals, no blocked signal, no descriptor of the program's"
 
   kill -TERM "$APP_PID"
   app_wait_exit
