@@ -20,6 +20,21 @@ frame_geometry=$(win_geometry "$frame")
   e2e_fail "the frame round the window is '$frame_geometry'"
 echo "ok: no frame"
 
+# What a taskbar or window switcher reads: the icon's name, in the old property and in the
+# desktop's, the icon at each size the window offers it in, and the class that ties the window
+# to its desktop entry (tremalux.desktop, whose name it is).
+for property in WM_ICON_NAME _NET_WM_ICON_NAME; do
+  value=$(xprop -id "$APP_WIN" "$property")
+  [[ $value == *' = "TREMALUX"' ]] || e2e_fail "the window's $property is not \"TREMALUX\": $value"
+done
+offered=$(xprop -id "$APP_WIN" _NET_WM_ICON | sed -n 's/.*Icon (\([0-9]*\) x \([0-9]*\)):.*/\1x\2/p' |
+  sort -n | tr '\n' ' ')
+[ "$offered" = "16x16 24x24 32x32 48x48 64x64 " ] ||
+  e2e_fail "the window offers its icon at '$offered', not at 16, 24, 32, 48 and 64 pixels"
+class=$(xprop -id "$APP_WIN" WM_CLASS)
+[[ $class == *' = "tremalux", "tremalux"' ]] || e2e_fail "the window's class is not tremalux: $class"
+echo "ok: the icon is named TREMALUX and offered at 16, 24, 32, 48 and 64 pixels; the class is tremalux"
+
 # What the window manager offers on the window (its taskbar entry's menu): minimize and close,
 # with restore, which it always has; neither moving, sizing nor maximizing.
 allowed=$(win_prop "$APP_WIN" _NET_WM_ALLOWED_ACTIONS)
