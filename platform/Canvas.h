@@ -68,3 +68,7 @@ public:
     TCanvas& operator=(const TCanvas&) = delete;
 };
 
+// One 1-pixel ring on the edge of box: the top and left edges in one colour, the bottom and right
+// edges in the other, which owns the top-right and bottom-left corners, as a 3-D edge is drawn.
+// Then box shrinks by the ring. Nothing is drawn when box is empty.
+void paintBevelRing(TCanvas& canvas, TRect& box, const TColor& topLeft, const TColor& bottomRight);

@@ -19,6 +19,18 @@ public:
     // False for clNone.
     constexpr bool isValid() const { return set; }
 
+    // A backend's own colour type, one made of red, green and blue that can be invalid (QColor),
+    // takes a TColor as it is, clNone as its invalid colour; so the backend's painting code hands
+    // the window's colours on without a conversion at every call.
+    template <class Native>
+        requires requires(const Native& n)
+        {
+            Native(0, 0, 0);
+            n.red();
+            n.isValid();
+        }
+    constexpr operator Native() const { return set ? Native(r, g, b) : Native(); }
+
     // Every clNone is the same colour, whatever channels it was left with.
     friend constexpr bool operator==(const TColor& a, const TColor& b)
     {

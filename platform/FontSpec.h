@@ -12,3 +12,6 @@ struct TFontSpec {
     bool bold;
     TColor Color;  // clNone: the text colour of the control's parent
 };
+
+// The window's own font: "MS Sans Serif", -11, regular, clWindowText.
+TFontSpec windowFont();

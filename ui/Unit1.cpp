@@ -1,7 +1,7 @@
 #include "ui/Unit1.h"
 
 #include "ui/AppIcon.h"
-#include "decorations/DecorationAccessibility.h"
+#include "platform/Accessibility.h"
 #include "ui/Publisher.h"
 #include "platform/Shell.h"
 #include "core/Ticket.h"
@@ -22,7 +22,7 @@ TForm1::TForm1(QWidget* owner) : TForm(owner)
 {
     // Before the window and its controls say anything (a caption, a value) to a listening screen
     // reader, Qt must know how to describe them.
-    installDecorationAccessibility();
+    installAccessibility();
 
     const TFormSettings& settings = form1Settings();
     applySettings(settings);
