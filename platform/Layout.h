@@ -42,8 +42,8 @@ using TSettingsOf = decltype(noSettingsOr<Control>());
 // What of a caption, a colour and a font a class of control applies: what it has a setter for.
 // clang-format off
 template <class Control>
-concept TAppliesCaption = requires(Control* control, const QString& text) { control->SetCaption(text); }
-                          || requires(Control* control, const TString& text) { control->SetCaption(text); };
+concept TAppliesCaption = requires(Control* control, const TString& text) { control->SetCaption(text); }
+                          || requires(Control* control, const QString& text) { control->SetCaption(text); };
 template <class Control>
 concept TAppliesColor = requires(Control* control, const TColor& color) { control->SetColor(color); };
 template <class Control>
@@ -67,7 +67,7 @@ using TAppliedOr = std::conditional_t<Applied, T, TNotApplied>;
 // applies it: a label takes a caption and a font, a panel a colour, a shadow button all three.
 template <class Control>
 struct TControlLook {
-    TAppliedOr<TAppliesCaption<Control>, QString> Caption{};
+    TAppliedOr<TAppliesCaption<Control>, TString> Caption{};  // 8-bit text
     TAppliedOr<TAppliesColor<Control>, TColor> Color{};  // clNone: transparent, or the kind's own fill
     TAppliedOr<TAppliesFont<Control>, std::optional<TFontSpec>> Font{};  // none: the parent's font
 };
@@ -142,17 +142,17 @@ private:
         if (row.TabOrder >= 0)
             SetTabOrder(widget, row.TabOrder);
         SetCursor(widget, row.Cursor);
-        SetHint(widget, row.Hint, row.ShowHint, row.ParentShowHint);
+        SetHint(widget, toQString(row.Hint), row.ShowHint, row.ParentShowHint);
         // The font before the caption: a control that measures its caption (a label sizes itself to
         // it) then measures it once, in the font it shows, and not first in the inherited one.
         if constexpr (TAppliesFont<Control>)
             if (look.Font)
                 control->setFontSpec(*look.Font);
-        // A painted control takes its caption as the program's 8-bit text.
+        // A Qt control takes its caption as a QString, a painted control as the 8-bit text it is.
         if constexpr (requires { control->SetCaption(look.Caption); })
             control->SetCaption(look.Caption);
         else if constexpr (TAppliesCaption<Control>)
-            control->SetCaption(toTString(look.Caption));
+            control->SetCaption(toQString(look.Caption));
         if constexpr (TAppliesColor<Control>)
             if (look.Color.isValid())
                 control->SetColor(look.Color);
@@ -164,8 +164,8 @@ private:
                 throw std::logic_error(std::string("layout row ") + row.Name + ": this kind has no click");
             }
         }
-        if (!row.accessibleName.isEmpty())
-            widget->setAccessibleName(row.accessibleName);
+        if (!row.accessibleName.empty())
+            widget->setAccessibleName(toQString(row.accessibleName));
         // A label keeps its left and top and takes the size of its caption.
         if constexpr (requires { control->AdjustBounds(); })
             control->AdjustBounds();
@@ -187,11 +187,11 @@ concept TLayoutRow = std::same_as<decltype(Row::control), TControlSlot<Form, Row
                      && std::convertible_to<decltype(Row::Align), TAlign>
                      && std::convertible_to<decltype(Row::TabOrder), int>
                      && std::convertible_to<decltype(Row::Cursor), TCursor>
-                     && std::convertible_to<decltype(Row::Hint), QString>
+                     && std::convertible_to<decltype(Row::Hint), TString>
                      && std::convertible_to<decltype(Row::ShowHint), bool>
                      && std::convertible_to<decltype(Row::ParentShowHint), bool>
                      && std::is_invocable_v<decltype(Row::OnClick), Form&, TObject*>
-                     && std::convertible_to<decltype(Row::accessibleName), QString>
+                     && std::convertible_to<decltype(Row::accessibleName), TString>
                      && std::convertible_to<decltype(Row::FocusControl), const char*>;
 // clang-format on
 
