@@ -14,17 +14,19 @@
 //   right - 1, rows top and bottom - 1) and the brush fills the pixels inside it. Nothing outside
 //   box is painted. Without a pen the brush fills the whole box.
 // - ellipse(box): the ellipse inscribed in box. With a 1-pixel pen its outline touches the box's
-//   outermost columns and rows and never leaves the box; the brush fills the inside, meeting the
-//   outline with no gap. Without a pen the brush fills the same area, outline included. Where the
-//   curve crosses a pixel diagonally the backends may differ by a pixel; the box's edges and
-//   everything inside the outline are the same.
+//   outermost columns and rows at the middle of each side, leaves the corners bare and never
+//   leaves the box; the brush fills the inside, meeting the outline with no gap. Without a pen the
+//   brush fills the same area, outline included. Where the curve runs diagonally across the pixels
+//   the backends may differ by a pixel (Qt's curve is not even mirror-exact in its box).
 // - arc(box, start, span): the part of ellipse(box)'s outline from start degrees over span
 //   degrees, counter-clockwise from three o'clock (90 is twelve o'clock; a negative span runs
 //   clockwise), in the pen, never filled. A pen of width w > 1 grows inwards from the 1-pixel
 //   outline: a 2-pixel rim takes the outline's pixels and those just inside them, and the arc
 //   still stays inside box.
 // - polygon(points): the closed outline through the points in order in the pen, the inside
-//   filled with the brush (alternate filling); a 1-pixel pen covers the pixels of each point.
+//   filled with the brush (alternate filling), nothing outside the points' bounds (right and
+//   bottom included). Where an edge ends on a point at the right or lower side, the backends may
+//   differ by that one pixel.
 // - textOut(topLeft, ...) draws the text's cell with its top-left pixel at topLeft: the baseline
 //   lies ascent rows below it. Only the glyphs are painted, never a background.
 // - textExtent gives the width that the text advances and the cell's height (ascent plus

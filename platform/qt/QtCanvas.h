@@ -32,7 +32,7 @@ TString toTString(const QString& text);
 
 // The outline that covers exactly the pixels of box: an aliased 1-pixel pen on this half-pixel
 // inset path lands on the box's outermost pixels, and a fill meets it, so an ellipse or rectangle
-// drawn on it is symmetric and never spills out of its box.
+// drawn on it never spills out of its box.
 QRectF inscribedPath(const TRect& box);
 
 class TQtCanvas final : public TCanvas {
