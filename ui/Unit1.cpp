@@ -9,16 +9,7 @@
 
 TForm1* Form1 = nullptr;
 
-namespace {
-
-QString latin1(const std::string& text)
-{
-    return QString::fromLatin1(text.data(), qsizetype(text.size()));
-}
-
-}  // namespace
-
-TForm1::TForm1(QWidget* owner) : TForm(owner)
+TForm1::TForm1(TNativeParent owner) : TForm(owner)
 {
     // Before the window and its controls say anything (a caption, a value) to a listening screen
     // reader, Qt must know how to describe them.
@@ -72,7 +63,7 @@ void TForm1::ShadowButton4Click(TObject*)
 void TForm1::ShadowButton5Click(TObject*)
 {
     RichEdit1->Clear();
-    RichEdit1->Lines.Add(latin1(PublisherHost).toUpper());
+    RichEdit1->Lines.Add(publisherHostIn(capitals));
     RichEdit1->Lines.Add(PublisherMail);
     RichEdit1->Lines.Add(std::string());
     RichEdit1->Lines.Add(PublisherNotice);

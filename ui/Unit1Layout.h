@@ -37,4 +37,9 @@ struct TControlRow {
 };
 
 const TFormSettings& form1Settings();
+
+// The publisher's host as the link button (in small letters) and CREDITS and the link's hint (in
+// capitals) show it.
+enum THostCase { smallLetters, capitals };
+TString publisherHostIn(THostCase letters);
 const std::vector<TControlRow>& form1Layout();
