@@ -1,8 +1,5 @@
 #include "decorations/Backgnd.h"
 
-#include <QPainter>
-#include <QResizeEvent>
-
 void TBackObj::SetBackStyle(TBackStyle style)
 {
     if (style == backStyle)
@@ -21,10 +18,9 @@ void TBackObj::SetColor(const TColor& c)
         changed();
 }
 
-TBackground::TBackground(QWidget* parent) : TClickable<QWidget>(parent)
+TBackground::TBackground(TNativeParent parent) : TLightweightControl(parent)
 {
-    markLightweight(this);
-    SetAlign(this, alClient);
+    setAlign(alClient);
     BackObj.changed = [this] { invalidate(); };
     BackObj.Gradient.OnChange = [this] { invalidate(); };
 }
@@ -44,34 +40,37 @@ void TBackground::applySettings(const TBackgroundSettings& settings)
 
 void TBackground::invalidate()
 {
-    stripesValid = false;
+    stripesHeight = -1;
     update();
 }
 
-void TBackground::resizeEvent(QResizeEvent* event)
+void TBackground::mousePress(const TMouseEvent& event)
 {
-    if (event->size().height() != event->oldSize().height())
-        stripesValid = false;
-    QWidget::resizeEvent(event);
+    clickRule.press(event.Button);
 }
 
-void TBackground::paintEvent(QPaintEvent*)
+void TBackground::mouseRelease(const TMouseEvent& event)
+{
+    if (clickRule.release(event.Button, clientRect().contains(event.Pos)))
+        click();
+}
+
+void TBackground::paint(TCanvas& canvas)
 {
     if (width() <= 0 || height() <= 0)
         return;
-    QPainter painter(this);
     if (BackObj.BackStyle() == bgColor) {
-        painter.fillRect(rect(), BackObj.Color());
+        canvas.fillRect(clientRect(), BackObj.Color());
         return;
     }
     // The picture is its list of stripes, filled straight onto the window's surface. Going
-    // through an image of our own and drawImage() would give the same pixels but costs a copy,
-    // and Qt's raster engine hands large image blends to a thread pool that it starts on first
-    // use; solid fills never need it. In logical coordinates, so on a high-DPI screen every stripe
-    // keeps its logical rows.
-    if (!stripesValid) {
+    // through an image of our own would give the same pixels but costs a copy, and Qt's raster
+    // engine hands large image blends to a thread pool that it starts on first use; solid fills
+    // never need it. In logical coordinates, so on a high-DPI screen every stripe keeps its
+    // logical rows.
+    if (stripesHeight != height()) {
         stripes = BackObj.Gradient.stripes(height());
-        stripesValid = true;
+        stripesHeight = height();
     }
-    paintStripes(painter, rect(), stripes);
+    paintStripes(canvas, clientRect(), stripes);
 }

@@ -3,11 +3,10 @@
 // settings. The picture is kept as its stripes, rebuilt when a setting or its height changes; a
 // change of width only lengthens the rows. OnClick runs on a left release
 // inside after a left press on it.
-#include "platform/Clickable.h"
-#include "platform/Controls.h"
 #include "decorations/Gradient.h"
+#include "platform/ClickRule.h"
+#include "platform/PaintedControl.h"
 
-#include <QWidget>
 #include <array>
 
 enum TBackStyle { bgColor, bgGradient };
@@ -41,24 +40,28 @@ struct TBackgroundSettings {
     std::array<TColor, 5> colors{clBlack, clWhite, clBlack, clWhite, clBlack};  // Color1 to Color5
 };
 
-class TBackground : public TClickable<QWidget> {
-    Q_OBJECT
+class TBackground : public TLightweightControl {
 public:
-    explicit TBackground(QWidget* parent = nullptr);
+    explicit TBackground(TNativeParent parent = nullptr);
 
     using Settings = TBackgroundSettings;
     void applySettings(const TBackgroundSettings& settings);
 
     TBackObj BackObj;
 
+    // A picture, named by the hint it shows.
+    TAccessibleRole accessibleRole() const override { return TAccessibleRole::Graphic; }
+
 protected:
-    void paintEvent(QPaintEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
+    void paint(TCanvas& canvas) override;
+    void mousePress(const TMouseEvent& event) override;
+    void mouseRelease(const TMouseEvent& event) override;
 
 private:
     void invalidate();
+    TClickRule clickRule;
     // The stripes depend on the settings and the height only, so a change of width keeps them and
     // merely fills longer or shorter rows.
     std::vector<TStripe> stripes;
-    bool stripesValid = false;
+    int stripesHeight = -1;  // the height they were made for; -1: none made since the last change
 };

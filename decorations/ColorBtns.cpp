@@ -1,12 +1,7 @@
 #include "decorations/ColorBtns.h"
 
 #include "decorations/Gradient.h"
-#include "platform/InputWatcher.h"
-#include "platform/Paint.h"
 
-#include <QEnterEvent>
-#include <QMouseEvent>
-#include <QPainter>
 #include <algorithm>
 
 namespace {
@@ -23,16 +18,11 @@ constexpr int faceLineSize = 2;
 
 }  // namespace
 
-TColor95Button::TColor95Button(QWidget* parent) : TClickSource<QWidget>(parent)
+TColor95Button::TColor95Button(TNativeParent parent) : TLightweightControl(parent)
 {
-    markLightweight(this);
     // Hover follows the pointer over the whole window, also while the left button is held from a
-    // press elsewhere, when Qt's grab holds back this button's enter and leave events.
-    if (InputWatcher* watcher = InputWatcher::instance())
-        connect(watcher, &InputWatcher::pointerMovedInWindow, this, &TColor95Button::windowPointerMoved);
-    // Moves over the button reach it also while no mouse button is held.
-    setMouseTracking(true);
-    setFocusPolicy(Qt::NoFocus);
+    // press elsewhere.
+    followPointer();
 }
 
 void TColor95Button::applySettings(const TColorButtonSettings& settings)
@@ -43,28 +33,22 @@ void TColor95Button::applySettings(const TColorButtonSettings& settings)
 
 void TColor95Button::SetStyle(TButtonStyle95 value)
 {
-    assignAndUpdate(this, style, value);
+    assignAndUpdate(style, value);
 }
 
 void TColor95Button::SetColor(const TColor& value)
 {
-    assignAndUpdate(this, color, value);
+    assignAndUpdate(color, value);
 }
 
 void TColor95Button::SetOptions(int value)
 {
-    assignAndUpdate(this, options, value);
+    assignAndUpdate(options, value);
 }
 
-void TColor95Button::SetCaption(const QString& value)
+void TColor95Button::SetCaption(const TString& value)
 {
-    assignAndUpdate(this, caption, value);
-}
-
-void TColor95Button::setFontSpec(const TFontSpec& spec)
-{
-    applyFont(this, spec);
-    update();
+    assignAndUpdate(caption, value);
 }
 
 TButtonState95 TColor95Button::state() const
@@ -76,23 +60,23 @@ TButtonState95 TColor95Button::state() const
     return bs95Normal;
 }
 
-QRect TColor95Button::innerRect() const
+TRect TColor95Button::innerRect() const
 {
     const int inset = state() == bs95Pressed ? 3 : 2;
-    return QRect(QPoint(inset, inset), QPoint(width() - inset - 1, height() - inset - 1));
+    return {inset, inset, width() - inset, height() - inset};
 }
 
 TColor TColor95Button::captionColor() const
 {
     if (!(options & boAutoBlackWhiteText))
-        return palette().color(QPalette::WindowText);
+        return textColor();
     // 0.20 R + 0.50 G + 0.30 B, rounded, at least 128; in tenths that is 2R + 5G + 3B >= 1275,
     // which keeps floating-point noise away from the threshold.
     const int tenths = 2 * color.red() + 5 * color.green() + 3 * color.blue();
     return tenths >= 1275 ? clBlack : clWhite;
 }
 
-void TColor95Button::paintGradientFace(QPainter& painter, bool down) const
+void TColor95Button::paintGradientFace(TCanvas& canvas, bool down) const
 {
     const int w = width();
     const int h = height();
@@ -101,33 +85,32 @@ void TColor95Button::paintGradientFace(QPainter& painter, bool down) const
     const TColor dark = shifted(color, -96);
     const TColor topLeft = down ? dark : light;
     const TColor bottomRight = down ? light : dark;
-    QRect bevel(QPoint(0, 0), QPoint(w - 2, h - 2));
-    if (bevel.width() <= 0 || bevel.height() <= 0)
+    TRect bevel{0, 0, w - 1, h - 1};
+    if (bevel.isEmpty())
         return;
-    paintBevelRing(painter, bevel, topLeft, bottomRight);
+    paintBevelRing(canvas, bevel, topLeft, bottomRight);
 
     // Inside the bevel: rows 1 to H - 3, columns 1 to W - 3. The segments are (H - 4) div n rows
     // and, like the rows, count from the button's top edge.
-    const QRect area(QPoint(1, 1), QPoint(w - 3, h - 3));
+    const TRect area{1, 1, w - 2, h - 2};
     if (area.isEmpty())
         return;
     const std::vector<TColor> keys =
         down ? std::vector<TColor>{color, shifted(color, -24), shifted(color, -64)}
              : std::vector<TColor>{shifted(color, 24), color, shifted(color, -24), shifted(color, -48)};
     const int n = int(keys.size()) - 1;
-    paintStripes(painter, area,
-                 lineGradientStripes(area.top(), area.bottom() + 1, (h - 4) / n, faceLineSize, keys, n));
+    paintStripes(canvas, area,
+                 lineGradientStripes(area.top, area.bottom, (h - 4) / n, faceLineSize, keys, n));
 }
 
-void TColor95Button::paintEllipseFace(QPainter& painter, bool down) const
+void TColor95Button::paintEllipseFace(TCanvas& canvas, bool down) const
 {
-    const QRect box(QPoint(2, 2), QPoint(width() - 3, height() - 3));
+    const TRect box{2, 2, width() - 2, height() - 2};
     if (box.width() < 2 || box.height() < 2)
         return;
-    const QRectF path = inscribedPath(box);
-    painter.setPen(QPen(color, 1));
-    painter.setBrush(color);
-    painter.drawEllipse(path);
+    canvas.setPen(color, 1);
+    canvas.setBrush(color);
+    canvas.ellipse(box);
 
     // The rim, in two halves split by the line from upper right to lower left: each half drawn
     // 2 pixels wide, then 1 pixel wide along the same outline, for a soft 3-D edge.
@@ -137,59 +120,57 @@ void TColor95Button::paintEllipseFace(QPainter& painter, bool down) const
     };
     const Rim upperLeft = down ? Rim{-48, -96} : Rim{60, 12};
     const Rim lowerRight = down ? Rim{64, 48} : Rim{-48, -100};
-    painter.setBrush(Qt::NoBrush);
+    canvas.setBrush(clNone);
     auto half = [&](int startDegrees, const Rim& rim) {
-        painter.setPen(QPen(shifted(color, rim.wide), 2));
-        painter.drawArc(path, startDegrees * 16, 180 * 16);
-        painter.setPen(QPen(shifted(color, rim.narrow), 1));
-        painter.drawArc(path, startDegrees * 16, 180 * 16);
+        canvas.setPen(shifted(color, rim.wide), 2);
+        canvas.arc(box, startDegrees, 180);
+        canvas.setPen(shifted(color, rim.narrow), 1);
+        canvas.arc(box, startDegrees, 180);
     };
     half(45, upperLeft);
     half(225, lowerRight);
 }
 
-void TColor95Button::paintHoverFill(QPainter& painter) const
+void TColor95Button::paintHoverFill(TCanvas& canvas) const
 {
     const TColor highlight = shifted(color, 24);
     if (style == bsEllipse) {
-        const QRect box(QPoint(3, 3), QPoint(width() - 4, height() - 4));
+        const TRect box{3, 3, width() - 3, height() - 3};
         if (box.width() < 2 || box.height() < 2)
             return;
-        painter.setPen(QPen(highlight, 1));
-        painter.setBrush(highlight);
-        painter.drawEllipse(inscribedPath(box));
+        canvas.setPen(highlight, 1);
+        canvas.setBrush(highlight);
+        canvas.ellipse(box);
         return;
     }
-    const QRect inner = innerRect();
+    const TRect inner = innerRect();
     if (!inner.isEmpty())
-        painter.fillRect(inner, highlight);
+        canvas.fillRect(inner, highlight);
 }
 
-void TColor95Button::paintCaption(QPainter& painter) const
+void TColor95Button::paintCaption(TCanvas& canvas) const
 {
-    if (caption.isEmpty())
+    if (caption.empty())
         return;
-    const QRect inner = innerRect();
-    const QFontMetrics metrics(font());
-    const int left = inner.left() + (inner.width() - metrics.horizontalAdvance(caption) + 1) / 2;
-    const int top = inner.top() + (inner.height() - metrics.height() + 1) / 2;
-    painter.setFont(font());
-    painter.setPen(captionColor());
-    painter.drawText(QPoint(left, top + metrics.ascent()), caption);
+    const TRect inner = innerRect();
+    const TFontSpec spec = font();
+    const TTextExtent extent = canvas.textExtent(caption, spec);
+    const int left = inner.left + (inner.width() - extent.width + 1) / 2;
+    const int top = inner.top + (inner.height() - extent.height + 1) / 2;
+    canvas.textOut({left, top}, caption, spec, captionColor());
 }
 
-void TColor95Button::paintEvent(QPaintEvent*)
+void TColor95Button::paint(TCanvas& canvas)
 {
-    QPainter painter(this);
     const TButtonState95 current = state();
     const bool down = current == bs95Pressed;
     if (style == bsEllipse)
-        paintEllipseFace(painter, down);
+        paintEllipseFace(canvas, down);
     else
-        paintGradientFace(painter, down);
+        paintGradientFace(canvas, down);
     if (current == bs95Hovered)
-        paintHoverFill(painter);
-    paintCaption(painter);
+        paintHoverFill(canvas);
+    paintCaption(canvas);
 }
 
 void TColor95Button::press()
@@ -200,37 +181,10 @@ void TColor95Button::press()
     repaint();
 }
 
-void TColor95Button::mousePressEvent(QMouseEvent* event)
+void TColor95Button::mousePress(const TMouseEvent& event)
 {
-    event->accept();
-    if (event->button() == Qt::LeftButton)
+    if (event.Button == mbLeft)
         press();
-}
-
-void TColor95Button::mouseDoubleClickEvent(QMouseEvent* event)
-{
-    // The second press of a double click is a press like the first, so its release counts too.
-    event->accept();
-    if (event->button() == Qt::LeftButton)
-        press();
-}
-
-void TColor95Button::mouseMoveEvent(QMouseEvent* event)
-{
-    // The move has reached windowPointerMoved already, through the window.
-    event->accept();
-}
-
-void TColor95Button::windowPointerMoved(QWidget* window, QWidget* under)
-{
-    // The buttons of that window hear whether the pointer is now over them. Enter and leave events
-    // still cover the crossings that come without a move (the pointer leaving the window, the
-    // release of a grab).
-    for (const QObject* owner = parent(); owner; owner = owner->parent())
-        if (owner == window) {
-            pointerOver(under == this);
-            return;
-        }
 }
 
 void TColor95Button::pointerOver(bool over)
@@ -243,12 +197,11 @@ void TColor95Button::pointerOver(bool over)
         repaint();
 }
 
-void TColor95Button::mouseReleaseEvent(QMouseEvent* event)
+void TColor95Button::mouseRelease(const TMouseEvent& event)
 {
-    event->accept();
-    if (event->button() != Qt::LeftButton || !held)
+    if (event.Button != mbLeft || !held)
         return;
-    const bool over = rect().contains(event->position().toPoint());
+    const bool over = clientRect().contains(event.Pos);
     held = false;
     inside = false;
     hovered = over;
@@ -256,16 +209,4 @@ void TColor95Button::mouseReleaseEvent(QMouseEvent* event)
     repaint();
     if (over)
         click();
-}
-
-void TColor95Button::enterEvent(QEnterEvent* event)
-{
-    pointerOver(true);
-    QWidget::enterEvent(event);
-}
-
-void TColor95Button::leaveEvent(QEvent* event)
-{
-    pointerOver(false);
-    QWidget::leaveEvent(event);
 }

@@ -1,6 +1,5 @@
 #include "decorations/Gradient.h"
 
-#include <QPainter>
 #include <algorithm>
 
 namespace {
@@ -81,23 +80,23 @@ std::vector<TStripe> lineGradientStripes(int height, int lineSize, const std::ve
     return lineGradientStripes(0, height, height / n, lineSize, keys, n);
 }
 
-void paintStripes(QPainter& painter, const QRect& area, const std::vector<TStripe>& stripes)
+void paintStripes(TCanvas& canvas, const TRect& area, const std::vector<TStripe>& stripes)
 {
     if (area.isEmpty())
         return;
     for (const TStripe& stripe : stripes)
-        painter.fillRect(QRect(area.left(), stripe.top, area.width(), stripe.height), stripe.color);
+        canvas.fillRect(TRect::sized(area.left, stripe.top, area.width(), stripe.height), stripe.color);
 }
 
-void paintLineGradient(QPainter& painter, const QRect& area, int lineSize, const std::vector<TColor>& keys,
+void paintLineGradient(TCanvas& canvas, const TRect& area, int lineSize, const std::vector<TColor>& keys,
                        int n)
 {
     if (area.isEmpty())
         return;
     std::vector<TStripe> stripes = lineGradientStripes(area.height(), lineSize, keys, n);
     for (TStripe& stripe : stripes)
-        stripe.top += area.top();
-    paintStripes(painter, area, stripes);
+        stripe.top += area.top;
+    paintStripes(canvas, area, stripes);
 }
 
 TColor TGradient::Color(int index) const
@@ -158,9 +157,9 @@ void TGradient::SetColor(int index, const TColor& color)
     changed();
 }
 
-void TGradient::paint(QPainter& painter, const QRect& area) const
+void TGradient::paint(TCanvas& canvas, const TRect& area) const
 {
-    paintLineGradient(painter, area, lineSize, keys(), colorCount);
+    paintLineGradient(canvas, area, lineSize, keys(), colorCount);
 }
 
 void TGradient::changed()

@@ -2,15 +2,12 @@
 // The line gradient: horizontal stripes LineSize rows tall, one solid colour each, running through
 // ColorCount segments between the key colours. The running colour per channel is kept in floating
 // point and never reset to a key colour, so stripes may stop short of a key or overshoot it.
-#include "platform/Colors.h"
+#include "platform/Canvas.h"
+#include "platform/Color.h"
 
-#include <QObject>
-#include <QRect>
 #include <array>
 #include <functional>
 #include <vector>
-
-class QPainter;
 
 enum TGradientStyle { gsLine };
 enum TLineDirection { diHorizonal };
@@ -32,9 +29,9 @@ std::vector<TStripe> lineGradientStripes(int height, int lineSize, const std::ve
 std::vector<TStripe> lineGradientStripes(int top, int bottom, int segment, int lineSize,
                                          const std::vector<TColor>& keys, int n);
 // Fills each stripe, at its own rows, across the columns of area. Nothing when the area is empty.
-void paintStripes(QPainter& painter, const QRect& area, const std::vector<TStripe>& stripes);
-// Paints those stripes across area (its full width), starting at area.top(). Nothing when the area is empty.
-void paintLineGradient(QPainter& painter, const QRect& area, int lineSize, const std::vector<TColor>& keys,
+void paintStripes(TCanvas& canvas, const TRect& area, const std::vector<TStripe>& stripes);
+// Paints those stripes across area (its full width), starting at area.top. Nothing when the area is empty.
+void paintLineGradient(TCanvas& canvas, const TRect& area, int lineSize, const std::vector<TColor>& keys,
                        int n);
 
 class TGradient {
@@ -51,7 +48,7 @@ public:
     void SetColorCount(int count);
     void SetColor(int index, const TColor& color);  // Color1 to Color5
 
-    void paint(QPainter& painter, const QRect& area) const;
+    void paint(TCanvas& canvas, const TRect& area) const;
     // Color1 to Color5, and the stripes of an area of the given height with these settings.
     std::vector<TColor> keys() const;
     std::vector<TStripe> stripes(int height) const;

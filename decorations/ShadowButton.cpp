@@ -1,24 +1,11 @@
 #include "decorations/ShadowButton.h"
 
-#include "platform/InputWatcher.h"
-#include "platform/Paint.h"
-
-#include <QMouseEvent>
-#include <QPainter>
-#include <QPointer>
-
 namespace {
 constexpr int maxDeepth = 12;
 }  // namespace
 
-TShadowButton::TShadowButton(QWidget* parent) : TClickSource<QWidget>(parent)
+TShadowButton::TShadowButton(TNativeParent parent) : TWindowedControl(parent)
 {
-    registerControl(this);
-    // The application's count of left presses runs from before this button's first press.
-    InputWatcher::instance();
-    setFocusPolicy(Qt::NoFocus);
-    // Every pixel is painted by paintEvent, starting with the erase in the parent's colour.
-    setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 void TShadowButton::applySettings(const TShadowButtonSettings& settings)
@@ -30,163 +17,130 @@ void TShadowButton::applySettings(const TShadowButtonSettings& settings)
     SetDeepth(settings.Deepth);
 }
 
-void TShadowButton::SetCaption(const QString& value)
+void TShadowButton::SetCaption(const TString& value)
 {
-    assignAndUpdate(this, caption, value);
+    assignAndUpdate(caption, value);
 }
 
 void TShadowButton::SetColor(const TColor& value)
 {
-    assignAndUpdate(this, color, value);
+    assignAndUpdate(color, value);
 }
 
 void TShadowButton::SetShadow(bool value)
 {
-    assignAndUpdate(this, shadow, value);
+    assignAndUpdate(shadow, value);
 }
 
 void TShadowButton::SetShape(TShadowShape value)
 {
-    assignAndUpdate(this, shape, value);
+    assignAndUpdate(shape, value);
 }
 
 void TShadowButton::SetBorder(bool value)
 {
-    assignAndUpdate(this, border, value);
+    assignAndUpdate(border, value);
 }
 
 void TShadowButton::SetBorderColor(const TColor& value)
 {
-    assignAndUpdate(this, borderColor, value);
+    assignAndUpdate(borderColor, value);
 }
 
 void TShadowButton::SetDeepth(int value)
 {
     if (value >= 0 && value <= maxDeepth)
-        assignAndUpdate(this, deepth, value);
-}
-
-void TShadowButton::setFontSpec(const TFontSpec& spec)
-{
-    applyFont(this, spec);
-    update();
-}
-
-TColor TShadowButton::groundColor() const
-{
-    // The parent's window colour, which Qt passes on to the button's palette (a panel's is its
-    // colour).
-    return palette().color(QPalette::Window);
+        assignAndUpdate(deepth, value);
 }
 
 namespace {
 
 // The ellipse or rectangle that covers exactly the pixels of the box.
-void drawShape(QPainter& painter, TShadowShape shape, const QRect& box, const TColor& fill,
+void drawShape(TCanvas& canvas, TShadowShape shape, const TRect& box, const TColor& fill,
                const TColor& outline)
 {
-    painter.setPen(QPen(outline, 1));
-    painter.setBrush(fill);
-    const QRectF path = inscribedPath(box);
+    canvas.setPen(outline, 1);
+    canvas.setBrush(fill);
     if (shape == stEllipse)
-        painter.drawEllipse(path);
+        canvas.ellipse(box);
     else
-        painter.drawRect(path);
+        canvas.rectangle(box);
 }
 
 }  // namespace
 
-void TShadowButton::paintShadow(QPainter& painter) const
+void TShadowButton::paintShadow(TCanvas& canvas) const
 {
-    const QRect box(deepth, deepth, width() - deepth, height() - deepth);
-    if (box.width() < 1 || box.height() < 1)
+    const TRect box{deepth, deepth, width(), height()};
+    if (box.isEmpty())
         return;
-    drawShape(painter, shape, box, clBtnShadow, clBtnShadow);
+    drawShape(canvas, shape, box, clBtnShadow, clBtnShadow);
 }
 
-void TShadowButton::paintFace(QPainter& painter, int offset) const
+void TShadowButton::paintFace(TCanvas& canvas, int offset) const
 {
-    const QRect box(offset, offset, width() - deepth, height() - deepth);
-    if (box.width() < 1 || box.height() < 1)
+    const TRect box = TRect::sized(offset, offset, width() - deepth, height() - deepth);
+    if (box.isEmpty())
         return;
-    drawShape(painter, shape, box, color, border ? borderColor : color);
+    drawShape(canvas, shape, box, color, border ? borderColor : color);
 }
 
-void TShadowButton::paintCaption(QPainter& painter, int offset) const
+void TShadowButton::paintCaption(TCanvas& canvas, int offset) const
 {
-    if (caption.isEmpty())
+    if (caption.empty())
         return;
-    const QFontMetrics metrics(font());
-    const int left = (width() - deepth - metrics.horizontalAdvance(caption)) / 2;
-    const int top = (height() - deepth - metrics.height()) / 2;
-    painter.setFont(font());
-    painter.setPen(palette().color(QPalette::WindowText));
-    painter.drawText(QPoint(left + offset, top + offset + metrics.ascent()), caption);
+    const TFontSpec spec = font();
+    const TTextExtent extent = canvas.textExtent(caption, spec);
+    const int left = (width() - deepth - extent.width) / 2;
+    const int top = (height() - deepth - extent.height) / 2;
+    canvas.textOut({left + offset, top + offset}, caption, spec, textColor());
 }
 
-void TShadowButton::paintEvent(QPaintEvent*)
+void TShadowButton::paint(TCanvas& canvas)
 {
-    QPainter painter(this);
-    painter.fillRect(rect(), groundColor());
+    canvas.fillRect(clientRect(), parentColor());
     if (pressed) {
-        paintFace(painter, deepth);
-        paintCaption(painter, deepth);
+        paintFace(canvas, deepth);
+        paintCaption(canvas, deepth);
         return;
     }
     if (shadow)
-        paintShadow(painter);
-    paintFace(painter, 0);
-    paintCaption(painter, 0);
+        paintShadow(canvas);
+    paintFace(canvas, 0);
+    paintCaption(canvas, 0);
 }
 
-void TShadowButton::mousePressEvent(QMouseEvent* event)
+void TShadowButton::sink(bool arm)
 {
-    event->accept();
-    if (event->button() != Qt::LeftButton)
-        return;
-    notePress();
     pressed = true;
-    armed = true;
+    armed = arm;
     repaint();
 }
 
-void TShadowButton::notePress()
+void TShadowButton::mousePress(const TMouseEvent& event)
 {
-    previousPressSerial = pressSerial;
-    const InputWatcher* watcher = InputWatcher::instance();
-    pressSerial = watcher ? watcher->leftPresses() : 0;
-    pressSeen = true;
+    if (event.Button == mbLeft)
+        sink(true);
 }
 
-void TShadowButton::mouseDoubleClickEvent(QMouseEvent* event)
+void TShadowButton::mouseDoubleClick(const TMouseEvent& event)
 {
-    // Depending on the platform the second press of a double click arrives as a press followed by
-    // this event, or as this event alone: either way it sinks the face, and it disarms the release
-    // when the press before it was on this button too. Events sent to the button directly never
-    // pass a window and leave the count as it was, so a difference of 0 counts as consecutive.
-    event->accept();
-    if (event->button() != Qt::LeftButton)
-        return;
-    if (!pressSeen)
-        notePress();
-    const bool secondOfMine = previousPressSerial >= 0 && pressSerial - previousPressSerial <= 1;
-    pressed = true;
-    armed = !secondOfMine;
-    repaint();
+    // The second press of a double click sinks the face like a press but leaves its release
+    // without a command: a double click runs it once.
+    if (event.Button == mbLeft)
+        sink(false);
 }
 
-void TShadowButton::mouseReleaseEvent(QMouseEvent* event)
+void TShadowButton::mouseRelease(const TMouseEvent& event)
 {
-    event->accept();
-    if (event->button() != Qt::LeftButton || !pressed)
+    if (event.Button != mbLeft || !pressed)
         return;
-    pressSeen = false;
-    const bool run = armed && rect().contains(event->position().toPoint());
+    const bool run = armed && clientRect().contains(event.Pos);
     armed = false;
     // The command runs while the face is still sunk, so the user sees the button held down for
     // as long as it takes; only then does it come back up.
     if (run) {
-        QPointer<TShadowButton> self(this);
+        const Alive self = alive();
         click();
         if (!self)
             return;

@@ -3,14 +3,8 @@
 // the face sinks Deepth pixels right and down, without shadow, from press to release wherever the
 // pointer is. OnClick runs on a left release inside its rectangle, before the raised face is
 // painted again; the second click of a double click runs nothing. No hover look, focus or keys.
-#include "platform/Clickable.h"
-#include "platform/Colors.h"
-#include "platform/Controls.h"
-#include "platform/Fonts.h"
-
-#include <QWidget>
-
-class QPainter;
+#include "platform/Color.h"
+#include "platform/PaintedControl.h"
 
 enum TShadowShape { stEllipse, stRectangle };
 
@@ -24,24 +18,22 @@ struct TShadowButtonSettings {
 };
 
 // The face follows the press, so the button handles the mouse itself and ends a click with click().
-class TShadowButton : public TClickSource<QWidget> {
-    Q_OBJECT
+class TShadowButton : public TWindowedControl {
 public:
-    explicit TShadowButton(QWidget* parent = nullptr);
+    explicit TShadowButton(TNativeParent parent = nullptr);
 
     using Settings = TShadowButtonSettings;
     void applySettings(const TShadowButtonSettings& settings);
 
-    void SetCaption(const QString& value);
+    void SetCaption(const TString& value);
     void SetColor(const TColor& value);
     void SetShadow(bool value);
     void SetShape(TShadowShape value);
     void SetBorder(bool value);
     void SetBorderColor(const TColor& value);
     void SetDeepth(int value);  // 0 to 12; other values are ignored
-    void setFontSpec(const TFontSpec& spec);
 
-    QString Caption() const { return caption; }
+    TString Caption() const { return caption; }
     TColor Color() const { return color; }
     bool Shadow() const { return shadow; }
     TShadowShape Shape() const { return shape; }
@@ -50,21 +42,25 @@ public:
     int Deepth() const { return deepth; }
     bool isPressed() const { return pressed; }
 
+    // A push button named by its caption (without one, by its hint), pressed while held.
+    TAccessibleRole accessibleRole() const override { return TAccessibleRole::Button; }
+    TString accessibleName() const override { return caption; }
+    TAccessibleState accessibleState() const override { return {.pressed = pressed}; }
+
 protected:
-    void paintEvent(QPaintEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void paint(TCanvas& canvas) override;
+    void mousePress(const TMouseEvent& event) override;
+    void mouseRelease(const TMouseEvent& event) override;
+    void mouseDoubleClick(const TMouseEvent& event) override;
 
 private:
-    TColor groundColor() const;
-    void paintShadow(QPainter& painter) const;
-    void paintFace(QPainter& painter, int offset) const;
-    void paintCaption(QPainter& painter, int offset) const;
-    // Records a left press of this button in the application's count of presses.
-    void notePress();
+    void paintShadow(TCanvas& canvas) const;
+    void paintFace(TCanvas& canvas, int offset) const;
+    void paintCaption(TCanvas& canvas, int offset) const;
+    // Sinks the face; armed: its release runs OnClick.
+    void sink(bool arm);
 
-    QString caption;
+    TString caption;
     TColor color = clBtnFace;
     bool shadow = true;
     TShadowShape shape = stEllipse;
@@ -75,10 +71,4 @@ private:
     // The press that began this one will run OnClick on its release; the second press of a
     // double click sinks the face without arming it.
     bool armed = false;
-    // Which of the application's left presses were this button's latest two (-1: none yet), and
-    // whether the press of the gesture under way has been seen; they tell a double click on this
-    // button from a quick click on it just after a click beside it, which Qt reports alike.
-    long long pressSerial = -1;
-    long long previousPressSerial = -1;
-    bool pressSeen = false;
 };

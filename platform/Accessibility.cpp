@@ -6,6 +6,7 @@
 #include "platform/Panel.h"
 #include "platform/RichEditAccessible.h"
 #include "platform/SpinEditAccessible.h"
+#include "platform/qt/PaintedControlAccessible.h"
 
 #include <QAbstractEventDispatcher>
 #include <QEvent>
@@ -338,4 +339,5 @@ void installAccessibility()
     installSpinEditAccessibility();
     installRichEditAccessibility();
     installAccessible<CheckBoxAccessible>();
+    installPaintedControlAccessibility();
 }

@@ -97,6 +97,14 @@ public:
     Control* control() const { return static_cast<Control*>(widget()); }
 };
 
+// The click handler of a control, or none; a control whose OnClick lives elsewhere (a painted
+// control's peer) has an overload of its own.
+template <class Control>
+const TNotifyEvent* clickHandlerOf(Control* control)
+{
+    return &control->OnClick;
+}
+
 template <class Control>
 class TClickableAccessible : public TAccessible<Control> {
 public:
@@ -106,7 +114,7 @@ public:
     QStringList actionNames() const override
     {
         QStringList names = TAccessible<Control>::actionNames();
-        if (control()->OnClick)
+        if (const TNotifyEvent* handler = clickHandlerOf(control()); handler && *handler)
             names.prepend(QAccessibleActionInterface::pressAction());
         return names;
     }
@@ -115,7 +123,8 @@ public:
     {
         if (name == QAccessibleActionInterface::pressAction()) {
             // A copy: the handler may replace OnClick or close the window the control lives in.
-            const TNotifyEvent handler = control()->OnClick;
+            const TNotifyEvent* own = clickHandlerOf(control());
+            const TNotifyEvent handler = own ? *own : TNotifyEvent();
             if (handler)
                 dispatchClick(handler, control(), TClickOrigin::PressAction);
             return;

@@ -6,13 +6,14 @@
 // (the shadow and colour buttons) derives from it alone, handles the mouse itself and ends its
 // click with click().
 //
-// TClickable<Base> adds the plain press-and-release rule: a left press on the control, then a left
-// release with the pointer still inside it, runs click(). Qt grabs the mouse for the widget that
-// takes the press, so the release reaches the same widget wherever it happens; a double click's
-// second press is a press like any other (QWidget passes it on as one). Panels, labels and
-// backgrounds take it as it is.
+// TClickable<Base> adds the plain press-and-release rule (TClickRule) to a Qt widget: Qt grabs the
+// mouse for the widget that takes the press, so the release reaches the same widget wherever it
+// happens; a double click's second press is a press like any other (QWidget passes it on as one).
+// Panels and labels take it as it is.
 #include "platform/Application.h"
+#include "platform/ClickRule.h"
 #include "platform/Controls.h"
+#include "platform/qt/QtMouse.h"
 
 #include <QMouseEvent>
 
@@ -37,20 +38,16 @@ protected:
     void mousePressEvent(QMouseEvent* event) override
     {
         event->accept();
-        if (event->button() == Qt::LeftButton)
-            pressed = true;
+        rule.press(toTMouseButton(event->button()));
     }
 
     void mouseReleaseEvent(QMouseEvent* event) override
     {
         event->accept();
-        if (event->button() != Qt::LeftButton || !pressed)
-            return;
-        pressed = false;
-        if (this->rect().contains(event->position().toPoint()))
+        if (rule.release(toTMouseButton(event->button()), this->rect().contains(event->position().toPoint())))
             this->click();
     }
 
 private:
-    bool pressed = false;
+    TClickRule rule;
 };

@@ -4,14 +4,14 @@
 // The controls derive from different Qt classes (QWidget, QPlainTextEdit, QCheckBox), so these are
 // free functions over QWidget, and the settings are a typed record (TControlState) that each
 // control carries from the moment it is created.
+#include "platform/ControlTypes.h"
+#include "platform/Events.h"
+
 #include <QRect>
 #include <QString>
 #include <QWidget>
 #include <functional>
 #include <type_traits>
-
-using TObject = QObject;
-using TNotifyEvent = std::function<void(TObject* sender)>;
 
 // What a drawn control's setters share: a value it holds already changes nothing, a new one is
 // stored and the control is painted again. Returns whether the value changed, for a setter that
@@ -25,10 +25,6 @@ bool assignAndUpdate(QWidget* control, T& field, const std::type_identity_t<T>& 
     control->update();
     return true;
 }
-
-enum TAlign { alNone, alTop, alClient };
-enum TBorderStyle { bsNone, bsSingle };
-enum TCursor { crDefault, crArrow, crHandPoint, crIBeam };
 
 // The settings that every control carries.
 struct TControlState {

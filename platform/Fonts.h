@@ -1,17 +1,13 @@
 #pragma once
-// Fonts by the family names the window's layout uses. A height is stored as a negative pixel count
-// (the character height without internal leading), which is Qt's pixel size. A family that the
-// machine lacks is mapped to a look-alike that Debian ships.
-#include <QColor>
+// Qt's fonts for the window's font specifications. A negative height (the character height
+// without internal leading) is Qt's pixel size. A family that the machine lacks is mapped to a
+// look-alike that Debian ships.
+#include "platform/FontSpec.h"
+
 #include <QFont>
 #include <QString>
 
-struct TFontSpec {
-    const char* Name;
-    int Height;  // negative: pixel size
-    bool bold;
-    QColor Color;
-};
+class QWidget;
 
 // "Verdana" and "MS Sans Serif" -> "DejaVu Sans", "Times New Roman" -> "Liberation Serif",
 // "Arial Narrow" -> "Liberation Sans Narrow", "Comic Sans MS" -> "Comic Neue", when missing.
@@ -20,8 +16,6 @@ QString mapFontFamily(const QString& family);
 QFont makeFont(const TFontSpec& spec);
 // Sets the widget's font and its text colour (palette WindowText, Text and ButtonText).
 void applyFont(QWidget* control, const TFontSpec& spec);
-// The window's own font: "MS Sans Serif", -11, regular, clWindowText.
-TFontSpec windowFont();
 
 // While it lives, the application's default font is the given one. Qt's text editors (QLineEdit,
 // QPlainTextEdit) lay out their text once while they are being built, before they have a font of

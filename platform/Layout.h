@@ -13,6 +13,8 @@
 #include "platform/Controls.h"
 #include "platform/Fonts.h"
 #include "platform/Form.h"
+#include "platform/qt/PaintedPeer.h"
+#include "platform/qt/QtCanvas.h"
 
 #include <QHash>
 #include <QString>
@@ -40,7 +42,8 @@ using TSettingsOf = decltype(noSettingsOr<Control>());
 // What of a caption, a colour and a font a class of control applies: what it has a setter for.
 // clang-format off
 template <class Control>
-concept TAppliesCaption = requires(Control* control, const QString& text) { control->SetCaption(text); };
+concept TAppliesCaption = requires(Control* control, const TString& text) { control->SetCaption(text); }
+                          || requires(Control* control, const QString& text) { control->SetCaption(text); };
 template <class Control>
 concept TAppliesColor = requires(Control* control, const TColor& color) { control->SetColor(color); };
 template <class Control>
@@ -64,10 +67,21 @@ using TAppliedOr = std::conditional_t<Applied, T, TNotApplied>;
 // applies it: a label takes a caption and a font, a panel a colour, a shadow button all three.
 template <class Control>
 struct TControlLook {
-    TAppliedOr<TAppliesCaption<Control>, QString> Caption{};
+    TAppliedOr<TAppliesCaption<Control>, TString> Caption{};  // 8-bit text
     TAppliedOr<TAppliesColor<Control>, TColor> Color{};  // clNone: transparent, or the kind's own fill
     TAppliedOr<TAppliesFont<Control>, std::optional<TFontSpec>> Font{};  // none: the parent's font
 };
+
+// The widget that the layout places, names and stacks: the control itself, or a painted control's
+// peer.
+inline QWidget* widgetOfControl(QWidget* control)
+{
+    return control;
+}
+inline QWidget* widgetOfControl(TPaintedControl* control)
+{
+    return widgetOf(control);
+}
 
 // The slot is given the member, then the class's own settings when it has any to give, then the
 // look: {&TForm1::Panel3, buttonPanel, {.Color = clSilver}}, {&TForm1::Label1, {.Caption = ...}}.
@@ -86,12 +100,13 @@ public:
                   const TDefaultFontScope inherited(parent->font());
                   return new Control(parent);
               }();
-              control->setObjectName(QString::fromLatin1(row.Name));
+              QWidget* widget = widgetOfControl(control);
+              widget->setObjectName(QString::fromLatin1(row.Name));
               form.*member = control;
               if constexpr (requires { control->applySettings(settings); })
                   control->applySettings(settings);
-              applyRow(form, control, row, look);
-              return control;
+              applyRow(form, control, widget, row, look);
+              return widget;
           }),
           setFocusControl([member](Form& form, QWidget* target, const Row& row) {
               Control* control = form.*member;
@@ -119,21 +134,25 @@ private:
     // first, since a panel's border moves its children's origin and a spin editor's bounds clamp
     // its value.
     template <class Control>
-    static void applyRow(Form& form, Control* control, const Row& row, const TControlLook<Control>& look)
+    static void applyRow(Form& form, Control* control, QWidget* widget, const Row& row,
+                         const TControlLook<Control>& look)
     {
-        SetBounds(control, row.Left, row.Top, row.Width, row.Height);
-        SetAlign(control, row.Align);
+        SetBounds(widget, row.Left, row.Top, row.Width, row.Height);
+        SetAlign(widget, row.Align);
         if (row.TabOrder >= 0)
-            SetTabOrder(control, row.TabOrder);
-        SetCursor(control, row.Cursor);
-        SetHint(control, row.Hint, row.ShowHint, row.ParentShowHint);
+            SetTabOrder(widget, row.TabOrder);
+        SetCursor(widget, row.Cursor);
+        SetHint(widget, toQString(row.Hint), row.ShowHint, row.ParentShowHint);
         // The font before the caption: a control that measures its caption (a label sizes itself to
         // it) then measures it once, in the font it shows, and not first in the inherited one.
         if constexpr (TAppliesFont<Control>)
             if (look.Font)
                 control->setFontSpec(*look.Font);
-        if constexpr (TAppliesCaption<Control>)
+        // A Qt control takes its caption as a QString, a painted control as the 8-bit text it is.
+        if constexpr (requires { control->SetCaption(look.Caption); })
             control->SetCaption(look.Caption);
+        else if constexpr (TAppliesCaption<Control>)
+            control->SetCaption(toQString(look.Caption));
         if constexpr (TAppliesColor<Control>)
             if (look.Color.isValid())
                 control->SetColor(look.Color);
@@ -145,8 +164,8 @@ private:
                 throw std::logic_error(std::string("layout row ") + row.Name + ": this kind has no click");
             }
         }
-        if (!row.accessibleName.isEmpty())
-            control->setAccessibleName(row.accessibleName);
+        if (!row.accessibleName.empty())
+            widget->setAccessibleName(toQString(row.accessibleName));
         // A label keeps its left and top and takes the size of its caption.
         if constexpr (requires { control->AdjustBounds(); })
             control->AdjustBounds();
@@ -168,11 +187,11 @@ concept TLayoutRow = std::same_as<decltype(Row::control), TControlSlot<Form, Row
                      && std::convertible_to<decltype(Row::Align), TAlign>
                      && std::convertible_to<decltype(Row::TabOrder), int>
                      && std::convertible_to<decltype(Row::Cursor), TCursor>
-                     && std::convertible_to<decltype(Row::Hint), QString>
+                     && std::convertible_to<decltype(Row::Hint), TString>
                      && std::convertible_to<decltype(Row::ShowHint), bool>
                      && std::convertible_to<decltype(Row::ParentShowHint), bool>
                      && std::is_invocable_v<decltype(Row::OnClick), Form&, TObject*>
-                     && std::convertible_to<decltype(Row::accessibleName), QString>
+                     && std::convertible_to<decltype(Row::accessibleName), TString>
                      && std::convertible_to<decltype(Row::FocusControl), const char*>;
 // clang-format on
 

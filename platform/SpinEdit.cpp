@@ -243,7 +243,7 @@ private:
         const QPoint triangle[3] = {{c.x(), tip}, {c.x() - half, base}, {c.x() + half, base}};
         painter.save();
         painter.setPen(Qt::NoPen);
-        painter.setBrush(clBlack);
+        painter.setBrush(QColor(clBlack));
         painter.drawPolygon(triangle, 3);
         painter.restore();
     }

@@ -1,7 +1,7 @@
 #include "ui/Unit1.h"
 
 #include "ui/AppIcon.h"
-#include "decorations/DecorationAccessibility.h"
+#include "platform/Accessibility.h"
 #include "ui/Publisher.h"
 #include "platform/Shell.h"
 #include "core/Ticket.h"
@@ -9,20 +9,11 @@
 
 TForm1* Form1 = nullptr;
 
-namespace {
-
-QString latin1(const std::string& text)
-{
-    return QString::fromLatin1(text.data(), qsizetype(text.size()));
-}
-
-}  // namespace
-
-TForm1::TForm1(QWidget* owner) : TForm(owner)
+TForm1::TForm1(TNativeParent owner) : TForm(owner)
 {
     // Before the window and its controls say anything (a caption, a value) to a listening screen
     // reader, Qt must know how to describe them.
-    installDecorationAccessibility();
+    installAccessibility();
 
     const TFormSettings& settings = form1Settings();
     applySettings(settings);
@@ -72,7 +63,7 @@ void TForm1::ShadowButton4Click(TObject*)
 void TForm1::ShadowButton5Click(TObject*)
 {
     RichEdit1->Clear();
-    RichEdit1->Lines.Add(latin1(PublisherHost).toUpper());
+    RichEdit1->Lines.Add(publisherHostIn(capitals));
     RichEdit1->Lines.Add(PublisherMail);
     RichEdit1->Lines.Add(std::string());
     RichEdit1->Lines.Add(PublisherNotice);

@@ -19,7 +19,7 @@
 class TForm1 : public TForm {
 public:
     // Builds every control from the stored layout (Unit1Layout), parents first.
-    explicit TForm1(QWidget* owner);
+    explicit TForm1(TNativeParent owner);
 
     TPanel* Panel1 = nullptr;
     TLabel* Label3 = nullptr;

@@ -33,12 +33,21 @@ TSpinEditSettings spinSettings(int value)
     return {.MinValue = 3, .MaxValue = 99, .MaxLength = 2, .EditorEnabled = false, .Value = value};
 }
 
-QString host()
-{
-    return QString::fromLatin1(PublisherHost.data(), qsizetype(PublisherHost.size()));
-}
-
 }  // namespace
+
+TString publisherHostIn(THostCase letters)
+{
+    // The build takes only ASCII letters, digits, hyphens and dots for the host, so the ASCII
+    // letters are all there is to change.
+    TString text(PublisherHost);
+    for (char& c : text) {
+        if (letters == capitals && c >= 'a' && c <= 'z')
+            c = char(c - 'a' + 'A');
+        else if (letters == smallLetters && c >= 'A' && c <= 'Z')
+            c = char(c - 'A' + 'a');
+    }
+    return text;
+}
 
 const TFormSettings& form1Settings()
 {
@@ -83,9 +92,9 @@ const std::vector<TControlRow>& form1Layout()
          .FocusControl = "SpinEdit2"},
         {.Name = "Color95Button1",
          .control = {&TForm1::Color95Button1, {.Options = colorButtonOptions},
-                     {.Caption = host().toLower(), .Color = clPurple, .Font = linkFont}},
+                     {.Caption = publisherHostIn(smallLetters), .Color = clPurple, .Font = linkFont}},
          .Parent = "Panel2", .Left = 138, .Top = 120, .Width = 177, .Height = 35, .Cursor = crHandPoint,
-         .Hint = "LINK TO " + host().toUpper(), .ShowHint = true, .ParentShowHint = false,
+         .Hint = "LINK TO " + publisherHostIn(capitals), .ShowHint = true, .ParentShowHint = false,
          .OnClick = &TForm1::ShadowButton3Click},
         // Its cursor stays the default, so it shows Panel2's arrow, unlike the link button.
         {.Name = "Color95Button2",

@@ -6,8 +6,8 @@
 #include "platform/Controls.h"
 #include "platform/Form.h"
 #include "platform/Layout.h"
+#include "platform/Text.h"
 
-#include <QString>
 #include <vector>
 
 class TForm1;
@@ -28,13 +28,18 @@ struct TControlRow {
     TCursor Cursor = crDefault;
     // A control whose hint shows sets ParentShowHint off and ShowHint on; the rest follow their
     // parent, so the banner's gradient and title show the banner's "MINIMIZE".
-    QString Hint{};
+    TString Hint{};
     bool ShowHint = false;
     bool ParentShowHint = true;
     TForm1Handler OnClick = nullptr;  // nullptr: a click does nothing
-    QString accessibleName{};  // empty: the name a screen reader derives
+    TString accessibleName{};  // empty: the name a screen reader derives
     const char* FocusControl = nullptr;  // a label's: the control it captions
 };
 
 const TFormSettings& form1Settings();
+
+// The publisher's host as the link button (in small letters) and CREDITS and the link's hint (in
+// capitals) show it.
+enum THostCase { smallLetters, capitals };
+TString publisherHostIn(THostCase letters);
 const std::vector<TControlRow>& form1Layout();

@@ -14,6 +14,8 @@
 // ends when the event pass that painted returns: Qt has then handed the pixels to the X server.
 #include "ui/Unit1.h"
 
+#include "platform/qt/PaintedPeer.h"
+
 #include "platform/Application.h"
 #include "core/Ticket.h"
 #include "session/Startup.h"
@@ -127,7 +129,8 @@ int main(int argc, char** argv)
     watch.watch(Form1->RichEdit1->verticalScrollBar(), "vertical-scroll-bar");
     watch.watch(Form1->RichEdit1->horizontalScrollBar(), "horizontal-scroll-bar");
 
-    const QPoint centre = Form1->ShadowButton1->rect().center();
+    QWidget* choose = widgetOf(Form1->ShadowButton1);
+    const QPoint centre = choose->rect().center();
     QScrollBar* vertical = Form1->RichEdit1->verticalScrollBar();
     QScrollBar* horizontal = Form1->RichEdit1->horizontalScrollBar();
     // One click on CHOOSE, timed to the end of the last paint it caused. With follow, the bench
@@ -137,7 +140,7 @@ int main(int argc, char** argv)
         const int before = Form1->RichEdit1->Lines.Count();
         watch.reset();
         const qint64 t0 = watch.clock.nsecsElapsed();
-        QTest::mouseClick(Form1->ShadowButton1, Qt::LeftButton, Qt::NoModifier, centre);
+        QTest::mouseClick(choose, Qt::LeftButton, Qt::NoModifier, centre);
         qint64 lastEnd = watch.clock.nsecsElapsed();
         while (watch.clock.nsecsElapsed() - t0 < 2'000'000'000LL) {
             if (follow && (vertical->value() != vertical->maximum() || horizontal->value() != 0)) {

@@ -5,6 +5,8 @@
 #include "decorations/ColorBtns.h"
 #include "platform/Panel.h"
 #include "decorations/ShadowButton.h"
+#include "platform/qt/QtCanvas.h"
+#include "tests/support/PaintedControls.h"
 
 #include <QImage>
 #include <QScreen>
@@ -42,9 +44,9 @@ inline void setupMainArea(TBackground* b)
         g.SetColor(i + 1, keys[i]);
 }
 
-inline void setupShadowButton(TShadowButton* b, const QString& caption = QStringLiteral("CHOOSE"))
+inline void setupShadowButton(TShadowButton* b, const TString& caption = "CHOOSE")
 {
-    b->setGeometry(5, 6, 65, 25);
+    peerWidget(b)->setGeometry(5, 6, 65, 25);
     b->SetColor(clYellow);
     b->SetShadow(true);
     b->SetShape(stEllipse);
@@ -57,17 +59,17 @@ inline void setupShadowButton(TShadowButton* b, const QString& caption = QString
 
 inline void setupLinkButton(TColor95Button* b)
 {
-    b->setGeometry(10, 10, 177, 35);
+    peerWidget(b)->setGeometry(10, 10, 177, 35);
     b->SetStyle(bsGradient);
     b->SetColor(clPurple);
     b->SetOptions(boShowMouseFocus | boDitherPattern | boAutoBlackWhiteText);
-    b->SetCaption(QStringLiteral("www.tremalux.example"));
+    b->SetCaption("www.tremalux.example");
     b->setFontSpec({"Verdana", -12, true, clAqua});
 }
 
 inline void setupRedButton(TColor95Button* b)
 {
-    b->setGeometry(10, 60, 15, 15);
+    peerWidget(b)->setGeometry(10, 60, 15, 15);
     b->SetStyle(bsEllipse);
     b->SetColor(clRed);
     b->SetOptions(boShowMouseFocus | boDitherPattern | boAutoBlackWhiteText);
@@ -145,6 +147,40 @@ inline void doubleClick(QWidget* w, QPoint p)
 inline void move(QWidget* w, QPoint p)
 {
     QTest::mouseMove(windowOf(w), windowPoint(w, p));
+}
+
+// The same for a painted control, through its widget.
+inline void markUnpainted(const TPaintedControl* c)
+{
+    markUnpainted(peerWidget(c));
+}
+inline QImage grab(const TPaintedControl* c)
+{
+    return grab(peerWidget(c));
+}
+inline QImage onScreen(const TPaintedControl* c)
+{
+    return onScreen(peerWidget(c));
+}
+inline void press(const TPaintedControl* c, QPoint p, Qt::MouseButton b = Qt::LeftButton)
+{
+    press(peerWidget(c), p, b);
+}
+inline void release(const TPaintedControl* c, QPoint p, Qt::MouseButton b = Qt::LeftButton)
+{
+    release(peerWidget(c), p, b);
+}
+inline void click(const TPaintedControl* c, QPoint p, Qt::MouseButton b = Qt::LeftButton)
+{
+    click(peerWidget(c), p, b);
+}
+inline void doubleClick(const TPaintedControl* c, QPoint p)
+{
+    doubleClick(peerWidget(c), p);
+}
+inline void move(const TPaintedControl* c, QPoint p)
+{
+    move(peerWidget(c), p);
 }
 
 }  // namespace fixtures

@@ -1,5 +1,6 @@
 // The line gradient as plain stripes: where each stripe starts and which colour it gets.
 #include "decorations/Gradient.h"
+#include "platform/qt/QtCanvas.h"
 #include "tests/support/StripeRows.h"
 
 #include <QImage>
@@ -170,8 +171,9 @@ TEST(LineGradient, PaintsNothingAtWidthOrHeightZero)
     image.fill(clWhite);
     {
         QPainter painter(&image);
-        paintLineGradient(painter, QRect(0, 0, 0, 20), 3, bannerKeys, 4);
-        paintLineGradient(painter, QRect(0, 0, 20, 0), 3, bannerKeys, 4);
+        TQtCanvas canvas(painter);
+        paintLineGradient(canvas, TRect::sized(0, 0, 0, 20), 3, bannerKeys, 4);
+        paintLineGradient(canvas, TRect::sized(0, 0, 20, 0), 3, bannerKeys, 4);
     }
     for (int y = 0; y < 20; ++y)
         for (int x = 0; x < 20; ++x)
@@ -184,7 +186,8 @@ TEST(LineGradient, PaintsStripesAcrossTheFullWidthBelowTheAreaTop)
     image.fill(clWhite);
     {
         QPainter painter(&image);
-        paintLineGradient(painter, QRect(0, 10, 30, 40), 3, bannerKeys, 4);
+        TQtCanvas canvas(painter);
+        paintLineGradient(canvas, TRect::sized(0, 10, 30, 40), 3, bannerKeys, 4);
     }
     EXPECT_EQ(image.pixelColor(15, 9), clWhite);
     for (int x : {0, 15, 29}) {

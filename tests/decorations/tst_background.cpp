@@ -33,7 +33,7 @@ private slots:
         QFETCH(QColor, colour);
         TBackground banner;
         setupBanner(&banner);
-        banner.resize(512, 40);
+        peerWidget(&banner)->resize(512, 40);
         verifyRows(grab(&banner), firstRow, lastRow, colour);
     }
 
@@ -45,7 +45,7 @@ private slots:
         QFETCH(QColor, colour);
         TBackground area;
         setupMainArea(&area);
-        area.resize(512, 181);
+        peerWidget(&area)->resize(512, 181);
         verifyRows(grab(&area), firstRow, lastRow, colour);
     }
 
@@ -53,7 +53,7 @@ private slots:
     {
         TBackground area;
         setupMainArea(&area);
-        area.resize(512, 181);
+        peerWidget(&area)->resize(512, 181);
         const QImage image = grab(&area);
         for (int y = 0; y < 181; ++y) {
             const QColor c = pixel(image, 300, y);
@@ -72,20 +72,20 @@ private slots:
         panel.SetBevelInner(bvLowered);
         panel.resize(522, 50);
         auto* banner = new TBackground(&panel);
-        QCOMPARE(Align(banner), alClient);
-        QVERIFY(isLightweight(banner));
+        QCOMPARE(Align(peerWidget(banner)), alClient);
+        QVERIFY(isLightweight(peerWidget(banner)));
         AlignControls(&panel);
-        QCOMPARE(banner->size(), QSize(512, 40));
-        QCOMPARE(BoundsRect(banner).topLeft(), QPoint(3, 3));
+        QCOMPARE(peerWidget(banner)->size(), QSize(512, 40));
+        QCOMPARE(BoundsRect(peerWidget(banner)).topLeft(), QPoint(3, 3));
     }
 
     void aWiderBackgroundOnlyLengthensTheRows()
     {
         TBackground banner;
         setupBanner(&banner);
-        banner.resize(512, 40);
+        peerWidget(&banner)->resize(512, 40);
         grab(&banner);
-        banner.resize(700, 40);
+        peerWidget(&banner)->resize(700, 40);
         const QImage image = grab(&banner);
         QCOMPARE(image.width(), 700);
         QCOMPARE(pixel(image, 699, 18), QColor(0, 230, 242));
@@ -98,9 +98,9 @@ private slots:
         // of four: a picture kept from the 40-row banner would show the wrong rows.
         TBackground banner;
         setupBanner(&banner);
-        banner.resize(512, 40);
+        peerWidget(&banner)->resize(512, 40);
         grab(&banner);
-        banner.resize(512, 80);
+        peerWidget(&banner)->resize(512, 80);
         const QImage image = grab(&banner);
         const auto expected = lineGradientStripes(80, 3, {clNavy, clBlue, clAqua, clBlue, clNavy}, 4);
         for (const TStripe& s : expected)
@@ -125,7 +125,7 @@ private slots:
         QFETCH(QColor, colour);
         TBackground banner;
         setupBanner(&banner);
-        banner.resize(512, 40);
+        peerWidget(&banner)->resize(512, 40);
         grab(&banner);  // builds the picture that the change must replace
         switch (setting) {
         case 0:
@@ -167,7 +167,7 @@ private slots:
         host.resize(600, 60);
         auto* banner = new TBackground(&host);
         setupBanner(banner);
-        banner->setGeometry(0, 0, 512, 40);
+        peerWidget(banner)->setGeometry(0, 0, 512, 40);
         int count = 0;
         QObject* sender = nullptr;
         banner->OnClick = [&](TObject* s) {
@@ -180,7 +180,7 @@ private slots:
         release(banner, releaseAt, Qt::MouseButton(button));
         QCOMPARE(count, clicks);
         if (clicks)
-            QCOMPARE(sender, banner);
+            QCOMPARE(sender, static_cast<TObject*>(peerWidget(banner)));
     }
 
     void aBackgroundWithoutHandlerTakesClicksQuietly()
@@ -189,7 +189,7 @@ private slots:
         host.resize(520, 190);
         auto* area = new TBackground(&host);
         setupMainArea(area);
-        area->setGeometry(0, 0, 512, 181);
+        peerWidget(area)->setGeometry(0, 0, 512, 181);
         host.show();
         QVERIFY(QTest::qWaitForWindowExposed(&host));
         click(area, QPoint(50, 50));

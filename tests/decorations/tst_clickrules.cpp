@@ -46,7 +46,7 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::MouseButtonDblClick && qobject_cast<TShadowButton*>(watched))
+        if (event->type() == QEvent::MouseButtonDblClick && paintedControlOf<TShadowButton>(watched))
             ++*count;
         return false;
     }
@@ -139,7 +139,7 @@ private slots:
             auto* b = new TShadowButton(panel);
             setupShadowButton(b);
             b->OnClick = onClick;
-            button = b;
+            button = peerWidget(b);
         } else {
             auto* b = new TColor95Button(&host);
             if (kind == LinkButton)
@@ -147,7 +147,7 @@ private slots:
             else
                 setupRedButton(b);
             b->OnClick = onClick;
-            button = b;
+            button = peerWidget(b);
         }
         host.show();
         QVERIFY(QTest::qWaitForWindowExposed(&host));
@@ -222,8 +222,8 @@ private slots:
         auto* upper = new TShadowButton(panel);
         setupShadowButton(upper);
         auto* lower = new TShadowButton(panel);
-        setupShadowButton(lower, QStringLiteral("CLEAR"));
-        lower->move(5, 34);  // the upper one ends at row 30
+        setupShadowButton(lower, "CLEAR");
+        peerWidget(lower)->move(5, 34);  // the upper one ends at row 30
         int upperCount = 0, lowerCount = 0;
         upper->OnClick = [&](TObject*) { ++upperCount; };
         lower->OnClick = [&](TObject*) { ++lowerCount; };
@@ -270,7 +270,7 @@ private slots:
         // As in the window: the gradient beneath, the colour buttons drawn on it.
         auto* background = new TBackground(&host);
         setupMainArea(background);
-        background->setGeometry(0, 0, 200, 120);
+        peerWidget(background)->setGeometry(0, 0, 200, 120);
         auto* link = new TColor95Button(&host);
         setupLinkButton(link);
         auto* red = new TColor95Button(&host);
@@ -286,14 +286,14 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&host));
 
         const QMap<QString, QPoint> pressAt{{"background", {100, 100}},
-                                            {"link", link->mapTo(&host, QPoint(88, 17))},
-                                            {"red", red->mapTo(&host, QPoint(7, 7))},
-                                            {"shadow", shadow->mapTo(&host, QPoint(30, 10))}};
+                                            {"link", peerWidget(link)->mapTo(&host, QPoint(88, 17))},
+                                            {"red", peerWidget(red)->mapTo(&host, QPoint(7, 7))},
+                                            {"shadow", peerWidget(shadow)->mapTo(&host, QPoint(30, 10))}};
         TColor95Button* target = hovered == LinkButton ? link : red;
         // A spot of the inner area away from the caption, and its colour hovered and normal.
         const QPoint spot = hovered == LinkButton ? QPoint(4, 30) : QPoint(7, 7);
         const QColor hoverFace = hovered == LinkButton ? QColor(152, 24, 152) : QColor(255, 24, 24);
-        const QPoint onTarget = target->mapTo(&host, spot);
+        const QPoint onTarget = peerWidget(target)->mapTo(&host, spot);
         const QPoint away(120, 100);  // the background, off every button
 
         QWindow* window = host.windowHandle();
@@ -325,10 +325,10 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&host));
         press(b, QPoint(30, 10));
         QVERIFY(b->isPressed());
-        move(b, b->mapFrom(&host, QPoint(20, 20)));
+        move(b, peerWidget(b)->mapFrom(&host, QPoint(20, 20)));
         QVERIFY(b->isPressed());
         QCOMPARE(pixel(onScreen(b), 60, 15), clYellow);
-        release(b, b->mapFrom(&host, QPoint(20, 20)));
+        release(b, peerWidget(b)->mapFrom(&host, QPoint(20, 20)));
         QVERIFY(!b->isPressed());
         QCOMPARE(pixel(onScreen(b), 60, 15), clBtnShadow);
     }

@@ -99,8 +99,8 @@ private slots:
 
     void areLightweight()
     {
-        QVERIFY(isLightweight(link));
-        QVERIFY(isLightweight(red));
+        QVERIFY(isLightweight(peerWidget(link)));
+        QVERIFY(isLightweight(peerWidget(red)));
     }
 
     void normalFaceRunsFromLightToDark()
@@ -192,16 +192,16 @@ private slots:
         QFETCH(QColor, face);
         QFETCH(int, options);
         QFETCH(QColor, caption);
-        link->SetColor(face);
+        link->SetColor(toTColor(face));
         link->SetOptions(options);
         QCOMPARE(link->captionColor(), caption);
     }
 
     void innerAreaShrinksWhilePressed()
     {
-        QCOMPARE(link->innerRect(), QRect(QPoint(2, 2), QPoint(174, 32)));
+        QCOMPARE(toQRect(link->innerRect()), QRect(QPoint(2, 2), QPoint(174, 32)));
         press(link, QPoint(88, 17));
-        QCOMPARE(link->innerRect(), QRect(QPoint(3, 3), QPoint(173, 31)));
+        QCOMPARE(toQRect(link->innerRect()), QRect(QPoint(3, 3), QPoint(173, 31)));
         release(link, QPoint(88, 17));
     }
 

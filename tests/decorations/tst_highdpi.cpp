@@ -41,7 +41,7 @@ private slots:
         QFETCH(QColor, colour);
         TBackground banner;
         setupBanner(&banner);
-        banner.resize(512, 40);
+        peerWidget(&banner)->resize(512, 40);
         const QImage image = grab(&banner);
         QCOMPARE(image.size(), QSize(1024, 80));
         for (int y = firstRow; y <= lastRow; ++y)
@@ -74,7 +74,7 @@ private slots:
         TPanel panel;
         panel.SetColor(clSilver);
         auto* button = new TShadowButton(&panel);
-        setupShadowButton(button, QString());
+        setupShadowButton(button, "");
         const QImage image = grab(button);
         QCOMPARE(pixel(image, 30, 10), clYellow);
         QCOMPARE(pixel(image, 60, 15), clBtnShadow);

@@ -74,14 +74,14 @@ private slots:
 
     void pressedFaceSinksOntoTheShadowWithoutShadow()
     {
-        QTest::mousePress(button, Qt::LeftButton, {}, QPoint(30, 10));
+        QTest::mousePress(peerWidget(button), Qt::LeftButton, {}, QPoint(30, 10));
         QVERIFY(button->isPressed());
         const QImage image = grab(button);
         QCOMPARE(pixel(image, inShadow.x(), inShadow.y()), clYellow);
         QCOMPARE(pixel(image, leftOfFace.x(), leftOfFace.y()), clSilver);
         QCOMPARE(pixel(image, topOfFace.x(), topOfFace.y()), clSilver);
         QVERIFY(!contains(image, clBtnShadow));
-        QTest::mouseRelease(button, Qt::LeftButton, {}, QPoint(200, 200));
+        QTest::mouseRelease(peerWidget(button), Qt::LeftButton, {}, QPoint(200, 200));
         QVERIFY(!button->isPressed());
         QCOMPARE(pixel(grab(button), inShadow.x(), inShadow.y()), clBtnShadow);
     }
@@ -94,9 +94,9 @@ private slots:
         button->SetShadow(false);
         const QImage raised = grab(button);
         button->SetShadow(true);
-        QTest::mousePress(button, Qt::LeftButton, {}, QPoint(30, 10));
+        QTest::mousePress(peerWidget(button), Qt::LeftButton, {}, QPoint(30, 10));
         const QImage sunk = grab(button);
-        QTest::mouseRelease(button, Qt::LeftButton, {}, QPoint(200, 200));
+        QTest::mouseRelease(peerWidget(button), Qt::LeftButton, {}, QPoint(200, 200));
         for (int y = 0; y < 25; ++y)
             for (int x = 0; x < 65; ++x) {
                 const QColor expected = x < 5 || y < 5 ? QColor(clSilver) : pixel(raised, x - 5, y - 5);
@@ -116,10 +116,10 @@ private slots:
         QFETCH(Qt::MouseButton, mouseButton);
         int clicks = 0;
         button->OnClick = [&](TObject*) { ++clicks; };
-        QTest::mousePress(button, mouseButton, {}, QPoint(30, 10));
+        QTest::mousePress(peerWidget(button), mouseButton, {}, QPoint(30, 10));
         QVERIFY(!button->isPressed());
         QCOMPARE(pixel(grab(button), inShadow.x(), inShadow.y()), clBtnShadow);
-        QTest::mouseRelease(button, mouseButton, {}, QPoint(30, 10));
+        QTest::mouseRelease(peerWidget(button), mouseButton, {}, QPoint(30, 10));
         QVERIFY(!button->isPressed());
         QCOMPARE(clicks, 0);
     }
@@ -159,10 +159,10 @@ private slots:
         QVERIFY2(qAbs(raised.center().y() - 10) <= 3, qPrintable(QString::number(raised.center().y())));
         QVERIFY(contains(grab(button), clBlue));
 
-        QTest::mousePress(button, Qt::LeftButton, {}, QPoint(30, 10));
+        QTest::mousePress(peerWidget(button), Qt::LeftButton, {}, QPoint(30, 10));
         const QRect sunk = captionInk(grab(button));
         QCOMPARE(sunk, raised.translated(5, 5));
-        QTest::mouseRelease(button, Qt::LeftButton, {}, QPoint(30, 10));
+        QTest::mouseRelease(peerWidget(button), Qt::LeftButton, {}, QPoint(30, 10));
     }
 
     void groundIsTheParentsColour_data()
@@ -180,7 +180,7 @@ private slots:
         std::unique_ptr<QWidget> parent;
         if (inPanel) {
             auto p = std::make_unique<TPanel>();
-            p->SetColor(parentColour);
+            p->SetColor(toTColor(parentColour));
             parent = std::move(p);
         } else {
             parent = std::make_unique<QWidget>();
@@ -212,7 +212,7 @@ private slots:
         QCOMPARE(button->Deepth(), kept);
     }
 
-    void takesNoFocus() { QCOMPARE(button->focusPolicy(), Qt::NoFocus); }
+    void takesNoFocus() { QCOMPARE(peerWidget(button)->focusPolicy(), Qt::NoFocus); }
 
     void showsThePressedFaceWhileItsCommandRuns()
     {
@@ -229,8 +229,8 @@ private slots:
         };
         // Sent straight to the button, with no event processing in between, so only a repaint at
         // once gets the sunk face onto the screen before the command runs.
-        QTest::mousePress(button, Qt::LeftButton, {}, QPoint(30, 10));
-        QTest::mouseRelease(button, Qt::LeftButton, {}, QPoint(30, 10));
+        QTest::mousePress(peerWidget(button), Qt::LeftButton, {}, QPoint(30, 10));
+        QTest::mouseRelease(peerWidget(button), Qt::LeftButton, {}, QPoint(30, 10));
         QVERIFY(pressedInHandler);
         QCOMPARE(shadowSpot, clYellow);
         QCOMPARE(leftSpot, clSilver);
@@ -248,8 +248,8 @@ private slots:
         QString reported;
         application.setErrorReporter([&](const QString&, const QString& text) { reported = text; });
         button->OnClick = [](TObject*) { throw Exception(QStringLiteral("Command failed")); };
-        QTest::mousePress(button, Qt::LeftButton, {}, QPoint(30, 10));
-        QTest::mouseRelease(button, Qt::LeftButton, {}, QPoint(30, 10));
+        QTest::mousePress(peerWidget(button), Qt::LeftButton, {}, QPoint(30, 10));
+        QTest::mouseRelease(peerWidget(button), Qt::LeftButton, {}, QPoint(30, 10));
         QCOMPARE(reported, QStringLiteral("Command failed."));
         QVERIFY(!button->isPressed());
         QCOMPARE(pixel(grab(button), inShadow.x(), inShadow.y()), clBtnShadow);

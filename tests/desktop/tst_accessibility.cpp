@@ -2,6 +2,7 @@
 // role and name of every control a person uses, the spin editors' values, the tick, the lines of
 // the text area, the captions related to their editors, the window's state while minimized, and
 // the press action that runs a command the way a click does.
+#include "tests/support/PaintedControls.h"
 #include "tests/support/SpinEditTestAccess.h"
 #include "tests/support/TicketLine.h"
 #include "tests/support/WindowFixture.h"
@@ -655,7 +656,8 @@ private slots:
         const auto restore = qScopeGuard([&] { hints->setMouseDoubleClickInterval(interval); });
         QAccessibleActionInterface* choose = interfaceOf(u"ShadowButton1"_s)->actionInterface();
         // Through the window, as the pointer's clicks come, so that Qt makes the double click.
-        const QPoint middle = Form1->ShadowButton1->mapTo(Form1, Form1->ShadowButton1->rect().center());
+        QWidget* button = peerWidget(Form1->ShadowButton1);
+        const QPoint middle = button->mapTo(Form1, button->rect().center());
         if (doubleClick)
             QTest::mouseDClick(Form1->windowHandle(), Qt::LeftButton, {}, middle);
         else

@@ -154,13 +154,19 @@ private slots:
         QTest::addColumn<int>("ring");
         QTest::addColumn<QColor>("topLeft");
         QTest::addColumn<QColor>("bottomRight");
-        QTest::newRow("banner: sunken edge, outer") << u"Panel1"_s << 0 << clBtnShadow << clBtnHighlight;
-        QTest::newRow("banner: sunken edge, inner") << u"Panel1"_s << 1 << cl3DDkShadow << cl3DLight;
-        QTest::newRow("banner: raised outer bevel") << u"Panel1"_s << 2 << clBtnHighlight << clBtnShadow;
-        QTest::newRow("banner: border ring") << u"Panel1"_s << 3 << clBtnFace << clBtnFace;
-        QTest::newRow("banner: lowered inner bevel") << u"Panel1"_s << 4 << clBtnShadow << clBtnHighlight;
-        QTest::newRow("main: raised inner bevel") << u"Panel2"_s << 4 << clBtnHighlight << clBtnShadow;
-        QTest::newRow("buttons: lowered outer bevel") << u"Panel3"_s << 0 << clBtnShadow << clBtnHighlight;
+        QTest::newRow("banner: sunken edge, outer")
+            << u"Panel1"_s << 0 << QColor(clBtnShadow) << QColor(clBtnHighlight);
+        QTest::newRow("banner: sunken edge, inner")
+            << u"Panel1"_s << 1 << QColor(cl3DDkShadow) << QColor(cl3DLight);
+        QTest::newRow("banner: raised outer bevel")
+            << u"Panel1"_s << 2 << QColor(clBtnHighlight) << QColor(clBtnShadow);
+        QTest::newRow("banner: border ring") << u"Panel1"_s << 3 << QColor(clBtnFace) << QColor(clBtnFace);
+        QTest::newRow("banner: lowered inner bevel")
+            << u"Panel1"_s << 4 << QColor(clBtnShadow) << QColor(clBtnHighlight);
+        QTest::newRow("main: raised inner bevel")
+            << u"Panel2"_s << 4 << QColor(clBtnHighlight) << QColor(clBtnShadow);
+        QTest::newRow("buttons: lowered outer bevel")
+            << u"Panel3"_s << 0 << QColor(clBtnShadow) << QColor(clBtnHighlight);
     }
     void panelEdgesAreWholeDevicePixelRings()
     {

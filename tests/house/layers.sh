@@ -2,7 +2,8 @@
 # Holds the one-way rule of the house at every include: a layer may name only itself and the
 # layers below it (ui -> decorations -> platform -> its backend -> Qt or Win32, and ui -> core),
 # the two backends (platform/qt, platform/win32) stay out of each other and out of decorations/
-# and ui/, core names no Qt and no window system, and every quoted include names its folder from
+# and ui/, core and decorations/ name no Qt and no window system (the decorations paint through
+# platform/'s drawing surface on either backend), and every quoted include names its folder from
 # the project root.
 #   layers.sh <project root>
 # One grep reads every include of the tree and one awk judges them all.
@@ -51,9 +52,11 @@ grep -rnE --include='*.h' --include='*.cpp' --include='*.h.in' '#[[:space:]]*inc
           }
         }
       }
-      # The ticket core stays plain C++: no Qt, no X11, no window system headers.
-      if (layer == "core" && !template && text ~ /#[[:space:]]*include[[:space:]]*<(Q|qt|xcb\/|X11\/|windows\.h)/)
-        fault(line ": core/ includes a window-system header")
+      # The ticket core stays plain C++, and the decorations are written once for both backends:
+      # no Qt, no X11, no window system headers.
+      if ((layer == "core" || layer == "decorations") && !template &&
+          text ~ /#[[:space:]]*include[[:space:]]*<(Q|qt|xcb\/|X11\/|windows\.h|Windows\.h)/)
+        fault(line ": " layer "/ includes a window-system header")
       next
     }
     # Tests and benchmarks may reach every layer, but through the same folder-named includes.

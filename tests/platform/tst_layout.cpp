@@ -33,11 +33,11 @@ struct BasicRow {
     TAlign Align = alNone;
     int TabOrder = -1;
     TCursor Cursor = crDefault;
-    QString Hint{};
+    TString Hint{};
     bool ShowHint = false;
     bool ParentShowHint = true;
     TwoControlHandler OnClick = nullptr;
-    QString accessibleName{};
+    TString accessibleName{};
     FocusName FocusControl{};
 };
 using TwoControlRow = BasicRow<const char*>;
@@ -72,7 +72,7 @@ static_assert(!slotTakes<TCheckBox, TLabel*>);
 // or a colour on a label row, does not compile; nor does another class's look.
 // clang-format off
 template <class Control>
-concept rowGivesCaption = requires(Control* TwoControlForm::*member) { Slot{member, {.Caption = u""_s}}; };
+concept rowGivesCaption = requires(Control* TwoControlForm::*member) { Slot{member, {.Caption = TString()}}; };
 template <class Control>
 concept rowGivesColor = requires(Control* TwoControlForm::*member) { Slot{member, {.Color = TColor()}}; };
 template <class Control>
@@ -100,7 +100,7 @@ static_assert(!TLayoutRow<BasicRow<int>, TwoControlForm>);
 TwoControlRow label(const char* parent = "Form")
 {
     return {.Name = "Label1",
-            .control = {&TwoControlForm::Label1, {.Caption = QStringLiteral("Tick")}},
+            .control = {&TwoControlForm::Label1, {.Caption = "Tick"}},
             .Parent = parent,
             .Left = 4,
             .Top = 6,

@@ -3,6 +3,7 @@
 // crash, every line must keep the ticket format, no earlier line may change, resident memory
 // must follow the text and nothing else, and a full text area must be reported by the error
 // report without losing a line.
+#include "tests/support/PaintedControls.h"
 #include "tests/support/TicketLine.h"
 #include "tests/support/WindowFixture.h"
 
@@ -65,8 +66,9 @@ class SoakTest : public QObject {
         current = s;
     }
 
-    static void click(QWidget* button)
+    static void click(const TPaintedControl* control)
     {
+        QWidget* button = peerWidget(control);
         QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, button->rect().center());
     }
 

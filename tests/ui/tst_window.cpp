@@ -1,6 +1,8 @@
 // The window as the stored layout builds it: its own settings, every control's place, look,
 // hint and cursor, the stacking, the tab order, and every click reaching its handler.
 #include "tests/support/ApplicationTestAccess.h"
+#include "tests/support/Latin1.h"
+#include "tests/support/PaintedControls.h"
 #include "tests/support/StoredPlace.h"
 #include "tests/support/WindowFixture.h"
 
@@ -58,25 +60,26 @@ private slots:
 
     void everyReferenceHoldsTheControlOfItsName()
     {
-        const QList<QPair<QWidget*, QString>> references{{Form1->Panel1, "Panel1"},
-                                                         {Form1->Label3, "Label3"},
-                                                         {Form1->Background1, "Background1"},
-                                                         {Form1->Panel2, "Panel2"},
-                                                         {Form1->SpinEdit1, "SpinEdit1"},
-                                                         {Form1->Label2, "Label2"},
-                                                         {Form1->Label1, "Label1"},
-                                                         {Form1->SpinEdit2, "SpinEdit2"},
-                                                         {Form1->RichEdit1, "RichEdit1"},
-                                                         {Form1->Background2, "Background2"},
-                                                         {Form1->Panel3, "Panel3"},
-                                                         {Form1->ShadowButton1, "ShadowButton1"},
-                                                         {Form1->ShadowButton2, "ShadowButton2"},
-                                                         {Form1->ShadowButton3, "ShadowButton3"},
-                                                         {Form1->ShadowButton4, "ShadowButton4"},
-                                                         {Form1->ShadowButton5, "ShadowButton5"},
-                                                         {Form1->Color95Button1, "Color95Button1"},
-                                                         {Form1->Color95Button2, "Color95Button2"},
-                                                         {Form1->CheckBox1, "CheckBox1"}};
+        const QList<QPair<QWidget*, QString>> references{
+            {Form1->Panel1, "Panel1"},
+            {Form1->Label3, "Label3"},
+            {peerWidget(Form1->Background1), "Background1"},
+            {Form1->Panel2, "Panel2"},
+            {Form1->SpinEdit1, "SpinEdit1"},
+            {Form1->Label2, "Label2"},
+            {Form1->Label1, "Label1"},
+            {Form1->SpinEdit2, "SpinEdit2"},
+            {Form1->RichEdit1, "RichEdit1"},
+            {peerWidget(Form1->Background2), "Background2"},
+            {Form1->Panel3, "Panel3"},
+            {peerWidget(Form1->ShadowButton1), "ShadowButton1"},
+            {peerWidget(Form1->ShadowButton2), "ShadowButton2"},
+            {peerWidget(Form1->ShadowButton3), "ShadowButton3"},
+            {peerWidget(Form1->ShadowButton4), "ShadowButton4"},
+            {peerWidget(Form1->ShadowButton5), "ShadowButton5"},
+            {peerWidget(Form1->Color95Button1), "Color95Button1"},
+            {peerWidget(Form1->Color95Button2), "Color95Button2"},
+            {Form1->CheckBox1, "CheckBox1"}};
         QStringList referenced;
         for (const auto& [control, name] : references) {
             QVERIFY2(control, qPrintable(name));
@@ -89,7 +92,7 @@ private slots:
         laidOut.sort();
         QCOMPARE(referenced, laidOut);
         QCOMPARE(Form1->findChildren<TPanel*>().size(), 3);
-        QCOMPARE(Form1->findChildren<TShadowButton*>().size(), 5);
+        QCOMPARE(paintedChildren<TShadowButton>(Form1).size(), 5);
     }
 
     void labelsCaptionTheirEditorsAndTheTextAreaIsNamed()
@@ -175,18 +178,20 @@ private slots:
         QTest::addColumn<int>("pixels");
         QTest::addColumn<bool>("bold");
         QTest::addColumn<QColor>("textColor");
-        QTest::newRow("banner title") << u"Label3"_s << u"Comic Sans MS"_s << 27 << true << clRed;
-        QTest::newRow("maximum caption") << u"Label2"_s << u"Verdana"_s << 11 << false << clBlue;
-        QTest::newRow("count caption") << u"Label1"_s << u"Verdana"_s << 11 << false << clBlue;
-        QTest::newRow("maximum editor") << u"SpinEdit1"_s << u"Times New Roman"_s << 24 << true << clWhite;
-        QTest::newRow("count editor") << u"SpinEdit2"_s << u"Times New Roman"_s << 24 << true << clWhite;
-        QTest::newRow("text area") << u"RichEdit1"_s << u"Verdana"_s << 15 << true << clMaroon;
-        QTest::newRow("CHOOSE") << u"ShadowButton1"_s << u"Verdana"_s << 11 << true << clBlue;
-        QTest::newRow("EXIT") << u"ShadowButton4"_s << u"Verdana"_s << 11 << true << clBlue;
-        QTest::newRow("link button") << u"Color95Button1"_s << u"Verdana"_s << 12 << true << clAqua;
-        QTest::newRow("check box") << u"CheckBox1"_s << u"Arial Narrow"_s << 11 << false << clNavy;
+        QTest::newRow("banner title") << u"Label3"_s << u"Comic Sans MS"_s << 27 << true << QColor(clRed);
+        QTest::newRow("maximum caption") << u"Label2"_s << u"Verdana"_s << 11 << false << QColor(clBlue);
+        QTest::newRow("count caption") << u"Label1"_s << u"Verdana"_s << 11 << false << QColor(clBlue);
+        QTest::newRow("maximum editor")
+            << u"SpinEdit1"_s << u"Times New Roman"_s << 24 << true << QColor(clWhite);
+        QTest::newRow("count editor")
+            << u"SpinEdit2"_s << u"Times New Roman"_s << 24 << true << QColor(clWhite);
+        QTest::newRow("text area") << u"RichEdit1"_s << u"Verdana"_s << 15 << true << QColor(clMaroon);
+        QTest::newRow("CHOOSE") << u"ShadowButton1"_s << u"Verdana"_s << 11 << true << QColor(clBlue);
+        QTest::newRow("EXIT") << u"ShadowButton4"_s << u"Verdana"_s << 11 << true << QColor(clBlue);
+        QTest::newRow("link button") << u"Color95Button1"_s << u"Verdana"_s << 12 << true << QColor(clAqua);
+        QTest::newRow("check box") << u"CheckBox1"_s << u"Arial Narrow"_s << 11 << false << QColor(clNavy);
         QTest::newRow("small red button keeps the window font")
-            << u"Color95Button2"_s << u"MS Sans Serif"_s << 11 << false << clWindowText;
+            << u"Color95Button2"_s << u"MS Sans Serif"_s << 11 << false << QColor(clWindowText);
     }
     void controlHasItsFontAndColours()
     {
@@ -207,13 +212,13 @@ private slots:
 
     void controlsStartWithTheirCaptionsValuesAndTick()
     {
-        QCOMPARE(Form1->ShadowButton1->Caption(), u"CHOOSE"_s);
-        QCOMPARE(Form1->ShadowButton2->Caption(), u"CLEAR"_s);
-        QCOMPARE(Form1->ShadowButton3->Caption(), u"WEB"_s);
-        QCOMPARE(Form1->ShadowButton4->Caption(), u"EXIT"_s);
-        QCOMPARE(Form1->ShadowButton5->Caption(), u"CREDITS"_s);
-        QCOMPARE(Form1->Color95Button1->Caption(), u"www.tremalux.example"_s);
-        QCOMPARE(Form1->Color95Button2->Caption(), QString());
+        QCOMPARE(fromLatin1(Form1->ShadowButton1->Caption()), u"CHOOSE"_s);
+        QCOMPARE(fromLatin1(Form1->ShadowButton2->Caption()), u"CLEAR"_s);
+        QCOMPARE(fromLatin1(Form1->ShadowButton3->Caption()), u"WEB"_s);
+        QCOMPARE(fromLatin1(Form1->ShadowButton4->Caption()), u"EXIT"_s);
+        QCOMPARE(fromLatin1(Form1->ShadowButton5->Caption()), u"CREDITS"_s);
+        QCOMPARE(fromLatin1(Form1->Color95Button1->Caption()), u"www.tremalux.example"_s);
+        QCOMPARE(fromLatin1(Form1->Color95Button2->Caption()), QString());
         QCOMPARE(Form1->CheckBox1->text(), u"order"_s);
         QVERIFY(Form1->CheckBox1->Checked());
         QCOMPARE(Form1->SpinEdit1->Value(), 49);
@@ -226,8 +231,8 @@ private slots:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QColor>("color");
-        QTest::newRow("maximum, navy") << u"SpinEdit1"_s << clNavy;
-        QTest::newRow("count, red") << u"SpinEdit2"_s << clRed;
+        QTest::newRow("maximum, navy") << u"SpinEdit1"_s << QColor(clNavy);
+        QTest::newRow("count, red") << u"SpinEdit2"_s << QColor(clRed);
     }
     void spinEditorsRangeOverThreeToNinetyNineWithoutTyping()
     {
@@ -251,11 +256,11 @@ private slots:
         QTest::addColumn<int>("inner");
         QTest::addColumn<QColor>("color");
         QTest::newRow("banner: single, raised, 1, lowered")
-            << u"Panel1"_s << int(bsSingle) << int(bvRaised) << 1 << int(bvLowered) << clBtnFace;
+            << u"Panel1"_s << int(bsSingle) << int(bvRaised) << 1 << int(bvLowered) << QColor(clBtnFace);
         QTest::newRow("main: single, lowered, 1, raised")
-            << u"Panel2"_s << int(bsSingle) << int(bvLowered) << 1 << int(bvRaised) << clBtnFace;
+            << u"Panel2"_s << int(bsSingle) << int(bvLowered) << 1 << int(bvRaised) << QColor(clBtnFace);
         QTest::newRow("buttons: no border, lowered, silver")
-            << u"Panel3"_s << int(bsNone) << int(bvLowered) << 0 << int(bvNone) << clSilver;
+            << u"Panel3"_s << int(bsNone) << int(bvLowered) << 0 << int(bvNone) << QColor(clSilver);
     }
     void panelsHaveTheirEdgesAndColours()
     {
@@ -288,7 +293,7 @@ private slots:
         QFETCH(QString, name);
         QFETCH(int, colorCount);
         QFETCH(QList<QColor>, colors);
-        auto* background = qobject_cast<TBackground*>(WindowFixture::control(name));
+        auto* background = paintedControlOf<TBackground>(WindowFixture::control(name));
         QCOMPARE(background->BackObj.BackStyle(), bgGradient);
         QCOMPARE(background->BackObj.Color(), clBlack);
         const TGradient& g = background->BackObj.Gradient;
@@ -302,7 +307,7 @@ private slots:
 
     void shadowButtonsAreYellowEllipsesWithShadowAndSilverBorder()
     {
-        for (TShadowButton* b : Form1->findChildren<TShadowButton*>()) {
+        for (TShadowButton* b : paintedChildren<TShadowButton>(Form1)) {
             QCOMPARE(b->Color(), clYellow);
             QVERIFY(b->Shadow());
             QCOMPARE(b->Shape(), stEllipse);

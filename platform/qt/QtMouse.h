@@ -1,0 +1,26 @@
+#pragma once
+// Qt's mouse events in the class library's terms.
+#include "platform/Events.h"
+
+#include <QMouseEvent>
+
+inline TMouseButton toTMouseButton(Qt::MouseButton button)
+{
+    switch (button) {
+    case Qt::LeftButton:
+        return mbLeft;
+    case Qt::RightButton:
+        return mbRight;
+    case Qt::MiddleButton:
+        return mbMiddle;
+    default:
+        return mbOther;
+    }
+}
+
+// The button and the position in the receiving widget's own coordinates.
+inline TMouseEvent toTMouseEvent(const QMouseEvent& event)
+{
+    const QPoint at = event.position().toPoint();
+    return {toTMouseButton(event.button()), {at.x(), at.y()}};
+}
