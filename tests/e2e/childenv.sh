@@ -17,7 +17,11 @@ mkdir -p "$E2E_WORK/bin"
 cat >"$E2E_WORK/bin/xdg-open" <<EOF
 #!/bin/sh
 tr '\\0' '\\n' </proc/\$\$/environ | sort >'$E2E_WORK/child-env.tmp'
-grep '^Sig' /proc/\$\$/status >'$E2E_WORK/child-signals'
+# The shell's own builtins read its status: a command it forked would see the shell while it
+# waits for that command, with every signal blocked for the wait.
+while IFS= read -r line; do
+  case \$line in Sig*) printf '%s\\n' "\$line" ;; esac
+done </proc/self/status >'$E2E_WORK/child-signals'
 ls -l /proc/\$\$/fd/ >'$E2E_WORK/child-fds' 2>&1
 readlink /proc/\$\$/cwd >'$E2E_WORK/child-cwd'
 umask >'$E2E_WORK/child-umask'
