@@ -153,10 +153,20 @@ TAccessibleWidget::relations(QAccessible::Relation match) const
     // small, so asking each of its labels costs nothing worth keeping track of.
     const QList<TLabel*> labels = widget()->window()->findChildren<TLabel*>();
     for (TLabel* label : labels) {
-        if (label->FocusControl() == describedControl())
+        if (label->FocusControl() == describedControl() && captionNames(label, this))
             found.append({QAccessible::queryAccessibleInterface(label), QAccessible::Label});
     }
     return found;
+}
+
+bool TAccessibleWidget::captionNames(const TLabel* label, const QAccessibleInterface* control)
+{
+    // A screen reader says a labelled control's label and then its name, unless the two are the
+    // same: a caption that only shortens the name ("Maximum number" over the field named
+    // "Maximum number to choose") would have the control's purpose said twice. So a caption
+    // labels its control only when it says what the control's name says; otherwise it is text of
+    // its own, and the name alone says what the control is for.
+    return control && label->Caption().trimmed() == control->text(QAccessible::Name);
 }
 
 bool TAccessibleWidget::passedOver() const
@@ -283,8 +293,11 @@ public:
     relations(QAccessible::Relation match) const override
     {
         auto found = TClickableAccessible::relations(match);
-        if ((match & QAccessible::Labelled) && control()->FocusControl())
-            found.append({inTree(control()->FocusControl()), QAccessible::Labelled});
+        if ((match & QAccessible::Labelled) && control()->FocusControl()) {
+            QAccessibleInterface* labelled = inTree(control()->FocusControl());
+            if (captionNames(control(), labelled))
+                found.append({labelled, QAccessible::Labelled});
+        }
         return found;
     }
 

@@ -182,9 +182,13 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<int>("value");
         QTest::addColumn<QString>("caption");
+        // The caption labels the field when it says the field's name; one that only shortens it
+        // relates to nothing, or a screen reader would say the field's purpose twice.
+        QTest::addColumn<bool>("labels");
         QTest::newRow("highest number")
-            << u"SpinEdit1"_s << u"Maximum number to choose"_s << 49 << u"Label2"_s;
-        QTest::newRow("numbers per ticket") << u"SpinEdit2"_s << u"Numbers to choose"_s << 6 << u"Label1"_s;
+            << u"SpinEdit1"_s << u"Maximum number to choose"_s << 49 << u"Label2"_s << false;
+        QTest::newRow("numbers per ticket")
+            << u"SpinEdit2"_s << u"Numbers to choose"_s << 6 << u"Label1"_s << true;
     }
     void spinEditorsAreSpinButtonsNamedByTheirHintsWithTheirValues()
     {
@@ -192,6 +196,7 @@ private slots:
         QFETCH(QString, name);
         QFETCH(int, value);
         QFETCH(QString, caption);
+        QFETCH(bool, labels);
         auto* editor = static_cast<TSpinEdit*>(WindowFixture::control(control));
         // The field, where the keyboard focus lands, is the spin button.
         QAccessibleInterface* spin = spinButtonOf(control);
@@ -239,12 +244,23 @@ private slots:
         QCOMPARE(own->text(QAccessible::Name), name);
         QCOMPARE(own->valueInterface()->currentValue().toInt(), value);
 
-        // The caption under the editor labels the spin button, and the spin button is labelled by it.
+        // The caption under the editor labels the spin button, and the spin button is labelled by
+        // it, when the caption is what the name says. Either way the purpose is said once: each
+        // label's text, the name and the description are the same text or nothing.
         QAccessibleInterface* label = interfaceOf(caption);
         const auto labelledBy = spin->relations(QAccessible::Label);
+        const auto labelFor = label->relations(QAccessible::Labelled);
+        QSet<QString> said{name};
+        for (const auto& [by, relation] : labelledBy)
+            said << by->text(QAccessible::Name);
+        QCOMPARE(said, QSet<QString>{name});
+        if (!labels) {
+            QVERIFY(labelledBy.isEmpty());
+            QVERIFY(labelFor.isEmpty());
+            return;
+        }
         QCOMPARE(labelledBy.size(), 1);
         QCOMPARE(labelledBy.front().first, label);
-        const auto labelFor = label->relations(QAccessible::Labelled);
         QCOMPARE(labelFor.size(), 1);
         QCOMPARE(labelFor.front().first, spin);
     }

@@ -200,13 +200,22 @@ def check(pid, window):
     # joining names would say them as a stray pause.
     padded = [describe(n) for n in nodes if n.name != n.name.strip() or n.description != n.description.strip()]
     expect(not padded, f"no name or description begins or ends with a blank {padded}")
-    for caption, hint, value in (("Maximum number", "Maximum number to choose", 49),
-                                 ("Numbers to choose", "Numbers to choose", 6)):
+    # A screen reader says a field's labels, then its name, then its description: each field's
+    # purpose is said once. A caption that says the name labels the field; one that only shortens
+    # it ("Maximum number" under "Maximum number to choose") labels nothing.
+    for caption, hint, value, labels in (("Maximum number", "Maximum number to choose", 49, False),
+                                         ("Numbers to choose", "Numbers to choose", 6, True)):
         spin = only(nodes, pyatspi.ROLE_SPIN_BUTTON, hint)
         label = only(nodes, pyatspi.ROLE_LABEL, caption)
         expect(int(spin.queryValue().currentValue) == value, f"{describe(spin)} holds {value}")
-        expect(relations(spin).get("labelled by") == [label] and relations(label).get("label for") == [spin],
-               f"{describe(label)} is the label for {describe(spin)}, and it is labelled by it")
+        said = [t.name for t in relations(spin).get("labelled by", [])] + [spin.name] + [spin.description]
+        expect({text for text in said if text} == {hint}, f"{describe(spin)} says its purpose once: {said}")
+        if labels:
+            expect(relations(spin).get("labelled by") == [label] and relations(label).get("label for") == [spin],
+                   f"{describe(label)} is the label for {describe(spin)}, and it is labelled by it")
+        else:
+            expect("labelled by" not in relations(spin) and "label for" not in relations(label),
+                   f"{describe(label)} labels nothing, and {describe(spin)} is labelled by nothing")
         expect(spin.childCount == 0 and {"Increase", "Decrease"} <= set(actions(spin)),
                f"{describe(spin)} has no children: its arrows are its actions {actions(spin)}")
         expect("focusable" in states(spin) and not {"editable", "read only"} & states(spin),
