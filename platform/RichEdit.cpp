@@ -77,14 +77,38 @@ void TRichEdit::append(const QString& line)
     // costs a block, its layout and its text fragment whatever its length.
     if (Lines.Count() >= maxLines || needed > maxCharacters - charactersHeld)
         throw Exception(QStringLiteral("RichEdit line insertion error"));
-    // A cursor of our own at the end: the user's caret and selection stay where they are. Moving
-    // to the end and inserting one block cost the same however many lines there are.
+    // A view that shows the last line goes on showing it, with the new line below.
+    QScrollBar* down = verticalScrollBar();
+    const bool followed = down->value() >= down->maximum();
+    // A cursor of our own at the end. Moving to the end and inserting one block cost the same
+    // however many lines there are.
     QTextCursor cursor(document());
     cursor.movePosition(QTextCursor::End);
     cursor.beginEditBlock();
+    // The user's caret and selection stay where they are; an end of theirs at the end of the text
+    // would otherwise move along with what is inserted there, and a screen reader told that the
+    // caret moved takes it as the user's doing (orca leaves its review for the caret).
+    const QTextCursor caret = textCursor();
+    const int anchor = caret.anchor();
+    const int position = caret.position();
+    const int end = cursor.position();
+    if (position == end && !caret.keepPositionOnInsert()) {
+        QTextCursor kept = caret;
+        kept.setKeepPositionOnInsert(true);
+        placeCaret(kept);
+    }
     if (!empty)
         cursor.insertBlock();
     cursor.insertText(line);
+    // Nothing keeps the anchor on its place, so it goes back there before the edit is complete and
+    // the area tells anyone of it.
+    if (textCursor().anchor() != anchor) {
+        QTextCursor kept(document());
+        kept.setPosition(anchor);
+        kept.setPosition(position, QTextCursor::KeepAnchor);
+        kept.setKeepPositionOnInsert(textCursor().keepPositionOnInsert());
+        placeCaret(kept);
+    }
     cursor.endEditBlock();
     charactersHeld += needed;
     empty = false;
@@ -101,6 +125,19 @@ void TRichEdit::append(const QString& line)
     layoutHeld += line.size() * bytesPerCharacter + bytesPerLine;
     if (layoutHeld > layoutBudget)
         renewLayout();
+    if (followed)
+        down->setValue(down->maximum());
+}
+
+void TRichEdit::placeCaret(const QTextCursor& caret)
+{
+    // Setting the caret scrolls it into view; here it only stands for the same place again, and
+    // the view stays where it was.
+    const int down = verticalScrollBar()->value();
+    const int across = horizontalScrollBar()->value();
+    setTextCursor(caret);
+    verticalScrollBar()->setValue(down);
+    horizontalScrollBar()->setValue(across);
 }
 
 void TRichEdit::renewLayout()
@@ -127,7 +164,19 @@ void TRichEdit::renewLayout()
 
 void TRichEdit::Clear()
 {
-    clear();
+    // The document empties itself and puts every cursor at the start: the caret and the selection
+    // go to the end of what stays. The area's own clear() would tell that the caret moved even
+    // when it stood at the start already; the document tells of a selection that goes, and of the
+    // caret nothing, so that is told here when the caret did move.
+    const bool moved = textCursor().position() != 0;
+    document()->clear();
+    if (moved) {
+        if (QAccessible::isActive()) {
+            QAccessibleTextCursorEvent event(this, 0);
+            QAccessible::updateAccessibility(&event);
+        }
+        emit cursorPositionChanged();
+    }
     charactersHeld = 0;
     empty = true;
     noteChange(-1);

@@ -6,7 +6,9 @@
 // as plain text only. A listening screen reader hears what the lines became, wherever the focus
 // is: the lines appended, or that the area is empty (on Qt 6.8 and later, where Qt can tell it so;
 // before, it learns of the changed text as the area's text events, which a screen reader speaks
-// only from the control that has the focus).
+// only from the control that has the focus). Appending and clearing leave the caret and the
+// selection where the user put them (at the start when the text under them goes), and a view
+// that showed the last line shows the new one.
 #include "platform/Colors.h"
 #include "platform/Controls.h"
 #include "platform/Fonts.h"
@@ -14,6 +16,7 @@
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QTextCursor>
 #include <algorithm>
 #include <string>
 #include <utility>
@@ -89,6 +92,8 @@ private:
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
     void announceChange();
 #endif
+    // Makes caret the area's caret and selection, leaving the view where it is.
+    void placeCaret(const QTextCursor& caret);
     qsizetype maxLines = defaultLineCapacity;
     qsizetype maxCharacters = defaultCapacity;
     qsizetype charactersHeld = 0;  // text plus one separator between lines
