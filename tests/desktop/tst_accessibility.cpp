@@ -2,6 +2,7 @@
 // role and name of every control a person uses, the spin editors' values, the tick, the lines of
 // the text area, the captions related to their editors, the window's state while minimized, and
 // the press action that runs a command the way a click does.
+#include "platform/Accessibility.h"
 #include "tests/support/SpinEditTestAccess.h"
 #include "tests/support/TicketLine.h"
 #include "tests/support/WindowFixture.h"
@@ -619,6 +620,45 @@ private slots:
                                            .arg(qtEnd);
                 }
         QVERIFY2(differences.isEmpty(), qPrintable(differences.join(u'\n')));
+
+        // Every offset has its box on the screen, the end of the text (where the caret stands
+        // after an append) too: each lies on the screen in the band of the area's lines, from
+        // the lines' left edge on (the long line runs on past the right one), with the width and,
+        // within the pixel Qt's own rounding takes, the left edge that Qt's own gives the
+        // character; a line's boxes follow one another, and past the end there is none.
+        const QRect lines = screenPixels(area->viewport(), area->viewport()->rect());
+        for (int offset = 0; offset <= count; ++offset) {
+            const QRect box = ours->characterRect(offset);
+            const QRect qtBox = qts->characterRect(offset).translated(area->mapToGlobal(QPoint(0, 0))
+                                                                      - stock->mapToGlobal(QPoint(0, 0)));
+            const bool inBand =
+                box.top() >= lines.top() && box.bottom() <= lines.bottom() && box.left() >= lines.left();
+            QVERIFY2(!box.isEmpty() && inBand && area->screen()->geometry().contains(box),
+                     qPrintable(u"offset %1: %2,%3 %4x%5"_s.arg(offset)
+                                    .arg(box.x())
+                                    .arg(box.y())
+                                    .arg(box.width())
+                                    .arg(box.height())));
+            if (!qtBox.isEmpty()) {
+                QVERIFY2(std::abs(box.left() - qtBox.left()) <= 1, qPrintable(u"offset %1"_s.arg(offset)));
+                QCOMPARE(box.width(), qtBox.width());
+            }
+            const QRect next = ours->characterRect(offset + 1);
+            // Each character is as wide as it is alone; kerned in the line, the next one may begin a
+            // pixel or two before it ends, but always after it begins.
+            if (offset < count && next.top() == box.top())
+                QVERIFY2(next.left() > box.left() && next.left() <= box.right() + 2,
+                         qPrintable(u"offset %1: %2-%3, the next begins at %4"_s.arg(offset)
+                                        .arg(box.left())
+                                        .arg(box.right())
+                                        .arg(next.left())));
+        }
+        QTextCursor end(area->document());
+        end.movePosition(QTextCursor::End);
+        const QRect caret = area->cursorRect(end);
+        QCOMPARE(ours->characterRect(count).topLeft(), screenPixels(area->viewport(), caret).topLeft());
+        QCOMPARE(ours->characterRect(count + 1), QRect());
+        QCOMPARE(ours->characterRect(-1), QRect());
 
         // The caret and the selection are the area's own, set and read the same way.
         for (QAccessibleTextInterface* text : {ours, qts}) {
