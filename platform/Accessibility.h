@@ -30,6 +30,13 @@ class TLabel;
 // Installs the platform controls' descriptions with Qt; later calls do nothing.
 void installAccessibility();
 
+// Tells a listening screen reader message on behalf of source: once, at once, wherever the focus
+// is, and without moving it. From Qt 6.8 on this is Qt's announcement, polite. Qt before 6.8 has
+// none; there source has a notification, an object that is never drawn and stands nowhere in the
+// tree, and the message goes out as that notification shown with the message as its name, which
+// screen readers speak the moment it comes, as they speak the desktop's notifications.
+void announce(QWidget* source, const QString& message);
+
 // The hint a control shows, its own or its parent's: the only text some controls have.
 QString accessibleHint(const QWidget* control);
 

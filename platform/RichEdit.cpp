@@ -1,5 +1,6 @@
 #include "platform/RichEdit.h"
 
+#include "platform/Accessibility.h"
 #include "platform/Exception.h"
 #include "platform/Look.h"
 
@@ -194,7 +195,6 @@ void TRichEdit::Clear()
 
 void TRichEdit::noteChange(int line)
 {
-#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
     // Nothing is kept or scheduled while no screen reader listens: a fill of many lines stays as
     // cheap as it was.
     if (!QAccessible::isActive())
@@ -209,13 +209,8 @@ void TRichEdit::noteChange(int line)
         announcementDue = true;
         QTimer::singleShot(0, this, &TRichEdit::announceChange);
     }
-#else
-    // Qt 6.4 has no announcement to make; the text events Qt sends for the area are all there is.
-    Q_UNUSED(line);
-#endif
 }
 
-#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
 namespace {
 // One announcement is a few lines at the most, as many as a listener takes in at once; more in
 // one go (no command appends more than four) are there to be read in the area itself.
@@ -238,13 +233,10 @@ void TRichEdit::announceChange()
     }
     firstUnannounced = -1;
     emptiedUnannounced = false;
-    if (message.trimmed().isEmpty() || !QAccessible::isActive())
+    if (message.trimmed().isEmpty())
         return;
-    // Polite: it waits for what the screen reader is saying, as a new line should.
-    QAccessibleAnnouncementEvent event(this, message);
-    QAccessible::updateAccessibility(&event);
+    announce(this, message);
 }
-#endif
 
 QMimeData* TRichEdit::createMimeDataFromSelection() const
 {
