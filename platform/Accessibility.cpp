@@ -22,6 +22,81 @@ QString accessibleHint(const QWidget* control)
 
 namespace {
 
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+// The notification a control's announcements go out through. A plain object of the control's, not
+// a widget: nothing of it is drawn, it takes no place on the screen and no part in the focus, and
+// it goes with the control.
+class TNotice : public QObject {
+public:
+    explicit TNotice(QObject* owner) : QObject(owner) {}
+    QString message;  // the last one, its name
+};
+
+// It belongs to its control, which does not list it among its children: a screen reader walking
+// the tree or reviewing the window meets no copy of what it has heard, only the control's own
+// text.
+class NoticeAccessible : public QAccessibleObject {
+public:
+    explicit NoticeAccessible(TNotice* notice) : QAccessibleObject(notice) {}
+
+    QAccessible::Role role() const override { return QAccessible::Notification; }
+    QString text(QAccessible::Text t) const override
+    {
+        return t == QAccessible::Name ? static_cast<TNotice*>(object())->message : QString();
+    }
+    QAccessible::State state() const override { return {}; }
+    QAccessibleInterface* parent() const override
+    {
+        return QAccessible::queryAccessibleInterface(object()->parent());
+    }
+    int childCount() const override { return 0; }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+};
+
+QAccessibleInterface* noticeOf(QWidget* source)
+{
+    TNotice* notice = nullptr;
+    for (QObject* kid : source->children()) {
+        if ((notice = dynamic_cast<TNotice*>(kid)))
+            break;
+    }
+    if (!notice)
+        notice = new TNotice(source);
+    // Qt knows no description of a plain object; this one is Qt's to keep from here on, and goes
+    // when the notice does.
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(notice);
+    if (!iface) {
+        iface = new NoticeAccessible(notice);
+        QAccessible::registerAccessibleInterface(iface);
+    }
+    return iface;
+}
+#endif
+
+}  // namespace
+
+void announce(QWidget* source, const QString& message)
+{
+    if (!QAccessible::isActive())
+        return;
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    // Polite: it waits for what the screen reader is saying, as a new line should.
+    QAccessibleAnnouncementEvent event(source, message);
+    QAccessible::updateAccessibility(&event);
+#else
+    // Orca speaks a notification that is shown ("notification" and its name) without moving the
+    // focus or its review; a changed name, a status bar's text or an alert it passes over in
+    // silence.
+    QAccessibleInterface* notice = noticeOf(source);
+    static_cast<TNotice*>(notice->object())->message = message;
+    QAccessibleEvent event(notice, QAccessible::ObjectShow);
+    QAccessible::updateAccessibility(&event);
+#endif
+}
+
+namespace {
+
 // The window's top-left corner in the screen's pixels, and the ratio of those to the window's.
 struct TScreenScale {
     QPoint windowOrigin;
@@ -154,10 +229,20 @@ TAccessibleWidget::relations(QAccessible::Relation match) const
     // small, so asking each of its labels costs nothing worth keeping track of.
     const QList<TLabel*> labels = widget()->window()->findChildren<TLabel*>();
     for (TLabel* label : labels) {
-        if (label->FocusControl() == describedControl())
+        if (label->FocusControl() == describedControl() && captionNames(label, this))
             found.append({QAccessible::queryAccessibleInterface(label), QAccessible::Label});
     }
     return found;
+}
+
+bool TAccessibleWidget::captionNames(const TLabel* label, const QAccessibleInterface* control)
+{
+    // A screen reader says a labelled control's label and then its name, unless the two are the
+    // same: a caption that only shortens the name ("Maximum number" over the field named
+    // "Maximum number to choose") would have the control's purpose said twice. So a caption
+    // labels its control only when it says what the control's name says; otherwise it is text of
+    // its own, and the name alone says what the control is for.
+    return control && label->Caption().trimmed() == control->text(QAccessible::Name);
 }
 
 bool TAccessibleWidget::passedOver() const
@@ -284,8 +369,11 @@ public:
     relations(QAccessible::Relation match) const override
     {
         auto found = TClickableAccessible::relations(match);
-        if ((match & QAccessible::Labelled) && control()->FocusControl())
-            found.append({inTree(control()->FocusControl()), QAccessible::Labelled});
+        if ((match & QAccessible::Labelled) && control()->FocusControl()) {
+            QAccessibleInterface* labelled = inTree(control()->FocusControl());
+            if (captionNames(control(), labelled))
+                found.append({labelled, QAccessible::Labelled});
+        }
         return found;
     }
 

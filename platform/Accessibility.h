@@ -11,10 +11,11 @@
 //
 // TAccessibleWidget is the common ground of every description here (and the decorations'): the
 // name set on a control wins over the derived one, the hint is the description, a label whose
-// FocusControl is the control labels it, and a child with nothing to say or do, such as a panel
-// that only lays out buttons, is passed over: its children take its place in the tree. So is a
-// control that a child of its own speaks for: the spin editor, whose field, where the keyboard
-// focus sits, is the spin button a screen reader meets.
+// FocusControl is the control labels it when its caption says the control's name, and a child
+// with nothing to say or do, such as a panel that only lays out buttons, is passed over: its
+// children take its place in the tree. So is a control that a child of its own speaks for: the
+// spin editor, whose field, where the keyboard focus sits, is the spin button a screen reader
+// meets.
 // TClickableAccessible adds the press action of a control with an OnClick; the press goes through
 // the same dispatch as a mouse click, so an error in the handler is reported the same way, and a
 // press that repeats a click just made is known there as the same activation.
@@ -24,8 +25,17 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 
+class TLabel;
+
 // Installs the platform controls' descriptions with Qt; later calls do nothing.
 void installAccessibility();
+
+// Tells a listening screen reader message on behalf of source: once, at once, wherever the focus
+// is, and without moving it. From Qt 6.8 on this is Qt's announcement, polite. Qt before 6.8 has
+// none; there source has a notification, an object that is never drawn and stands nowhere in the
+// tree, and the message goes out as that notification shown with the message as its name, which
+// screen readers speak the moment it comes, as they speak the desktop's notifications.
+void announce(QWidget* source, const QString& message);
 
 // The hint a control shows, its own or its parent's: the only text some controls have.
 QString accessibleHint(const QWidget* control);
@@ -64,6 +74,9 @@ public:
     // The interface that stands for control in the tree: its own, or the one child that speaks
     // for it when it is passed over.
     static QAccessibleInterface* inTree(QWidget* control);
+
+    // Whether label's caption names control, so that the one labels the other.
+    static bool captionNames(const TLabel* label, const QAccessibleInterface* control);
 
 protected:
     // The name when none was set on the control, and the value of a control that holds one.

@@ -1,5 +1,6 @@
 #include "platform/RichEdit.h"
 
+#include "platform/Accessibility.h"
 #include "platform/Exception.h"
 #include "platform/Look.h"
 
@@ -77,14 +78,38 @@ void TRichEdit::append(const QString& line)
     // costs a block, its layout and its text fragment whatever its length.
     if (Lines.Count() >= maxLines || needed > maxCharacters - charactersHeld)
         throw Exception(QStringLiteral("RichEdit line insertion error"));
-    // A cursor of our own at the end: the user's caret and selection stay where they are. Moving
-    // to the end and inserting one block cost the same however many lines there are.
+    // A view that shows the last line goes on showing it, with the new line below.
+    QScrollBar* down = verticalScrollBar();
+    const bool followed = down->value() >= down->maximum();
+    // A cursor of our own at the end. Moving to the end and inserting one block cost the same
+    // however many lines there are.
     QTextCursor cursor(document());
     cursor.movePosition(QTextCursor::End);
     cursor.beginEditBlock();
+    // The user's caret and selection stay where they are; an end of theirs at the end of the text
+    // would otherwise move along with what is inserted there, and a screen reader told that the
+    // caret moved takes it as the user's doing (orca leaves its review for the caret).
+    const QTextCursor caret = textCursor();
+    const int anchor = caret.anchor();
+    const int position = caret.position();
+    const int end = cursor.position();
+    if (position == end && !caret.keepPositionOnInsert()) {
+        QTextCursor kept = caret;
+        kept.setKeepPositionOnInsert(true);
+        placeCaret(kept);
+    }
     if (!empty)
         cursor.insertBlock();
     cursor.insertText(line);
+    // Nothing keeps the anchor on its place, so it goes back there before the edit is complete and
+    // the area tells anyone of it.
+    if (textCursor().anchor() != anchor) {
+        QTextCursor kept(document());
+        kept.setPosition(anchor);
+        kept.setPosition(position, QTextCursor::KeepAnchor);
+        kept.setKeepPositionOnInsert(textCursor().keepPositionOnInsert());
+        placeCaret(kept);
+    }
     cursor.endEditBlock();
     charactersHeld += needed;
     empty = false;
@@ -101,6 +126,19 @@ void TRichEdit::append(const QString& line)
     layoutHeld += line.size() * bytesPerCharacter + bytesPerLine;
     if (layoutHeld > layoutBudget)
         renewLayout();
+    if (followed)
+        down->setValue(down->maximum());
+}
+
+void TRichEdit::placeCaret(const QTextCursor& caret)
+{
+    // Setting the caret scrolls it into view; here it only stands for the same place again, and
+    // the view stays where it was.
+    const int down = verticalScrollBar()->value();
+    const int across = horizontalScrollBar()->value();
+    setTextCursor(caret);
+    verticalScrollBar()->setValue(down);
+    horizontalScrollBar()->setValue(across);
 }
 
 void TRichEdit::renewLayout()
@@ -127,7 +165,19 @@ void TRichEdit::renewLayout()
 
 void TRichEdit::Clear()
 {
-    clear();
+    // The document empties itself and puts every cursor at the start: the caret and the selection
+    // go to the end of what stays. The area's own clear() would tell that the caret moved even
+    // when it stood at the start already; the document tells of a selection that goes, and of the
+    // caret nothing, so that is told here when the caret did move.
+    const bool moved = textCursor().position() != 0;
+    document()->clear();
+    if (moved) {
+        if (QAccessible::isActive()) {
+            QAccessibleTextCursorEvent event(this, 0);
+            QAccessible::updateAccessibility(&event);
+        }
+        emit cursorPositionChanged();
+    }
     charactersHeld = 0;
     empty = true;
     noteChange(-1);
@@ -145,7 +195,6 @@ void TRichEdit::Clear()
 
 void TRichEdit::noteChange(int line)
 {
-#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
     // Nothing is kept or scheduled while no screen reader listens: a fill of many lines stays as
     // cheap as it was.
     if (!QAccessible::isActive())
@@ -160,13 +209,8 @@ void TRichEdit::noteChange(int line)
         announcementDue = true;
         QTimer::singleShot(0, this, &TRichEdit::announceChange);
     }
-#else
-    // Qt 6.4 has no announcement to make; the text events Qt sends for the area are all there is.
-    Q_UNUSED(line);
-#endif
 }
 
-#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
 namespace {
 // One announcement is a few lines at the most, as many as a listener takes in at once; more in
 // one go (no command appends more than four) are there to be read in the area itself.
@@ -189,13 +233,10 @@ void TRichEdit::announceChange()
     }
     firstUnannounced = -1;
     emptiedUnannounced = false;
-    if (message.trimmed().isEmpty() || !QAccessible::isActive())
+    if (message.trimmed().isEmpty())
         return;
-    // Polite: it waits for what the screen reader is saying, as a new line should.
-    QAccessibleAnnouncementEvent event(this, message);
-    QAccessible::updateAccessibility(&event);
+    announce(this, message);
 }
-#endif
 
 QMimeData* TRichEdit::createMimeDataFromSelection() const
 {

@@ -3,10 +3,10 @@
 // bars as needed, no word wrap, selection hidden while unfocused. Lines.Add appends a new last
 // line; an append that would pass the capacity in lines or in characters raises "RichEdit line
 // insertion error" and leaves every earlier line in place. A copy or a drag offers the selection
-// as plain text only. A listening screen reader hears what the lines became, wherever the focus
-// is: the lines appended, or that the area is empty (on Qt 6.8 and later, where Qt can tell it so;
-// before, it learns of the changed text as the area's text events, which a screen reader speaks
-// only from the control that has the focus).
+// as plain text only. A listening screen reader hears what the lines became, once, wherever the
+// focus is: the lines appended, or that the area is empty. Appending and clearing leave the caret
+// and the selection where the user put them (at the start when the text under them goes), and a
+// view that showed the last line shows the new one.
 #include "platform/Colors.h"
 #include "platform/Controls.h"
 #include "platform/Fonts.h"
@@ -14,6 +14,7 @@
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QTextCursor>
 #include <algorithm>
 #include <string>
 #include <utility>
@@ -86,9 +87,9 @@ private:
     // screen reader hears it once the change is complete, when the event loop takes over again,
     // so that CREDITS, which empties the area and appends four lines, is told as its four lines.
     void noteChange(int line);
-#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
     void announceChange();
-#endif
+    // Makes caret the area's caret and selection, leaving the view where it is.
+    void placeCaret(const QTextCursor& caret);
     qsizetype maxLines = defaultLineCapacity;
     qsizetype maxCharacters = defaultCapacity;
     qsizetype charactersHeld = 0;  // text plus one separator between lines
@@ -104,11 +105,9 @@ private:
     TColor textColor = clWindowText;
     // Since the last announcement: the first line appended (-1: none), whether the area was
     // emptied, whether an announcement is on its way.
-#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
     int firstUnannounced = -1;
     bool emptiedUnannounced = false;
     bool announcementDue = false;
-#endif
     // The plain text last handed out for a copy or a drag, as long as someone holds it.
     mutable QPointer<QMimeData> lastCopy;
     mutable TSelection lastCopySelection;

@@ -125,8 +125,10 @@ public:
     QRect characterRect(int offset) const override
     {
         // From the caret's place before the character, as high as its line and as wide as the
-        // character in the area's one font; a line's end is as wide as a blank.
-        if (offset < 0 || offset >= characterCount())
+        // character in the area's one font; a line's end is as wide as a blank. So is the end of
+        // the text, where the caret stands after an append: a screen reader asks where the caret
+        // is by its offset, and one told of no place there takes the caret for one off the screen.
+        if (offset < 0 || offset > characterCount())
             return {};
         QTextCursor cursor(document());
         cursor.setPosition(offset);

@@ -2,6 +2,7 @@
 // role and name of every control a person uses, the spin editors' values, the tick, the lines of
 // the text area, the captions related to their editors, the window's state while minimized, and
 // the press action that runs a command the way a click does.
+#include "platform/Accessibility.h"
 #include "tests/support/PaintedControls.h"
 #include "tests/support/SpinEditTestAccess.h"
 #include "tests/support/TicketLine.h"
@@ -183,9 +184,13 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<int>("value");
         QTest::addColumn<QString>("caption");
+        // The caption labels the field when it says the field's name; one that only shortens it
+        // relates to nothing, or a screen reader would say the field's purpose twice.
+        QTest::addColumn<bool>("labels");
         QTest::newRow("highest number")
-            << u"SpinEdit1"_s << u"Maximum number to choose"_s << 49 << u"Label2"_s;
-        QTest::newRow("numbers per ticket") << u"SpinEdit2"_s << u"Numbers to choose"_s << 6 << u"Label1"_s;
+            << u"SpinEdit1"_s << u"Maximum number to choose"_s << 49 << u"Label2"_s << false;
+        QTest::newRow("numbers per ticket")
+            << u"SpinEdit2"_s << u"Numbers to choose"_s << 6 << u"Label1"_s << true;
     }
     void spinEditorsAreSpinButtonsNamedByTheirHintsWithTheirValues()
     {
@@ -193,6 +198,7 @@ private slots:
         QFETCH(QString, name);
         QFETCH(int, value);
         QFETCH(QString, caption);
+        QFETCH(bool, labels);
         auto* editor = static_cast<TSpinEdit*>(WindowFixture::control(control));
         // The field, where the keyboard focus lands, is the spin button.
         QAccessibleInterface* spin = spinButtonOf(control);
@@ -240,12 +246,23 @@ private slots:
         QCOMPARE(own->text(QAccessible::Name), name);
         QCOMPARE(own->valueInterface()->currentValue().toInt(), value);
 
-        // The caption under the editor labels the spin button, and the spin button is labelled by it.
+        // The caption under the editor labels the spin button, and the spin button is labelled by
+        // it, when the caption is what the name says. Either way the purpose is said once: each
+        // label's text, the name and the description are the same text or nothing.
         QAccessibleInterface* label = interfaceOf(caption);
         const auto labelledBy = spin->relations(QAccessible::Label);
+        const auto labelFor = label->relations(QAccessible::Labelled);
+        QSet<QString> said{name};
+        for (const auto& [by, relation] : labelledBy)
+            said << by->text(QAccessible::Name);
+        QCOMPARE(said, QSet<QString>{name});
+        if (!labels) {
+            QVERIFY(labelledBy.isEmpty());
+            QVERIFY(labelFor.isEmpty());
+            return;
+        }
         QCOMPARE(labelledBy.size(), 1);
         QCOMPARE(labelledBy.front().first, label);
-        const auto labelFor = label->relations(QAccessible::Labelled);
         QCOMPARE(labelFor.size(), 1);
         QCOMPARE(labelFor.front().first, spin);
     }
@@ -604,6 +621,45 @@ private slots:
                                            .arg(qtEnd);
                 }
         QVERIFY2(differences.isEmpty(), qPrintable(differences.join(u'\n')));
+
+        // Every offset has its box on the screen, the end of the text (where the caret stands
+        // after an append) too: each lies on the screen in the band of the area's lines, from
+        // the lines' left edge on (the long line runs on past the right one), with the width and,
+        // within the pixel Qt's own rounding takes, the left edge that Qt's own gives the
+        // character; a line's boxes follow one another, and past the end there is none.
+        const QRect lines = screenPixels(area->viewport(), area->viewport()->rect());
+        for (int offset = 0; offset <= count; ++offset) {
+            const QRect box = ours->characterRect(offset);
+            const QRect qtBox = qts->characterRect(offset).translated(area->mapToGlobal(QPoint(0, 0))
+                                                                      - stock->mapToGlobal(QPoint(0, 0)));
+            const bool inBand =
+                box.top() >= lines.top() && box.bottom() <= lines.bottom() && box.left() >= lines.left();
+            QVERIFY2(!box.isEmpty() && inBand && area->screen()->geometry().contains(box),
+                     qPrintable(u"offset %1: %2,%3 %4x%5"_s.arg(offset)
+                                    .arg(box.x())
+                                    .arg(box.y())
+                                    .arg(box.width())
+                                    .arg(box.height())));
+            if (!qtBox.isEmpty()) {
+                QVERIFY2(std::abs(box.left() - qtBox.left()) <= 1, qPrintable(u"offset %1"_s.arg(offset)));
+                QCOMPARE(box.width(), qtBox.width());
+            }
+            const QRect next = ours->characterRect(offset + 1);
+            // Each character is as wide as it is alone; kerned in the line, the next one may begin a
+            // pixel or two before it ends, but always after it begins.
+            if (offset < count && next.top() == box.top())
+                QVERIFY2(next.left() > box.left() && next.left() <= box.right() + 2,
+                         qPrintable(u"offset %1: %2-%3, the next begins at %4"_s.arg(offset)
+                                        .arg(box.left())
+                                        .arg(box.right())
+                                        .arg(next.left())));
+        }
+        QTextCursor end(area->document());
+        end.movePosition(QTextCursor::End);
+        const QRect caret = area->cursorRect(end);
+        QCOMPARE(ours->characterRect(count).topLeft(), screenPixels(area->viewport(), caret).topLeft());
+        QCOMPARE(ours->characterRect(count + 1), QRect());
+        QCOMPARE(ours->characterRect(-1), QRect());
 
         // The caret and the selection are the area's own, set and read the same way.
         for (QAccessibleTextInterface* text : {ours, qts}) {

@@ -4,9 +4,10 @@
 # pressed through its action and the ticket read through the text interface, "order" toggled
 # through its action, the notices a screen reader hears (the focus landing on a number field's
 # spin button at a click and at Tab, every change of its value told as a value change of that
-# same object, a new ticket told as text inserted into the text area; from Qt 6.8 on, the new
-# ticket, the emptied area and the credits announced while the focus is elsewhere), one activation
-# running the command once (a click, a click a pixel over and the press action, as orca's flat
+# same object, a new ticket told as text inserted into the text area; the new ticket, the emptied
+# area and the credits told once while the focus is elsewhere, by Qt's announcement from Qt 6.8 on
+# and by a notification shown before), each field's purpose said once, one activation running the
+# command once (a click, a click a pixel over and the press action, as orca's flat
 # review does), minimize and restore, and EXIT through its action ending with code 0.
 # Run by harness.sh, which provides the X server, openbox and the helpers.
 

@@ -200,13 +200,22 @@ def check(pid, window):
     # joining names would say them as a stray pause.
     padded = [describe(n) for n in nodes if n.name != n.name.strip() or n.description != n.description.strip()]
     expect(not padded, f"no name or description begins or ends with a blank {padded}")
-    for caption, hint, value in (("Maximum number", "Maximum number to choose", 49),
-                                 ("Numbers to choose", "Numbers to choose", 6)):
+    # A screen reader says a field's labels, then its name, then its description: each field's
+    # purpose is said once. A caption that says the name labels the field; one that only shortens
+    # it ("Maximum number" under "Maximum number to choose") labels nothing.
+    for caption, hint, value, labels in (("Maximum number", "Maximum number to choose", 49, False),
+                                         ("Numbers to choose", "Numbers to choose", 6, True)):
         spin = only(nodes, pyatspi.ROLE_SPIN_BUTTON, hint)
         label = only(nodes, pyatspi.ROLE_LABEL, caption)
         expect(int(spin.queryValue().currentValue) == value, f"{describe(spin)} holds {value}")
-        expect(relations(spin).get("labelled by") == [label] and relations(label).get("label for") == [spin],
-               f"{describe(label)} is the label for {describe(spin)}, and it is labelled by it")
+        said = [t.name for t in relations(spin).get("labelled by", [])] + [spin.name] + [spin.description]
+        expect({text for text in said if text} == {hint}, f"{describe(spin)} says its purpose once: {said}")
+        if labels:
+            expect(relations(spin).get("labelled by") == [label] and relations(label).get("label for") == [spin],
+                   f"{describe(label)} is the label for {describe(spin)}, and it is labelled by it")
+        else:
+            expect("labelled by" not in relations(spin) and "label for" not in relations(label),
+                   f"{describe(label)} labels nothing, and {describe(spin)} is labelled by nothing")
         expect(spin.childCount == 0 and {"Increase", "Decrease"} <= set(actions(spin)),
                f"{describe(spin)} has no children: its arrows are its actions {actions(spin)}")
         expect("focusable" in states(spin) and not {"editable", "read only"} & states(spin),
@@ -259,22 +268,31 @@ def qt_version(app):
 
 
 def check_announcements(app, tickets, commands):
-    """What the commands tell a screen reader while the focus is elsewhere. From Qt 6.8 on, the text
-    area announces what its lines became, once per command: the new ticket, that it is empty after
-    CLEAR, the four lines of CREDITS. Qt 6.4 has no announcements; there the area's text events
-    (text inserted, text deleted) are all a screen reader gets, and it speaks those only from the
-    control with the focus."""
+    """What the commands tell a screen reader while the focus is elsewhere: the text area tells
+    what its lines became, once per command: the new ticket, that it is empty after CLEAR, the
+    four lines of CREDITS. From Qt 6.8 on it is the area's announcement, polite; before, Qt has
+    none, and it is a notification shown with the message as its name, which stands nowhere in the
+    tree. The area's text events (text inserted, text deleted) go out as well, for the screen
+    reader's copy of the text; the caret stays where the user put it, and moves (and is told of)
+    only when the text under it goes."""
     choose, clear, credits = commands[0], commands[1], commands[3]
     announces = qt_version(app) >= (6, 8)
     seen = []
 
     def on_event(event):
+        # The notification's name is read at once: the next message renames it.
+        if event.type.startswith("object:state-changed:showing"):
+            if event.source is None or event.source.getRole() != pyatspi.ROLE_NOTIFICATION:
+                return
+            seen.append((event.type, event.source, event.detail1, event.source.name))
+            return
         seen.append((event.type, event.source, event.detail1, str(event.any_data)))
 
     def of(kind):
         return [(source, detail, data) for (what, source, detail, data) in seen if what.startswith(kind)]
 
-    kinds = ("object:announcement", "object:text-changed")
+    kinds = ("object:announcement", "object:text-changed", "object:state-changed:showing",
+             "object:text-caret-moved", "object:text-selection-changed")
     pyatspi.Registry.registerEventListener(on_event, *kinds)
     try:
         expect("focused" not in states(tickets), "the focus is not in the text area")
@@ -283,22 +301,37 @@ def check_announcements(app, tickets, commands):
                                    ("CREDITS", credits, lambda lines: "\n".join(lines)),
                                    ("CHOOSE after CREDITS", choose, lambda lines: lines[-1])):
             seen.clear()
+            caret = tickets.queryText().caretOffset
             do_action(button, "Press")
             changes = pump_until(f"text event after {name}", lambda: of("object:text-changed"))
             expect(all(source == tickets for (source, _, _) in changes),
                    f"{name}: the text area sends its text event(s): {[data for (_, _, data) in changes]}")
-            lines = lines_of(tickets)
-            if not announces:
-                time.sleep(SETTLE)
-                pump_until("the events to be taken", lambda: True)
-                expect(not of("object:announcement"), f"{name}: Qt {app.get_toolkit_version()} announces nothing")
-                continue
-            heard = pump_until(f"announcement after {name}", lambda: of("object:announcement"))
+            route, other = ("object:announcement", "object:state-changed:showing") if announces else \
+                ("object:state-changed:showing", "object:announcement")
+            pump_until(f"what {name} tells", lambda: of(route))
             time.sleep(SETTLE)
-            heard = pump_until("the events to be taken", lambda: of("object:announcement"))
-            source, politeness, message = heard[0]
-            expect(len(heard) == 1 and source == tickets and message == told(lines) and politeness == 1,
-                   f"{name}: the text area announces, politely, {message!r}")
+            heard = pump_until("the events to be taken", lambda: of(route))
+            lines = lines_of(tickets)
+            source, detail, message = heard[0]
+            if announces:
+                expect(len(heard) == 1 and source == tickets and message == told(lines) and detail == 1,
+                       f"{name}: the text area announces, politely, {message!r}")
+            else:
+                expect(len(heard) == 1 and detail == 1 and message == told(lines),
+                       f"{name}: Qt {app.get_toolkit_version()} shows a notification once, named {message!r}")
+                expect(source.parent == tickets and source.getIndexInParent() < 0
+                       and not [n for n, _ in walk(app) if n.getRole() == pyatspi.ROLE_NOTIFICATION],
+                       "it is the text area's, and stands nowhere in the tree")
+            expect(not of(other), f"{name}: nothing told twice, by the other way")
+            # The caret stays where the click on the text area put it; only the text under it going
+            # moves it, to the start. A screen reader told of any other move would take it for the
+            # user's and leave its review.
+            after = tickets.queryText().caretOffset
+            wanted = 0 if name in ("CLEAR", "CREDITS") else caret
+            moves = [detail for (_, detail, _) in of("object:text-caret-moved")]
+            expect(after == wanted and moves == ([after] if after != caret else [])
+                   and not of("object:text-selection-changed"),
+                   f"{name}: the caret from {caret} at {after}, told of {moves}, no selection notice")
     finally:
         pyatspi.Registry.deregisterEventListener(on_event, *kinds)
 

@@ -1,6 +1,7 @@
 // The text area: lines appended at the end with earlier ones intact, Clear, the capacity error,
-// read-only yet selectable and copyable as plain text only, no wrap, and the selection hidden
-// without the focus.
+// read-only yet selectable and copyable as plain text only, no wrap, the caret and the selection
+// left where the user put them, the view following new lines at the bottom, and the selection
+// hidden without the focus.
 #include "platform/Exception.h"
 #include "platform/RichEdit.h"
 
@@ -43,6 +44,9 @@ private slots:
     void copyAfterTheTextChangedHasTheNewText();
     void longLinesDoNotWrapAndScrollSideways();
     void freshLayoutKeepsLinesSelectionAndScrollBars();
+    void addAndClearLeaveTheCaretAndTheSelection_data();
+    void addAndClearLeaveTheCaretAndTheSelection();
+    void newLineShowsWhileTheViewShowsTheLastLine();
     void selectionIsHiddenWhileUnfocused();
     void textIsInTheAreasFontAndColours();
 
@@ -257,6 +261,86 @@ void RichEditTest::freshLayoutKeepsLinesSelectionAndScrollBars()
     QTest::keySequence(edit, QKeySequence::SelectAll);
     QTest::keySequence(edit, QKeySequence::Copy);
     QCOMPARE(QGuiApplication::clipboard()->text(), text);
+}
+
+void RichEditTest::addAndClearLeaveTheCaretAndTheSelection_data()
+{
+    QTest::addColumn<int>("anchor");  // -1: the end of the text
+    QTest::addColumn<int>("position");
+    QTest::newRow("caret never placed") << 0 << 0;
+    QTest::newRow("caret at the end") << -1 << -1;
+    QTest::newRow("caret in a line") << 20 << 20;
+    QTest::newRow("selection up to the end") << 3 << -1;
+    QTest::newRow("selection back from the end") << -1 << 3;
+    QTest::newRow("selection inside") << 5 << 22;
+}
+
+void RichEditTest::addAndClearLeaveTheCaretAndTheSelection()
+{
+    // A caret that moves with the lines the commands add is one that a screen reader reports as
+    // moved by the user; at the end of the text the caret and the anchor are exactly where a new
+    // line goes in.
+    QFETCH(int, anchor);
+    QFETCH(int, position);
+    edit->Lines.Add(" 5-17-23-31-40-45");
+    edit->Lines.Add(" 1- 2- 3- 4- 5- 6");
+    const int end = edit->document()->characterCount() - 1;
+    QTextCursor caret(edit->document());
+    caret.setPosition(anchor < 0 ? end : anchor);
+    caret.setPosition(position < 0 ? end : position, QTextCursor::KeepAnchor);
+    edit->setTextCursor(caret);
+    const int placedAnchor = caret.anchor();
+    const int placedPosition = caret.position();
+    QSignalSpy moves(edit, &QPlainTextEdit::cursorPositionChanged);
+    QSignalSpy selections(edit, &QPlainTextEdit::selectionChanged);
+
+    for (const char* line : {"10-20-30-40-41-42", "", "WWW.TREMALUX.EXAMPLE"})
+        edit->Lines.Add(line);
+    QCoreApplication::processEvents();
+    QCOMPARE(edit->textCursor().anchor(), placedAnchor);
+    QCOMPARE(edit->textCursor().position(), placedPosition);
+    QCOMPARE(moves.count(), 0);
+    QCOMPARE(selections.count(), 0);
+
+    // The text under them goes: both stand at the end of what stays, the start.
+    edit->Clear();
+    QCoreApplication::processEvents();
+    QCOMPARE(edit->textCursor().anchor(), 0);
+    QCOMPARE(edit->textCursor().position(), 0);
+    QCOMPARE(moves.count(), placedPosition == 0 ? 0 : 1);
+    QCOMPARE(selections.count(), placedAnchor == placedPosition ? 0 : 1);
+    edit->Lines.Add("again");
+    QCOMPARE(edit->textCursor().position(), 0);
+    QVERIFY(!edit->textCursor().hasSelection());
+}
+
+void RichEditTest::newLineShowsWhileTheViewShowsTheLastLine()
+{
+    const auto lastLineShows = [this] {
+        QTextCursor end(edit->document());
+        end.movePosition(QTextCursor::End);
+        return edit->viewport()->rect().contains(edit->cursorRect(end));
+    };
+    for (int i = 0; i < 30; ++i) {
+        edit->Lines.Add(QStringLiteral("line %1").arg(i));
+        QVERIFY2(lastLineShows(), qPrintable(QStringLiteral("line %1 is out of view").arg(i)));
+    }
+    QScrollBar* bar = edit->verticalScrollBar();
+    QVERIFY(bar->value() > 0);
+    QCOMPARE(bar->value(), bar->maximum());
+    // Scrolled up to read, the user keeps the lines read.
+    bar->setValue(3);
+    edit->Lines.Add("more");
+    QCOMPARE(bar->value(), 3);
+    QVERIFY(!lastLineShows());
+    // Back at the bottom, the view follows again, whatever the layout renewals do.
+    edit->setLayoutBudget(0);
+    bar->setValue(bar->maximum());
+    for (int i = 0; i < 5; ++i) {
+        edit->Lines.Add("and more");
+        QVERIFY(lastLineShows());
+    }
+    QVERIFY(edit->layoutRenewals() >= 5);
 }
 
 void RichEditTest::selectionGoesOutAsPlainTextOnly_data()
