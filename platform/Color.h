@@ -1,0 +1,57 @@
+#pragma once
+// A colour as its red, green and blue values, or no colour at all (clNone: a transparent
+// control, a shape without outline or fill). The named colours of the window are constants of
+// it; each backend turns a TColor into its own kind where it paints.
+#include <cstdint>
+
+class TColor {
+public:
+    // No colour.
+    constexpr TColor() = default;
+    // Each channel 0 to 255; a value outside is clamped.
+    constexpr TColor(int red, int green, int blue) : r(clamp(red)), g(clamp(green)), b(clamp(blue)), set(true)
+    {
+    }
+
+    constexpr int red() const { return r; }
+    constexpr int green() const { return g; }
+    constexpr int blue() const { return b; }
+    // False for clNone.
+    constexpr bool isValid() const { return set; }
+
+    // Every clNone is the same colour, whatever channels it was left with.
+    friend constexpr bool operator==(const TColor& a, const TColor& b)
+    {
+        return a.set == b.set && (!a.set || (a.r == b.r && a.g == b.g && a.b == b.b));
+    }
+
+private:
+    static constexpr std::uint8_t clamp(int v) { return std::uint8_t(v < 0 ? 0 : v > 255 ? 255 : v); }
+    std::uint8_t r = 0, g = 0, b = 0;
+    bool set = false;
+};
+
+inline constexpr TColor clBlack{0, 0, 0};
+inline constexpr TColor clMaroon{128, 0, 0};
+inline constexpr TColor clNavy{0, 0, 128};
+inline constexpr TColor clPurple{128, 0, 128};
+inline constexpr TColor clGray{128, 128, 128};
+inline constexpr TColor clSilver{192, 192, 192};
+inline constexpr TColor clRed{255, 0, 0};
+inline constexpr TColor clYellow{255, 255, 0};
+inline constexpr TColor clBlue{0, 0, 255};
+inline constexpr TColor clAqua{0, 255, 255};
+inline constexpr TColor clWhite{255, 255, 255};
+
+// System colours, resolved to the classic desktop scheme's values so that the window looks the
+// same on every desktop.
+inline constexpr TColor clWindowText{0, 0, 0};
+inline constexpr TColor clWindow{255, 255, 255};
+inline constexpr TColor clBtnFace{240, 240, 240};
+inline constexpr TColor clBtnShadow{160, 160, 160};
+inline constexpr TColor clBtnHighlight{255, 255, 255};
+inline constexpr TColor cl3DDkShadow{105, 105, 105};
+inline constexpr TColor cl3DLight{227, 227, 227};
+inline constexpr TColor clInfoBk{255, 255, 225};
+inline constexpr TColor clInfoText{0, 0, 0};
+inline constexpr TColor clNone{};
