@@ -1,4 +1,4 @@
-# shellcheck shell=bash
+# shellcheck shell=bash disable=SC2034
 # What every Wine run of the Windows suite shares; sourced by wine-prefix.sh and wine-run.sh.
 #
 #   wine_env ROOT PREFIX   points Wine at PREFIX and keeps it off the user's home: HOME and the
