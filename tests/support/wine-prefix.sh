@@ -7,7 +7,8 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source=tests/support/wine-env.sh
 . "$here/wine-env.sh"
-root=$1
+mkdir -p "$1"
+root=$(cd "$1" && pwd)
 fonts=$2
 template="$root/template"
 # Copies left by runs that were killed go with the old prefix.

@@ -13,11 +13,20 @@ here=$(cd "$(dirname "$0")" && pwd)
 [ $# -ge 2 ] || { echo "usage: $0 ROOT PROGRAM [ARGUMENT...]" >&2; exit 2; }
 root=$1
 shift
-if [ ! -f "$root/template/.ready" ]; then
+if [ ! -f "$root/template/.ready" ] || ! root=$(cd "$root" && pwd); then
   echo "wine-run: no Wine prefix in $root/template; build the target wine_prefix" >&2
   exit 1
 fi
+# A run killed outright (CTest's timeout) leaves its copy behind; the next run removes every copy
+# whose runner has ended, and its Wine server with it.
+for stale in "$root"/runs/run.*; do
+  [ -f "$stale/runner" ] || continue
+  kill -0 "$(cat "$stale/runner")" 2>/dev/null && continue
+  WINEPREFIX="$stale/prefix" "$WINESERVER" -k 2>/dev/null || true
+  rm -rf "$stale"
+done
 run=$(mktemp -d "$root/runs/run.XXXXXX")
+echo $$ >"$run/runner"
 pids=()
 cleanup() {
   WINEPREFIX="$run/prefix" "$WINESERVER" -k 2>/dev/null || true
@@ -39,6 +48,9 @@ if [ "${TREMALUX_WINE_DISPLAY:-}" = xvfb ]; then
 else
   unset DISPLAY
 fi
+# In the background, so that a signal to end the test is taken at once, not when Wine ends.
+"$WINE" "$@" &
+program=$!
 status=0
-"$WINE" "$@" || status=$?
+wait "$program" || status=$?
 exit "$status"
