@@ -2,7 +2,7 @@
 // the icon at each of its sizes, the version resource and the manifest, read back through the
 // functions that Windows' shell and loader use.
 
-#include "ResourceFacts.h"
+#include "tests/platform/win32/ResourceFacts.h"
 
 #include <windows.h>
 
