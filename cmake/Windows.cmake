@@ -8,6 +8,9 @@
 # runtime with a load configuration that names the guard tables; it is used where the toolchain
 # has both, and the build says which.
 
+if(TREMALUX_SANITIZE)
+  message(FATAL_ERROR "TREMALUX_SANITIZE is for the Linux build: MinGW has no AddressSanitizer")
+endif()
 if(NOT CMAKE_SIZEOF_VOID_P EQUAL 8)
   message(FATAL_ERROR "The Windows build is 64-bit only; use cmake/mingw-w64-x86_64.cmake")
 endif()
