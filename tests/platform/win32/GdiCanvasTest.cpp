@@ -248,6 +248,8 @@ TEST_F(GdiCanvasTest, PolygonFillsInsideAndCoversItsCorners)
         EXPECT_EQ(bitmap.at(p.x, p.y), clNavy) << "corner (" << p.x << ", " << p.y << ")";
     EXPECT_EQ(bitmap.at(10, 10), clYellow);
     EXPECT_FALSE(bitmap.painted(25, 20)) << "beyond the long side";
+    EXPECT_TRUE(nothingPaintedOutside(bitmap, TRect{5, 5, 31, 26}))
+        << "the points' bounds, right and bottom included";
 }
 
 const TFontSpec caption{"Verdana", -13, true, clNone};
