@@ -21,10 +21,16 @@ add_link_options(-static -Wl,--dynamicbase -Wl,--high-entropy-va -Wl,--nxcompat)
 add_compile_options(-fstack-protector-strong)
 link_libraries(ssp)
 
+# The option alone is not enough: Debian 13's Clang takes -mguard=cf, but its MinGW-w64 runtime
+# has no load configuration (_load_config_used), so the program would be marked as guarded while
+# Windows finds no guard tables to check against. Both must be there.
 include(CheckCXXSourceCompiles)
 set(CMAKE_REQUIRED_FLAGS -mguard=cf)
 set(CMAKE_REQUIRED_LINK_OPTIONS -mguard=cf)
-check_cxx_source_compiles("int main() { return 0; }" TREMALUX_HAVE_CFGUARD)
+check_cxx_source_compiles([[
+extern "C" const char _load_config_used;
+int main() { return _load_config_used; }
+]] TREMALUX_HAVE_CFGUARD)
 unset(CMAKE_REQUIRED_FLAGS)
 unset(CMAKE_REQUIRED_LINK_OPTIONS)
 if(TREMALUX_HAVE_CFGUARD)
@@ -32,7 +38,8 @@ if(TREMALUX_HAVE_CFGUARD)
   add_link_options(-mguard=cf)
   message(STATUS "Control-flow guard: on")
 else()
-  message(STATUS "Control-flow guard: not offered by ${CMAKE_CXX_COMPILER_ID} ${CMAKE_CXX_COMPILER_VERSION} for MinGW")
+  message(STATUS "Control-flow guard: not offered by ${CMAKE_CXX_COMPILER_ID} ${CMAKE_CXX_COMPILER_VERSION} "
+                 "and this MinGW-w64 runtime together")
 endif()
 
 if(TREMALUX_TESTS)
