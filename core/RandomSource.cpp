@@ -1,5 +1,10 @@
 #include "core/RandomSource.h"
 
+#ifdef _WIN32
+// The clock alone, from kernel32: the core stays free of the window system's headers.
+#include <sysinfoapi.h>
+#endif
+
 namespace {
 
 std::uint64_t splitMix64(std::uint64_t x)
@@ -56,7 +61,15 @@ std::uint32_t millisecondsSinceMidnight(std::chrono::system_clock::time_point wh
 
 std::uint32_t utcMillisecondsSinceMidnight()
 {
+#ifdef _WIN32
+    // Windows' own clock, in UTC (GetSystemTime, not the local GetLocalTime), already split into
+    // the fields of the day down to the millisecond.
+    SYSTEMTIME now;
+    GetSystemTime(&now);
+    return ((std::uint32_t(now.wHour) * 60u + now.wMinute) * 60u + now.wSecond) * 1000u + now.wMilliseconds;
+#else
     return millisecondsSinceMidnight(std::chrono::system_clock::now());
+#endif
 }
 
 SeedClock setSeedClock(SeedClock clock)

@@ -71,6 +71,7 @@ RandomSource& processRandomSource();
 
 // The time of day in UTC as milliseconds since midnight, 0 to 86,399,999; the date drops out.
 std::uint32_t millisecondsSinceMidnight(std::chrono::system_clock::time_point when);
+// The same of the clock now: the system clock on Linux, Windows' system time on Windows.
 std::uint32_t utcMillisecondsSinceMidnight();
 
 // The clock that DrawTicket reseeds from. setSeedClock returns the previous clock, so a test

@@ -12,6 +12,11 @@
 #                           for the test that the window keeps its look on a dark desktop,
 #                           and clang-format and clang-tidy for scripts/check
 #   scripts/deps.sh root    mmdebstrap, which makes the fresh Debian roots of scripts/in-root
+#   scripts/deps.sh windows the Windows build and its tests under Wine: the MinGW-w64 cross
+#                           compiler (posix threads), Clang and LLD for its second compiler,
+#                           GoogleTest's sources, Wine (64-bit), NSIS, Xvfb with xprop, the
+#                           icon tools (rsvg-convert, ImageMagick, icotool) and the fonts that
+#                           the tests' Wine prefix maps the window's fonts to
 # apt runs without questions (DEBIAN_FRONTEND=noninteractive, also through sudo, which would
 # otherwise drop it) and waits up to ten minutes for another apt or dpkg run to finish, such as
 # unattended upgrades on a freshly started machine.
@@ -42,11 +47,21 @@ test_pkgs=(
   clang-format clang-tidy
 )
 
+windows_pkgs=(
+  cmake make g++-mingw-w64-x86-64-posix clang lld googletest
+  wine wine64 nsis xvfb xauth x11-utils librsvg2-bin icoutils imagemagick
+  fonts-dejavu-core fonts-liberation fonts-comic-neue
+)
+if [ "$(. /etc/os-release && echo "${VERSION_ID:-}")" != 12 ]; then
+  windows_pkgs+=(fonts-liberation-sans-narrow)
+fi
+
 case "${1:-build}" in
   build) want=("${build_pkgs[@]}") ;;
   test) want=("${build_pkgs[@]}" "${test_pkgs[@]}") ;;
   root) want=(mmdebstrap mount) ;;
-  *) echo "usage: $0 [build|test|root]" >&2; exit 2 ;;
+  windows) want=("${windows_pkgs[@]}") ;;
+  *) echo "usage: $0 [build|test|root|windows]" >&2; exit 2 ;;
 esac
 
 # CI checks the test set once, first, and tells the scripts it calls afterwards.

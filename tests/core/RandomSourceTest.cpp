@@ -164,6 +164,20 @@ TEST(SeedClock, ReadsTheSystemClockByDefault)
     }
 }
 
+TEST(SeedClock, ReadsTheUtcTimeOfDayWhateverTheTimeZone)
+{
+    // The suite runs on Windows with a time zone half an hour off every whole-hour one, so a
+    // reading of the local time would be far from this; the two clocks may differ by a tick of
+    // the coarser one.
+    constexpr std::int64_t day = 86'400'000, tolerance = 100;
+    const std::int64_t utc = millisecondsSinceMidnight(system_clock::now());
+    const std::int64_t reading = utcMillisecondsSinceMidnight();
+    std::int64_t apart = (reading - utc) % day;
+    if (apart < 0)
+        apart += day;
+    EXPECT_TRUE(apart <= tolerance || day - apart <= tolerance) << reading << " against UTC " << utc;
+}
+
 TEST(SeedClock, CanBeReplacedAndRestored)
 {
     const SeedClock fixed = [] { return 1234u; };
