@@ -16,7 +16,8 @@ ended_with_0() {
 # --- with the window up -------------------------------------------------------------------------
 app_start
 kill -TERM "$APP_PID"
-kill -TERM "$APP_PID"
+# The first may have ended the program already: then there is none left to take the second.
+kill -TERM "$APP_PID" 2>/dev/null || true
 ended_with_0 "two SIGTERMs back to back"
 
 # A stream of them, without a pause, from the first until the process has gone: whatever the
