@@ -4,6 +4,7 @@
 #include "platform/Form.h"
 #include "platform/HintController.h"
 #include "platform/InputWatcher.h"
+#include "platform/qt/X11Connection.h"
 #include "session/SessionEnd.h"
 
 #include <QApplication>
@@ -26,6 +27,7 @@ TApplication::TApplication(int& argc, char** argv)
     InputWatcher* watcher = InputWatcher::instance();
     hints = std::make_unique<HintController>(HintPause, HintShortPause, HintHidePause);
     watcher->setHints(hints.get());
+    connectionWatch = std::make_unique<X11ConnectionWatch>();
 }
 
 TApplication::~TApplication()
@@ -35,6 +37,7 @@ TApplication::~TApplication()
     for (QPointer<TForm>& form : forms)
         delete form.data();
     mainForm = nullptr;
+    connectionWatch.reset();
     if (Application == this)
         Application = nullptr;
 }
