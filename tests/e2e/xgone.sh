@@ -30,6 +30,12 @@ for rules in "" "*.warning=false"; do
   ended_with_0_saying "xkill of the program's connection${rules:+ (QT_LOGGING_RULES=$rules)}" "$LOST_LINE"
 done
 
+# The window destroyed by another client, the program's connection left as it was: the program
+# has nothing left to show, and ends as closing the window ends it.
+app_start
+xdotool windowclose "$APP_WIN" || e2e_fail "xdotool could not destroy the window"
+ended_with_0_saying "the window destroyed by another client" ""
+
 # The X server killed under the running program.
 app_start
 kill -TERM "$XVFB_PID"
