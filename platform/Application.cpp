@@ -116,7 +116,7 @@ void TApplication::setErrorReporter(ErrorReporter newReporter)
 
 namespace {
 
-// The latest click that ran its handler: whose, which way it came, and when.
+// The latest click that ran its handler: whose, which way it came, and when its handler ended.
 struct TActivation {
     QPointer<TObject> sender;
     TClickOrigin origin = TClickOrigin::Pointer;
@@ -155,4 +155,8 @@ void dispatchClick(const TNotifyEvent& handler, TObject* sender, TClickOrigin or
     } catch (...) {
         report(Exception(QStringLiteral("Unknown error")));
     }
+    // The interval runs from the end of the command: what the other way sent meanwhile waited in
+    // the queue, and a command that takes long (a loaded machine, a slow screen) must not use up
+    // the time in which the same activation's other half arrives.
+    lastActivation.time.start();
 }
