@@ -108,3 +108,10 @@ update() {
 }
 update
 "${sudo[@]}" "${apt[@]}" install -y -qq --no-install-recommends "${missing[@]}"
+# A font package's install refreshes the system's font caches through fontconfig's trigger, but a
+# folder that a later package adds fonts to can be left newer than its cache (fonts-urw-base35 in
+# a fresh Debian 13 root): fontconfig then writes a cache of its own into every user's HOME.
+# Refreshing the system's caches once the packages are in keeps that out of the users' HOMEs.
+if command -v fc-cache >/dev/null 2>&1; then
+  "${sudo[@]}" fc-cache --system-only
+fi

@@ -15,7 +15,8 @@
 // - Where the session has no D-Bus session bus, none is started, and one that does not answer
 //   counts as none (SessionBus.h); so does a session manager that does not answer
 //   (SessionManager.h).
-// - A QT_SCALE_FACTOR that Qt cannot paint at is dropped, with one line (ScaleFactor.h).
+// - A QT_SCALE_FACTOR or QT_SCREEN_SCALE_FACTORS that Qt cannot paint at is dropped, with one
+//   line, and a scale at which the window is larger than the screen is bounded (ScaleFactor.h).
 // - Start-up failures of the platform are one line on standard error and exit code 1, among them
 //   too few free file descriptors and a screen that Qt cannot paint on.
 #include "session/Environment.h"
@@ -27,7 +28,7 @@
 void beginProcess();
 
 // Called just before the QApplication is made. Ends the program with one line and exit code 1
-// when fewer file descriptors are free than Qt's start-up takes; drops a QT_SCALE_FACTOR that Qt
+// when fewer file descriptors are free than Qt's start-up takes; drops the scale factors that Qt
 // cannot paint at; puts its questions to the session bus and the session manager and treats one
 // that has not answered within a second as none; then holds back the messages Qt logs, and what is
 // written to standard error itself (HeldStandardError.h), until the platform is known to work.

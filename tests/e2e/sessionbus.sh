@@ -43,6 +43,14 @@ on_bus() {
   return 1
 }
 
+# own_writes HOME: what was written into HOME, but for a font cache. Fontconfig keeps the cache
+# of a font folder that no system cache holds (one that a later package install added to, say) in
+# the user's $HOME/.cache/fontconfig: that is the font library's, not the program's.
+own_writes() {
+  (cd "$1" && find . -mindepth 1) |
+    grep -vE '^\./\.cache(/fontconfig(/(CACHEDIR\.TAG|[0-9a-f]+-[a-z0-9]+\.cache-[0-9]+))?)?$' || true
+}
+
 # Each case: a name, where the bus is ("none", "variable" or "socket"), and what the program's
 # DBUS_SESSION_BUS_ADDRESS holds ("unset", "empty", or "bus" for the test's bus).
 cases=(
@@ -77,7 +85,7 @@ for row in "${cases[@]}"; do
     click $EXIT
     app_wait_exit
     [ "$APP_RC" -eq 0 ] || e2e_fail "$name: EXIT ended the program with exit code $APP_RC"
-    written=$(cd "$home" && find . -mindepth 1)
+    written=$(own_writes "$home")
     [ -z "$written" ] || e2e_fail "$name: the program wrote into its HOME: $(tr '\n' ' ' <<<"$written")"
     left=$(dbus_processes_of "$home")
     [ -z "$left" ] || e2e_fail "$name: left running after EXIT: $(tr '\n' ';' <<<"$left")"
@@ -92,6 +100,30 @@ for row in "${cases[@]}"; do
     echo "ok: $name: the program is on that bus"
   fi
 done
+
+# A font folder that no system font cache holds: fontconfig writes its user cache into the HOME,
+# and that alone is no write of the program's. The fonts come from a configuration of the test's
+# own, with the user's cache as its only cache folder, so that nothing of the system's is written.
+run=$((APP_RUNS + 1))
+home="$E2E_WORK/home-$run"
+mkdir -p "$home" "$E2E_WORK/fonts-$run"
+cp "$(fc-match -f '%{file}' 'DejaVu Sans')" "$E2E_WORK/fonts-$run/"
+cat >"$E2E_WORK/fonts-$run.conf" <<XML
+<?xml version="1.0"?>
+<!DOCTYPE fontconfig SYSTEM "fonts.dtd">
+<fontconfig><dir>$E2E_WORK/fonts-$run</dir><cachedir prefix="xdg">fontconfig</cachedir></fontconfig>
+XML
+app_start -u DBUS_SESSION_BUS_ADDRESS -u XDG_CONFIG_HOME -u XDG_CACHE_HOME -u XDG_DATA_HOME HOME="$home" \
+  XDG_RUNTIME_DIR="$E2E_WORK/runtime" DBUS_SESSION_BUS_ADDRESS= FONTCONFIG_FILE="$E2E_WORK/fonts-$run.conf"
+activate "$APP_WIN"
+click $EXIT
+app_wait_exit
+[ "$APP_RC" -eq 0 ] || e2e_fail "a font folder no system cache holds: EXIT ended the program with exit code $APP_RC"
+compgen -G "$home/.cache/fontconfig/*.cache-*" >/dev/null ||
+  e2e_fail "a font folder no system cache holds: fontconfig wrote no cache into the HOME, the case shows nothing"
+written=$(own_writes "$home")
+[ -z "$written" ] || e2e_fail "a font folder no system cache holds: the program wrote into its HOME: $(tr '\n' ' ' <<<"$written")"
+echo "ok: a font folder no system cache holds: fontconfig's cache is the only thing in the HOME"
 
 # --- a session bus that takes the connection and never answers ----------------------------------
 # A stopped dbus-daemon, or a broken proxy: the kernel, or the listener, takes the connection, and
