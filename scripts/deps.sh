@@ -12,6 +12,10 @@
 #                           for the test that the window keeps its look on a dark desktop,
 #                           and clang-format and clang-tidy for scripts/check
 #   scripts/deps.sh root    mmdebstrap, which makes the fresh Debian roots of scripts/in-root
+#   scripts/deps.sh package the tools scripts/package uses on this machine: dpkg-dev, debhelper,
+#                           lintian, diffoscope (how two builds differ), devscripts
+#                           (hardening-check) and autopkgtest (debian/tests); the build
+#                           dependencies themselves come from debian/control
 # apt runs without questions (DEBIAN_FRONTEND=noninteractive, also through sudo, which would
 # otherwise drop it) and waits up to ten minutes for another apt or dpkg run to finish, such as
 # unattended upgrades on a freshly started machine.
@@ -46,7 +50,8 @@ case "${1:-build}" in
   build) want=("${build_pkgs[@]}") ;;
   test) want=("${build_pkgs[@]}" "${test_pkgs[@]}") ;;
   root) want=(mmdebstrap mount) ;;
-  *) echo "usage: $0 [build|test|root]" >&2; exit 2 ;;
+  package) want=(dpkg-dev debhelper lintian diffoscope-minimal devscripts autopkgtest) ;;
+  *) echo "usage: $0 [build|test|root|package]" >&2; exit 2 ;;
 esac
 
 # CI checks the test set once, first, and tells the scripts it calls afterwards.
