@@ -2,7 +2,8 @@
 # case on a copy of the program's sources with one thing changed:
 #   - the tests and benchmarks are left out where their packages are missing, with the package to
 #     install, and the program still configures;
-#   - asked for with ON while missing, they stop the configuration, naming the package;
+#   - asked for with ON while missing, they stop the configuration, naming the package, and so
+#     does a package that only the tests' helpers need (Xlib's headers);
 #   - a changelog whose latest entry names another version or another day than CMakeLists.txt
 #     stops it, so the package built by dpkg cannot name another release than the program.
 # A package that find_package cannot find is played with CMAKE_DISABLE_FIND_PACKAGE_<name>.
@@ -13,7 +14,7 @@ set(copy "${SCRATCH}/source")
 file(REMOVE_RECURSE "${SCRATCH}")
 file(MAKE_DIRECTORY "${copy}")
 file(COPY "${SOURCE}/CMakeLists.txt" "${SOURCE}/LICENSE" DESTINATION "${copy}")
-foreach(folder cmake core session platform decorations ui resources tools debian)
+foreach(folder cmake core session platform decorations ui resources tools debian tests bench)
   file(COPY "${SOURCE}/${folder}" DESTINATION "${copy}")
 endforeach()
 file(READ "${SOURCE}/debian/changelog" changelog)
@@ -44,6 +45,8 @@ configure("tests asked for" fail "TREMALUX_TESTS=ON needs GTest: install libgtes
   -DTREMALUX_TESTS=ON ${no_gtest} ${no_benchmark})
 configure("benchmarks asked for" fail "TREMALUX_BENCH=ON needs benchmark: install libbenchmark-dev"
   -DTREMALUX_TESTS=OFF -DTREMALUX_BENCH=ON ${no_benchmark})
+configure("tests without Xlib's headers" fail "install libx11-dev"
+  -DTREMALUX_TESTS=ON ${no_benchmark} -DCMAKE_DISABLE_FIND_PACKAGE_X11=ON)
 
 string(REGEX REPLACE "^tremalux \\(([^)]*)\\)" "tremalux (9.9.9)" other_version "${changelog}")
 file(WRITE "${copy}/debian/changelog" "${other_version}")
