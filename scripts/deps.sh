@@ -17,6 +17,10 @@
 #                           GoogleTest's sources, Wine (64-bit), NSIS, Xvfb with xprop, the
 #                           icon tools (rsvg-convert, ImageMagick, icotool) and the fonts that
 #                           the tests' Wine prefix maps the window's fonts to
+#   scripts/deps.sh package the tools scripts/package uses on this machine: dpkg-dev, debhelper,
+#                           lintian, diffoscope (how two builds differ), devscripts
+#                           (hardening-check) and autopkgtest (debian/tests); the build
+#                           dependencies themselves come from debian/control
 # apt runs without questions (DEBIAN_FRONTEND=noninteractive, also through sudo, which would
 # otherwise drop it) and waits up to ten minutes for another apt or dpkg run to finish, such as
 # unattended upgrades on a freshly started machine.
@@ -61,7 +65,8 @@ case "${1:-build}" in
   test) want=("${build_pkgs[@]}" "${test_pkgs[@]}") ;;
   root) want=(mmdebstrap mount) ;;
   windows) want=("${windows_pkgs[@]}") ;;
-  *) echo "usage: $0 [build|test|root|windows]" >&2; exit 2 ;;
+  package) want=(dpkg-dev debhelper lintian diffoscope-minimal devscripts autopkgtest) ;;
+  *) echo "usage: $0 [build|test|root|windows|package]" >&2; exit 2 ;;
 esac
 
 # CI checks the test set once, first, and tells the scripts it calls afterwards.
