@@ -6,6 +6,7 @@
 #include <QLatin1String>
 #include <QStringList>
 #include <cstdio>
+#include <sys/resource.h>
 #include <unistd.h>
 
 namespace {
@@ -81,4 +82,17 @@ QString startupFailureLine(const QString& reason, const QList<StartupLogLine>& l
 {
     bool toldWritten = false;
     return startupFailureLine(reason, logged, {}, toldWritten);
+}
+
+QString threadStartFailureLine(const QString& qtCause)
+{
+    QString line = QStringLiteral("tremalux: cannot start: Qt cannot start a thread");
+    const QString cause = withControlsShown(qtCause.section(QLatin1Char('\n'), 0, 0).trimmed());
+    if (!cause.isEmpty())
+        line += QLatin1Char(' ') + cause;
+    rlimit limit = {};
+    if (getrlimit(RLIMIT_AS, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY)
+        line += QStringLiteral("; the address space is limited to %1 kB (ulimit -v)")
+                    .arg(qulonglong(limit.rlim_cur / 1024));
+    return line + QLatin1Char('\n');
 }
