@@ -140,11 +140,14 @@ TEST_P(ThreadThatCannotStart, EndsTheProgramWithOneLine)
         if (!held)
             releaseStartupMessages();
         QThread* thread = QThread::create([] {});
+        // A stack larger than any the C library keeps from threads that have ended, so that it
+        // must be mapped anew.
+        thread->setStackSize(64 * 1024 * 1024);
         const long long inUse = addressSpaceInUse();
         if (inUse == 0)
             return 3;
-        // Room for less than one thread's stack.
-        const rlimit limit = {rlim_t(inUse + 64 * 1024), rlim_t(inUse + 64 * 1024)};
+        // Room for much less than the thread's stack.
+        const rlimit limit = {rlim_t(inUse + 1024 * 1024), rlim_t(inUse + 1024 * 1024)};
         if (setrlimit(RLIMIT_AS, &limit) != 0)
             return 4;
         thread->start();
