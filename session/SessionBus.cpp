@@ -98,7 +98,7 @@ public:
 
 private:
     static constexpr char methodReturn = 2, error = 3;
-    static constexpr quint64 maxMessage = 64 * 1024;
+    static constexpr quint64 maxMessage = 64 * 1024ULL;
 
     static quint32 number32(const QByteArray& bytes, qsizetype at, char order)
     {

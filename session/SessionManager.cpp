@@ -99,7 +99,7 @@ private:
                             icePingReply = 10;
     static constexpr quint8 smRegisterClient = 1, smRegisterClientReply = 2;
     static constexpr quint8 clientXsmpOpcode = 1;
-    static constexpr quint64 maxMessage = 64 * 1024;
+    static constexpr quint64 maxMessage = 64 * 1024ULL;
     static constexpr bool little = std::endian::native == std::endian::little;
     static constexpr const char* vendor = "TREMALUX";
     static constexpr const char* release = "1.0";

@@ -18,7 +18,7 @@ constexpr int answerMilliseconds = 1000;
 
 // No handshake the program goes through takes more than a few hundred bytes from the server; one
 // that sends more without getting anywhere is not one the client library would get through.
-constexpr qsizetype mostHeard = 64 * 1024;
+constexpr qsizetype mostHeard = qsizetype(64) * 1024;
 
 long long monotonicMilliseconds()
 {

@@ -48,7 +48,7 @@ public:
 
     // Puts the question to the sockets in turn, as the client library tries them: the first that
     // takes the connection gets it, and the second starts there.
-    void ask(const QList<LocalSocket>& sockets, std::unique_ptr<Handshake> handshake);
+    void ask(const QList<LocalSocket>& toAsk, std::unique_ptr<Handshake> steps);
 
     // Goes through what is left of the handshake within what is left of the second, then closes
     // the connection.
