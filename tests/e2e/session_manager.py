@@ -3,9 +3,9 @@
     session_manager.py MODE RECORD SOCKET...
 
 A SOCKET that starts with "@" is a name in the abstract namespace (the "@" stands for the leading
-NUL byte), "tcp:PORT" is a TCP socket on 127.0.0.1, any other is a file. RECORD is rewritten after
-every change: for "answer", the client ids handed out, one a line; for the other modes, the number
-of connections taken.
+NUL byte), "tcp:PORT" is a TCP socket on 127.0.0.1 and ::1, any other is a file. RECORD is
+rewritten after every change: for "answer", the client ids handed out, one a line; for the other
+modes, the number of connections taken.
 
 silent: takes every connection and never sends a byte, like a manager that is stopped or hangs.
 The modes that stop half-way take every connection and keep it open too:
@@ -139,16 +139,27 @@ def serve(connection):
 
 
 def listen(name):
+    """The listening sockets for NAME: one for a unix socket; for tcp, one on each loopback address
+    (as a manager that listens on every address can be reached on either, whichever one the
+    client library's look-up of "localhost" gives first)."""
     if name.startswith("tcp:"):
-        listener = socket.socket(socket.AF_INET, socket.SOCK_STREAM)
-        listener.setsockopt(socket.SOL_SOCKET, socket.SO_REUSEADDR, 1)
-        listener.bind(("127.0.0.1", int(name[4:])))
-        listener.listen(16)
-        return listener
+        listeners = []
+        for family, address in ((socket.AF_INET, "127.0.0.1"), (socket.AF_INET6, "::1")):
+            try:
+                listener = socket.socket(family, socket.SOCK_STREAM)
+                listener.setsockopt(socket.SOL_SOCKET, socket.SO_REUSEADDR, 1)
+                listener.bind((address, int(name[4:])))
+            except OSError:
+                if family == socket.AF_INET:
+                    raise
+                continue  # a machine without IPv6
+            listener.listen(16)
+            listeners.append(listener)
+        return listeners
     listener = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
     listener.bind("\0" + name[1:] if name.startswith("@") else name)
     listener.listen(16)
-    return listener
+    return [listener]
 
 
 def accept_on(listener):
@@ -171,7 +182,7 @@ def accept_on(listener):
             threading.Thread(target=serve, args=(connection,), daemon=True).start()
 
 
-listeners = [listen(name) for name in sys.argv[3:]]
+listeners = [listener for name in sys.argv[3:] for listener in listen(name)]
 write_record([] if mode == "answer" else ["0"])
 threads = [threading.Thread(target=accept_on, args=(listener,), daemon=True) for listener in listeners]
 for thread in threads:

@@ -165,7 +165,7 @@ answer_cases=(
   "a manager that answers on its abstract socket|@WORK/ice WORK/ice|local/$host:@WORK/ice,unix/$host:WORK/ice"
   "a manager that answers on a file|WORK/ice|unix/$host:WORK/ice"
   "a manager that answers behind ids of other hosts|WORK/ice|tcp/elsewhere.example.invalid:5000,garbage,unix/$host:WORK/ice"
-  "a manager that answers on tcp|tcp:$answer_port|tcp/localhost:$answer_port"
+  "a manager that answers on tcp|tcp:$answer_port|tcp/127.0.0.1:$answer_port"
 )
 for row in "${answer_cases[@]}"; do
   IFS='|' read -r name sockets address <<<"$row"
