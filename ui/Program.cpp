@@ -1,0 +1,23 @@
+#include "ui/Program.h"
+
+#include "session/Startup.h"
+#include "ui/Unit1.h"
+
+int runTremalux(int argc, char** argv, const std::function<void()>& beforeLoop)
+{
+    // From here on SIGTERM and SIGHUP end the program with 0, at once while Qt starts (which may
+    // wait for ever on a frozen X server), through the message loop once that runs, and at once
+    // again after it.
+    beginProcess();
+    // Qt gets only the arguments the program chooses, and a platform that cannot start ends the
+    // program with one line; the application object then takes the QApplication over.
+    const QtApplication qt(argc, argv);
+    TApplication app(argc, argv);
+    Application->Initialize();
+    Application->SetTitle("TREMALUX");
+    Application->CreateForm(Form1);
+    if (beforeLoop)
+        beforeLoop();
+    Application->Run();
+    return 0;
+}
