@@ -13,11 +13,16 @@ int runTremalux(int argc, char** argv, const std::function<void()>& beforeLoop)
     // program with one line; the application object then takes the QApplication over.
     const QtApplication qt(argc, argv);
     TApplication app(argc, argv);
-    Application->Initialize();
-    Application->SetTitle("TREMALUX");
-    Application->CreateForm(Form1);
+    createTremaluxWindow();
     if (beforeLoop)
         beforeLoop();
     Application->Run();
     return 0;
+}
+
+void createTremaluxWindow()
+{
+    Application->Initialize();
+    Application->SetTitle("TREMALUX");
+    Application->CreateForm(Form1);
 }
