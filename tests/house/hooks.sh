@@ -7,6 +7,8 @@
 set -uo pipefail
 root=${1:?usage: hooks.sh <project root>}
 command -v clang-format >/dev/null || { echo "clang-format is missing"; exit 1; }
+# The hooks serve a clone; a copied tree on a machine without git has nothing for them to do.
+command -v git >/dev/null || { echo "git is missing: skipped"; exit 77; }
 work=$(mktemp -d "${TMPDIR:-/tmp}/tremalux-hooks.XXXXXX")
 trap 'rm -rf "$work"' EXIT
 failures=0
