@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # A QT_SCALE_FACTOR that Qt cannot paint at (0, a hundredth, nan, ...) would leave every window
 # blank, and the start-up would end blaming the screen's pixel format. The program drops it: the
 # window comes up at scale 1, at its stored place, a CHOOSE press works, and standard error holds
