@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QToolTip>
+#include <QWheelEvent>
 #include <QtTest>
 #include <memory>
 
@@ -38,6 +39,8 @@ private slots:
     void movementOnTheSameControlRestartsThePause();
     void controlWithoutHintStartsNoTimer();
     void pressCancelsAWaitingHint();
+    void inputEndsTheHint_data();
+    void inputEndsTheHint();
     void leavingTheWindowEndsTheHint_data();
     void leavingTheWindowEndsTheHint();
     void qtsOwnTooltipEventIsSwallowed();
@@ -247,6 +250,41 @@ void HintsTest::pressCancelsAWaitingHint()
     QTest::mousePress(form->windowHandle(), Qt::LeftButton, {}, centre(button));
     QCOMPARE(hints().pendingDelay(), -1);
     QTest::mouseRelease(form->windowHandle(), Qt::LeftButton, {}, centre(button));
+}
+
+void HintsTest::inputEndsTheHint_data()
+{
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<bool>("shown");
+    for (const char* input : {"a wheel turn", "a key press"}) {
+        QTest::addRow("%s while waiting", input) << QString::fromLatin1(input) << false;
+        QTest::addRow("%s while shown", input) << QString::fromLatin1(input) << true;
+    }
+}
+
+// A hint is for a pointer at rest: the user turning the wheel or typing is doing something else,
+// and a waiting hint does not come nor a shown one stay.
+void HintsTest::inputEndsTheHint()
+{
+    QFETCH(QString, input);
+    QFETCH(bool, shown);
+    moveTo(button);
+    QCOMPARE(hints().pendingDelay(), 500);
+    if (shown)
+        QTRY_COMPARE_WITH_TIMEOUT(hints().shownText(), QStringLiteral("CHOOSE NUMBERS"), 10000);
+    if (input == QLatin1String("a wheel turn")) {
+        const QPointF at = centre(button);
+        QWheelEvent wheel(at, form->mapToGlobal(at), QPoint(), QPoint(0, 120), Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        QApplication::sendEvent(button, &wheel);
+    } else {
+        QTest::keyPress(form, Qt::Key_A);
+    }
+    QCOMPARE(hints().pendingDelay(), -1);
+    QCOMPARE(hints().pendingHideDelay(), -1);
+    QCOMPARE(hints().shownText(), QString());
+    if (hints().window())
+        QVERIFY(!hints().window()->isVisible());
 }
 
 void HintsTest::leavingTheWindowEndsTheHint_data()
