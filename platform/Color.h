@@ -3,6 +3,17 @@
 // control, a shape without outline or fill). The named colours of the window are constants of
 // it; each backend turns a TColor into its own kind where it paints.
 #include <cstdint>
+#include <type_traits>
+
+class TColor;
+// A backend's own colour type, one made of red, green and blue that can be invalid (QColor).
+template <class Native>
+concept TNativeColor = !std::is_same_v<Native, TColor> && requires(const Native& n)
+{
+    Native(0, 0, 0);
+    n.red();
+    n.isValid();
+};
 
 class TColor {
 public:
@@ -19,23 +30,28 @@ public:
     // False for clNone.
     constexpr bool isValid() const { return set; }
 
-    // A backend's own colour type, one made of red, green and blue that can be invalid (QColor),
-    // takes a TColor as it is, clNone as its invalid colour; so the backend's painting code hands
-    // the window's colours on without a conversion at every call.
-    template <class Native>
-        requires requires(const Native& n)
-        {
-            Native(0, 0, 0);
-            n.red();
-            n.isValid();
-        }
-    constexpr operator Native() const { return set ? Native(r, g, b) : Native(); }
+    // A backend's own colour type takes a TColor as it is, clNone as its invalid colour; so the
+    // backend's painting code hands the window's colours on without a conversion at every call.
+    template <TNativeColor Native>
+    constexpr operator Native() const
+    {
+        return set ? Native(r, g, b) : Native();
+    }
 
     // Every clNone is the same colour, whatever channels it was left with.
     friend constexpr bool operator==(const TColor& one, const TColor& other)
     {
         return one.set == other.set
                && (!one.set || (one.r == other.r && one.g == other.g && one.b == other.b));
+    }
+
+    // A backend's colour equals a TColor when it is that TColor converted; so the Qt code and its
+    // tests compare a QColor they read with a window's colour as it stands, whatever the Qt
+    // release makes of mixed comparisons.
+    template <TNativeColor Native>
+    friend constexpr bool operator==(const TColor& one, const Native& other)
+    {
+        return Native(one) == other;
     }
 
 private:
