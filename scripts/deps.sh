@@ -14,9 +14,11 @@
 #   scripts/deps.sh root    mmdebstrap, which makes the fresh Debian roots of scripts/in-root
 #   scripts/deps.sh windows the Windows build and its tests under Wine: the MinGW-w64 cross
 #                           compiler (posix threads), Clang and LLD for its second compiler,
-#                           GoogleTest's sources, Wine (64-bit), NSIS, Xvfb with xprop, the
-#                           icon tools (rsvg-convert, ImageMagick, icotool) and the fonts that
-#                           the tests' Wine prefix maps the window's fonts to
+#                           GoogleTest's sources, Wine (64-bit), NSIS, Xvfb with xprop, openbox,
+#                           xdotool and xclip for the Wine window's tests, the build machine's
+#                           own g++ for their ticket checker, the icon tools (rsvg-convert,
+#                           ImageMagick, icotool) and the fonts that the tests' Wine prefix maps
+#                           the window's fonts to
 # apt runs without questions (DEBIAN_FRONTEND=noninteractive, also through sudo, which would
 # otherwise drop it) and waits up to ten minutes for another apt or dpkg run to finish, such as
 # unattended upgrades on a freshly started machine.
@@ -48,8 +50,8 @@ test_pkgs=(
 )
 
 windows_pkgs=(
-  cmake make g++-mingw-w64-x86-64-posix clang lld googletest
-  wine wine64 nsis xvfb xauth x11-utils librsvg2-bin icoutils imagemagick
+  cmake make g++-mingw-w64-x86-64-posix clang lld googletest g++
+  wine wine64 nsis xvfb xauth x11-utils openbox xdotool xclip librsvg2-bin icoutils imagemagick
   fonts-dejavu-core fonts-liberation fonts-comic-neue
 )
 if [ "$(. /etc/os-release && echo "${VERSION_ID:-}")" != 12 ]; then
