@@ -25,25 +25,27 @@ fault() {
 
 # Every file and folder of drive C:, one a line, relative to it.
 files() { (cd "$drive" && find . -mindepth 1 | LC_ALL=C sort); }
-# Every registry value as "[key] name=value", without the times that Wine keeps for each key. Wine
-# itself rewrites its display and monitor devices' class keys (a driver date among them) whenever
-# a program starts in the prefix; those are left out.
+# Every registry value as "[key] name=value", without the times that Wine keeps for each key.
+# Wine itself rewrites the keys of its devices (display adapter, monitor, input) whenever a
+# program starts in the prefix, with a driver date and the size of the screen; those are left out.
 registry() {
   local file
   for file in "$WINEPREFIX/system.reg" "$WINEPREFIX/user.reg"; do
     awk -v hive="$(basename "$file" .reg)" '
       /^\[/ { key = $0; sub(/\] [0-9]+$/, "]", key); next }
       /^#/ || /^$/ { next }
-      key ~ /^\[System\\\\CurrentControlSet\\\\Control\\\\Class\\\\/ { next }
+      key ~ /^\[System\\\\CurrentControlSet\\\\(Control\\\\(Class|DeviceClasses|Video)|Enum)\\\\/ { next }
+      key ~ /^\[Hardware\\\\/ { next }
       { print hive " " key " " $0 }' "$file"
   done | LC_ALL=C sort
 }
 # The registry reaches its files when the prefix's programs have all ended.
 settle() { "$WINESERVER" -w; }
-# wine_status COMMAND...: runs a Windows program and prints its exit status.
+# wine_status COMMAND...: runs a Windows program and prints its exit status; 124 when it has not
+# ended within two minutes.
 wine_status() {
   local status=0
-  "$WINE" "$@" >"$work/out" 2>"$work/err" </dev/null || status=$?
+  timeout 120 "$WINE" "$@" >"$work/out" 2>"$work/err" </dev/null || status=$?
   echo "$status"
 }
 value() { "$WINE" reg query "$key" /v "$1" 2>/dev/null | tr -d '\r' | awk -v name="$1" '$1 == name { $1 = ""; $2 = ""; sub(/^  /, ""); print }'; }
@@ -120,9 +122,16 @@ if [ "$window" = ON ]; then
   until shown || ! kill -0 "$app" 2>/dev/null || ((SECONDS >= end)); do sleep 0.2; done
   if shown; then
     "$WINE" taskkill /im tremalux.exe >/dev/null 2>&1 || true
-    status=0
-    wait "$app" || status=$?
-    [ "$status" = 0 ] || fault "the installed program ended with status $status when asked to close"
+    end=$((SECONDS + 60))
+    while kill -0 "$app" 2>/dev/null && ((SECONDS < end)); do sleep 0.2; done
+    if kill -0 "$app" 2>/dev/null; then
+      fault "the installed program did not end when asked to close"
+      kill "$app" 2>/dev/null || true
+    else
+      status=0
+      wait "$app" || status=$?
+      [ "$status" = 0 ] || fault "the installed program ended with status $status when asked to close"
+    fi
   else
     fault "the installed program showed no window titled TREMALUX"
     kill "$app" 2>/dev/null || true
