@@ -8,12 +8,13 @@
 #   share/icons/hicolor/scalable/apps/tremalux.svg
 #   share/metainfo/example.tremalux.tremalux.metainfo.xml   (AppStream: the software centres' listing)
 #   share/man/man1/tremalux.1.gz
-#   share/doc/tremalux/copyright                  (machine-readable, the licence from LICENSE)
-#   share/doc/tremalux/changelog.gz               (Debian's format; the package is native)
+#   share/doc/tremalux/copyright                  (debian/copyright, machine-readable)
+#   share/doc/tremalux/changelog.gz               (debian/changelog; the package is native)
 # and `cpack -G DEB` wraps the same tree, under /usr, into tremalux_<version>_<arch>.deb.
 #
-# The version and release date (top-level CMakeLists.txt) are written into the manual page, the
-# metainfo release and the changelog here, so none of them can name another release.
+# The version and release date (top-level CMakeLists.txt) are written into the manual page and the
+# metainfo release here, and debian/changelog's latest entry must name the same, so none of them
+# can name another release.
 #
 # Installing and packing take the tree as it is built; neither builds every target first, so
 # `cmake --build <build> --target tremalux` is all a package needs, and the package test can
@@ -54,21 +55,37 @@ list(GET weekday_names ${weekday} weekday_name)
 list(GET month_names ${m} month_name)
 set(TREMALUX_RELEASE_DATE_RFC5322 "${weekday_name}, ${day} ${month_name} ${year} 00:00:00 +0000")
 
-# --- the copyright file, from LICENSE --------------------------------------------------------------
-# LICENSE is the one copy of the licence. Debian's machine-readable format wants its holder on a
-# Copyright line and its text indented by one space, with " ." for an empty line.
+# --- the copyright holder, from LICENSE (for the AppStream listing) -------------------------------
 file(READ "${PROJECT_SOURCE_DIR}/LICENSE" licence)
-if(NOT licence MATCHES "\nCopyright \\(c\\) ([^\n]+)\n\n(.+)$")
-  message(FATAL_ERROR "LICENSE has no 'Copyright (c) ...' line followed by the licence text")
+if(NOT licence MATCHES "\nCopyright \\(c\\) ([^\n]+)\n")
+  message(FATAL_ERROR "LICENSE has no 'Copyright (c) ...' line")
 endif()
 set(TREMALUX_COPYRIGHT_HOLDER "${CMAKE_MATCH_1}")
-string(STRIP "${CMAKE_MATCH_2}" licence_text)
-string(REGEX REPLACE "\n\n" "\n.\n" licence_text "${licence_text}")
-string(REGEX REPLACE "\n" "\n " TREMALUX_LICENCE_TEXT " ${licence_text}")
-configure_file("${CMAKE_CURRENT_LIST_DIR}/debian/copyright.in" "${TREMALUX_GENERATED}/copyright" @ONLY)
+
+# --- the copyright file and the changelog, from debian/ ------------------------------------------
+# The source package's debian/copyright and debian/changelog are the one copy of each; a CMake
+# install lays the same two files out as debhelper does in the package (the changelog compressed).
+# The changelog's latest entry must name this release, so that the package built by dpkg and the
+# program's --version cannot disagree.
+set(TREMALUX_DEBIAN "${PROJECT_SOURCE_DIR}/debian")
+file(STRINGS "${TREMALUX_DEBIAN}/changelog" changelog_heads REGEX "^tremalux \\(")
+file(STRINGS "${TREMALUX_DEBIAN}/changelog" changelog_trailers REGEX "^ -- ")
+list(GET changelog_heads 0 changelog_head)
+list(GET changelog_trailers 0 changelog_trailer)
+if(NOT changelog_head MATCHES "^tremalux \\(${PROJECT_VERSION}\\) ")
+  message(FATAL_ERROR "debian/changelog's latest entry is '${changelog_head}', not version ${PROJECT_VERSION}")
+endif()
+string(FIND "${changelog_trailer}" "  ${TREMALUX_RELEASE_DATE_RFC5322}" date_at REVERSE)
+string(LENGTH "${changelog_trailer}" trailer_length)
+string(LENGTH "  ${TREMALUX_RELEASE_DATE_RFC5322}" date_length)
+math(EXPR date_end "${date_at} + ${date_length}")
+if(date_at LESS 0 OR NOT date_end EQUAL trailer_length)
+  message(FATAL_ERROR "debian/changelog's latest entry is dated '${changelog_trailer}', not "
+                      "'${TREMALUX_RELEASE_DATE_RFC5322}' (the release date)")
+endif()
+configure_file("${TREMALUX_DEBIAN}/changelog" "${TREMALUX_GENERATED}/changelog" COPYONLY)
 
 # --- the files made from templates -----------------------------------------------------------------
-configure_file("${CMAKE_CURRENT_LIST_DIR}/debian/changelog.in" "${TREMALUX_GENERATED}/changelog" @ONLY)
 configure_file("${TREMALUX_RESOURCES}/tremalux.1.in" "${TREMALUX_GENERATED}/tremalux.1" @ONLY)
 configure_file("${TREMALUX_RESOURCES}/${TREMALUX_METAINFO}.in" "${TREMALUX_GENERATED}/${TREMALUX_METAINFO}"
                @ONLY)
@@ -117,8 +134,12 @@ install(FILES "${TREMALUX_RESOURCES}/tremalux.svg"
         DESTINATION "${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps")
 install(FILES "${TREMALUX_GENERATED}/${TREMALUX_METAINFO}" DESTINATION "${CMAKE_INSTALL_DATADIR}/metainfo")
 install(FILES "${TREMALUX_GENERATED}/tremalux.1.gz" DESTINATION "${CMAKE_INSTALL_MANDIR}/man1")
-install(FILES "${TREMALUX_GENERATED}/copyright" "${TREMALUX_GENERATED}/changelog.gz"
-        DESTINATION "${CMAKE_INSTALL_DATADIR}/doc/tremalux")
+# The source package leaves these two to debhelper (debian/rules turns this off).
+option(TREMALUX_INSTALL_DOCS "Install the copyright file and the changelog under share/doc/tremalux" ON)
+if(TREMALUX_INSTALL_DOCS)
+  install(FILES "${TREMALUX_DEBIAN}/copyright" "${TREMALUX_GENERATED}/changelog.gz"
+          DESTINATION "${CMAKE_INSTALL_DATADIR}/doc/tremalux")
+endif()
 
 # --- the Debian package ----------------------------------------------------------------------------
 set(CPACK_GENERATOR DEB)

@@ -4,6 +4,7 @@
 #include "platform/Form.h"
 #include "platform/HintController.h"
 #include "platform/InputWatcher.h"
+#include "platform/qt/X11Connection.h"
 #include "session/SessionEnd.h"
 
 #include <QApplication>
@@ -26,6 +27,7 @@ TApplication::TApplication(int& argc, char** argv)
     InputWatcher* watcher = InputWatcher::instance();
     hints = std::make_unique<HintController>(HintPause, HintShortPause, HintHidePause);
     watcher->setHints(hints.get());
+    connectionWatch = std::make_unique<X11ConnectionWatch>();
 }
 
 TApplication::~TApplication()
@@ -35,6 +37,7 @@ TApplication::~TApplication()
     for (QPointer<TForm>& form : forms)
         delete form.data();
     mainForm = nullptr;
+    connectionWatch.reset();
     if (Application == this)
         Application = nullptr;
 }
@@ -113,7 +116,7 @@ void TApplication::setErrorReporter(ErrorReporter newReporter)
 
 namespace {
 
-// The latest click that ran its handler: whose, which way it came, and when.
+// The latest click that ran its handler: whose, which way it came, and when its handler ended.
 struct TActivation {
     QPointer<TObject> sender;
     TClickOrigin origin = TClickOrigin::Pointer;
@@ -152,4 +155,8 @@ void dispatchClick(const TNotifyEvent& handler, TObject* sender, TClickOrigin or
     } catch (...) {
         report(Exception(QStringLiteral("Unknown error")));
     }
+    // The interval runs from the end of the command: what the other way sent meanwhile waited in
+    // the queue, and a command that takes long (a loaded machine, a slow screen) must not use up
+    // the time in which the same activation's other half arrives.
+    lastActivation.time.start();
 }

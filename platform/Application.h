@@ -18,6 +18,7 @@
 
 class QApplication;
 class HintController;
+class X11ConnectionWatch;
 
 class TApplication : public QObject {
     Q_OBJECT
@@ -71,6 +72,7 @@ private:
     QString title;
     ErrorReporter reporter;
     std::unique_ptr<HintController> hints;
+    std::unique_ptr<X11ConnectionWatch> connectionWatch;
 };
 
 // The one application object, set while a TApplication exists.

@@ -32,9 +32,10 @@ public:
     constexpr operator Native() const { return set ? Native(r, g, b) : Native(); }
 
     // Every clNone is the same colour, whatever channels it was left with.
-    friend constexpr bool operator==(const TColor& a, const TColor& b)
+    friend constexpr bool operator==(const TColor& one, const TColor& other)
     {
-        return a.set == b.set && (!a.set || (a.r == b.r && a.g == b.g && a.b == b.b));
+        return one.set == other.set
+               && (!one.set || (one.r == other.r && one.g == other.g && one.b == other.b));
     }
 
 private:

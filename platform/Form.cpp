@@ -125,6 +125,10 @@ void TForm::showEvent(QShowEvent* event)
         offerOnlyMinimizeAndClose(this);
     if (!layerWatch && (windowFlags() & Qt::WindowStaysOnTopHint))
         layerWatch = X11LayerWatch::start(this, [this] { checkLayer(); });
+    // A window that is gone is closed as the user closes it: the main window's end ends the
+    // program with 0 rather than leaving it running with nothing to show.
+    if (!destroyWatch)
+        destroyWatch = X11DestroyWatch::start(this, [this] { close(); });
     if (!activatedOnce) {
         // Focus policies and the chain must be right before the first key or click arrives; the
         // focus widget set here takes the focus when the window is activated.

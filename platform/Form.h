@@ -15,6 +15,7 @@
 
 class QIcon;
 class X11LayerWatch;
+class X11DestroyWatch;
 
 enum TFormStyle { fsNormal, fsStayOnTop };
 
@@ -104,6 +105,8 @@ private:
 
     // The window manager's reports of the window's layer, on X11.
     std::unique_ptr<X11LayerWatch> layerWatch;
+    // Another client destroying the window closes it (on X11).
+    std::unique_ptr<X11DestroyWatch> destroyWatch;
     bool layerCheckPending = false;
     bool outOfTopLayer = false;  // as last reported: a stay-on-top window below the top layer
 };

@@ -145,7 +145,8 @@ void TRichEdit::renewLayout()
 {
     // The document deletes its old layout, and with it every line's layout and shaping buffer.
     // Only what is on the screen, the last page (for the scroll range) and the widest line are
-    // laid out again. It costs about 60 ms per 100,000 lines, once in several thousand appends.
+    // laid out again. It comes once in several thousand appends, so its cost, a fraction of a
+    // second for a full area (bench/richedit/README.md), is spread thin.
     const int sideways = horizontalScrollBar()->value();
     QTextDocument* text = document();
     auto* layout = new QPlainTextDocumentLayout(text);

@@ -52,12 +52,12 @@ public:
     qsizetype lineCapacity() const { return maxLines; }
     qsizetype capacity() const { return maxCharacters; }
 
-    // From a Qt release after 6.8 on (6.11 does, 6.8 does not), every line laid out keeps the
-    // buffer it was shaped in (some 60 bytes a character, 1.5 KB at the least) for as long as the
-    // line exists, and a shown area lays out every line once as it is appended: a full area of
-    // tickets would hold 300 MiB of them. Once the lines appended since the last time may hold
-    // about this many bytes, the area gives its lines a fresh layout, which lets every buffer go;
-    // the lines, the caret, the selection and both scroll bars stay as they were.
+    // From a Qt release after 6.8 on, every line laid out keeps the buffer it was shaped in for
+    // as long as the line exists, and a shown area lays out every line as it is appended, so a
+    // full area would hold hundreds of MiB of them (bench/richedit/README.md has the figures).
+    // Once the lines appended since the last time may hold about this many bytes, the area gives
+    // its lines a fresh layout, which lets every buffer go; the lines, the caret, the selection
+    // and both scroll bars stay as they were.
     static constexpr qsizetype defaultLayoutBudget = qsizetype{32} * 1024 * 1024;
     void setLayoutBudget(qsizetype bytes) { layoutBudget = std::max<qsizetype>(0, bytes); }
     // How many times the lines have had a fresh layout since the area was made.

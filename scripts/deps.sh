@@ -19,6 +19,10 @@
 #                           own g++ for their ticket checker, the icon tools (rsvg-convert,
 #                           ImageMagick, icotool) and the fonts that the tests' Wine prefix maps
 #                           the window's fonts to
+#   scripts/deps.sh package the tools scripts/package uses on this machine: dpkg-dev, debhelper,
+#                           lintian, diffoscope (how two builds differ), devscripts
+#                           (hardening-check) and autopkgtest (debian/tests); the build
+#                           dependencies themselves come from debian/control
 # apt runs without questions (DEBIAN_FRONTEND=noninteractive, also through sudo, which would
 # otherwise drop it) and waits up to ten minutes for another apt or dpkg run to finish, such as
 # unattended upgrades on a freshly started machine.
@@ -63,7 +67,8 @@ case "${1:-build}" in
   test) want=("${build_pkgs[@]}" "${test_pkgs[@]}") ;;
   root) want=(mmdebstrap mount) ;;
   windows) want=("${windows_pkgs[@]}") ;;
-  *) echo "usage: $0 [build|test|root|windows]" >&2; exit 2 ;;
+  package) want=(dpkg-dev debhelper lintian diffoscope-minimal devscripts autopkgtest) ;;
+  *) echo "usage: $0 [build|test|root|windows|package]" >&2; exit 2 ;;
 esac
 
 # CI checks the test set once, first, and tells the scripts it calls afterwards.
@@ -110,3 +115,10 @@ update() {
 }
 update
 "${sudo[@]}" "${apt[@]}" install -y -qq --no-install-recommends "${missing[@]}"
+# A font package's install refreshes the system's font caches through fontconfig's trigger, but a
+# folder that a later package adds fonts to can be left newer than its cache (fonts-urw-base35 in
+# a fresh Debian 13 root): fontconfig then writes a cache of its own into every user's HOME.
+# Refreshing the system's caches once the packages are in keeps that out of the users' HOMEs.
+if command -v fc-cache >/dev/null 2>&1; then
+  "${sudo[@]}" fc-cache --system-only
+fi

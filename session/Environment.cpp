@@ -4,8 +4,8 @@
 #include <QByteArrayList>
 #include <QByteArrayView>
 #include <QGuiApplication>
+#include <QHash>
 #include <QString>
-#include <algorithm>
 #include <optional>
 #include <unistd.h>
 
@@ -20,21 +20,27 @@ QByteArrayList environmentLines()
     return lines;
 }
 
-// The length of the line's variable name; -1 for a line without "=", which is no variable.
-qsizetype nameLength(const QByteArray& line)
+// The variable's name of an environment line ("NAME=value"); nothing for a line without "=",
+// which is no variable.
+std::optional<QByteArray> nameOf(const QByteArray& line)
 {
-    return line.indexOf('=');
+    const qsizetype equals = line.indexOf('=');
+    if (equals < 0)
+        return std::nullopt;
+    return line.first(equals);
 }
 
-// The line that gives the variable its value, or an empty one: of two lines with the same name the
-// later counts, as QProcessEnvironment::systemEnvironment() reads them. The program's environment
-// holds some dozens of lines, and only a press of WEB looks them up.
-QByteArray lineOf(const QByteArrayList& lines, QByteArrayView name)
+// Each variable's name and the line that gives it its value: of two lines with the same name the
+// later counts, as QProcessEnvironment::systemEnvironment() reads them. Looked up by name, so that
+// an environment of any size is compared with another in one pass over each.
+QHash<QByteArray, QByteArray> linesByName(const QByteArrayList& lines)
 {
-    for (qsizetype i = lines.size(); i-- > 0;)
-        if (nameLength(lines[i]) == name.size() && lines[i].startsWith(name))
-            return lines[i];
-    return {};
+    QHash<QByteArray, QByteArray> byName;
+    byName.reserve(lines.size());
+    for (const QByteArray& line : lines)
+        if (const std::optional<QByteArray> name = nameOf(line))
+            byName.insert(*name, line);
+    return byName;
 }
 
 // Kept as bytes, not as a QProcessEnvironment: its code would come into memory at every start,
@@ -73,18 +79,16 @@ QProcessEnvironment startupEnvironment()
     // addresses and names, which are text.
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     if (const std::optional<QByteArrayList>& kept = keptLines()) {
-        const QByteArrayList now = environmentLines();
-        for (const QByteArray& line : now) {
-            const QByteArrayView name = QByteArrayView(line).first(std::max<qsizetype>(nameLength(line), 0));
-            if (nameLength(line) >= 0 && lineOf(*kept, name).isEmpty())
-                environment.remove(QString::fromLocal8Bit(name));
-        }
-        for (const QByteArray& line : *kept) {
-            const qsizetype length = nameLength(line);
-            const QByteArrayView name = QByteArrayView(line).first(std::max<qsizetype>(length, 0));
-            if (length >= 0 && lineOf(*kept, name) == line && lineOf(now, name) != line)
-                environment.insert(QString::fromLocal8Bit(name),
-                                   QString::fromLocal8Bit(line.mid(length + 1)));
+        const QHash<QByteArray, QByteArray> then = linesByName(*kept);
+        const QHash<QByteArray, QByteArray> now = linesByName(environmentLines());
+        for (auto variable = now.cbegin(); variable != now.cend(); ++variable)
+            if (!then.contains(variable.key()))
+                environment.remove(QString::fromLocal8Bit(variable.key()));
+        for (auto variable = then.cbegin(); variable != then.cend(); ++variable) {
+            const QByteArray& line = variable.value();
+            if (now.value(variable.key()) != line)
+                environment.insert(QString::fromLocal8Bit(variable.key()),
+                                   QString::fromLocal8Bit(line.mid(variable.key().size() + 1)));
         }
     }
     return withoutLaunchIds(environment);

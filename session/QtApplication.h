@@ -4,6 +4,7 @@
 // start-up checks around its making. The application object (platform/Application.h) then takes
 // it over.
 #include <QByteArrayList>
+#include <QSize>
 #include <memory>
 #include <vector>
 
@@ -16,8 +17,10 @@ public:
     // desktop's theme plugin, unless the user names a theme, nor an input method is loaded
     // (Environment.h). Made between beginPlatformStartup and endPlatformStartup, so where the
     // platform cannot start, or starts without a screen Qt can paint on, the program ends here
-    // with one line and exit code 1.
-    QtApplication(int argc, char** argv);
+    // with one line and exit code 1. largestWindow is the size of the largest window the program
+    // shows, in pixels at scale 1: where the scale Qt starts at makes it larger than the screen, the
+    // QApplication is made again at the scale at which it fits (ScaleFactor.h).
+    QtApplication(int argc, char** argv, QSize largestWindow = QSize());
     ~QtApplication();
     QtApplication(const QtApplication&) = delete;
     QtApplication& operator=(const QtApplication&) = delete;

@@ -90,6 +90,12 @@ void watchSessionEnd()
     catchSignal(SIGALRM, onSessionEndGraceOver);
 }
 
+void endSessionAtOnce() noexcept
+{
+    passOnHeldStandardError();
+    _exit(0);
+}
+
 int execMessageLoop()
 {
     watchSessionEnd();

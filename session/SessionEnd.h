@@ -16,5 +16,10 @@ void watchSessionEnd();
 // loop's exit code. Before the loop and after it, those signals end the process at once.
 int execMessageLoop();
 
+// Ends the process at once with exit code 0, as a session end that cannot wait does: what the
+// start-up holds of standard error goes out first. For an end whose cause leaves nothing to close
+// down (the X server is gone).
+[[noreturn]] void endSessionAtOnce() noexcept;
+
 // Seconds the program has left after a session-end signal reached the running loop.
 constexpr unsigned sessionEndGrace = 3;

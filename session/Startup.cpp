@@ -54,10 +54,8 @@ void endPlatformStartup()
     QScreen* screen = QGuiApplication::primaryScreen();
     if (!screen)
         failStartup(QStringLiteral("no screen available"));
-    if (!screenCanBePainted(screen))
-        failStartupWithLine(QStringLiteral("tremalux: cannot start: Qt cannot paint on this screen's pixel "
-                                           "format (%1 bits per pixel); use a screen of 16 bits or more\n")
-                                .arg(screen->depth()));
+    if (const QString problem = screenPaintProblem(screen); !problem.isEmpty())
+        failStartupWithLine(QStringLiteral("tremalux: cannot start: %1\n").arg(problem));
     releaseStandardError();
     reportPassedOverSessionBus();
     reportPassedOverSessionManager();

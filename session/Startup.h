@@ -12,12 +12,15 @@
 //   starts get the default disposition back).
 // - The environment the program was started with is kept for the programs it starts
 //   (Environment.h).
-// - Where the session has no D-Bus session bus, none is started, and one that does not answer
-//   counts as none (SessionBus.h); so does a session manager that does not answer
+// - Where the session has no D-Bus session bus, none is started, and one that does not see the
+//   client's handshake through within a second counts as none (SessionBus.h); so does a session
+//   manager that does not, and a SESSION_MANAGER that names none this machine can reach
 //   (SessionManager.h).
-// - A QT_SCALE_FACTOR that Qt cannot paint at is dropped, with one line (ScaleFactor.h).
+// - A QT_SCALE_FACTOR or QT_SCREEN_SCALE_FACTORS that Qt cannot paint at is dropped, with one
+//   line, and a scale at which the window is larger than the screen is bounded (ScaleFactor.h).
 // - Start-up failures of the platform are one line on standard error and exit code 1, among them
-//   too few free file descriptors and a screen that Qt cannot paint on.
+//   too few free file descriptors, a screen that Qt cannot paint on and a thread that Qt cannot
+//   start (HeldMessages.h).
 #include "session/Environment.h"
 #include "session/QtApplication.h"
 #include "session/SessionEnd.h"
@@ -27,11 +30,11 @@
 void beginProcess();
 
 // Called just before the QApplication is made. Ends the program with one line and exit code 1
-// when fewer file descriptors are free than Qt's start-up takes; drops a QT_SCALE_FACTOR that Qt
+// when fewer file descriptors are free than Qt's start-up takes; drops the scale factors that Qt
 // cannot paint at; puts its questions to the session bus and the session manager and treats one
-// that has not answered within a second as none; then holds back the messages Qt logs, and what is
-// written to standard error itself (HeldStandardError.h), until the platform is known to work.
-// Where the platform cannot start, the program ends with one line and exit code 1.
+// that has not seen its handshake through within a second as none; then holds back the messages Qt logs, and
+// what is written to standard error itself (HeldStandardError.h), until the platform is known to work. Where
+// the platform cannot start, the program ends with one line and exit code 1.
 void beginPlatformStartup();
 // Called once the QApplication is made, before any window or control. Ends the program with the
 // one line when the platform started without a screen, or with a screen whose pixel format Qt

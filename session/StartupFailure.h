@@ -23,3 +23,8 @@ QString startupFailureLine(const QString& reason, const QList<StartupLogLine>& l
                            const QByteArray& written, bool& toldWritten);
 // The same where nothing was written to standard error.
 QString startupFailureLine(const QString& reason, const QList<StartupLogLine>& logged);
+
+// The one line for a thread that Qt could not start, with what Qt said after its own words
+// ("QThread::start: Thread creation error"): the system's reason. Names the limit of the address
+// space (ulimit -v) when there is one, since that is what leaves no room for a thread's stack.
+QString threadStartFailureLine(const QString& qtCause);

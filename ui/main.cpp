@@ -2,6 +2,7 @@
 #include "ui/CommandLine.h"
 #include "session/Startup.h"
 #include "ui/Unit1.h"
+#include "ui/Unit1Layout.h"
 
 int main(int argc, char** argv)
 {
@@ -12,8 +13,10 @@ int main(int argc, char** argv)
     if (const std::optional<int> status = answerCommandLine(argc, argv))
         return *status;
     // Qt gets only the arguments the program chooses, and a platform that cannot start ends the
-    // program with one line; the application object then takes the QApplication over.
-    const QtApplication qt(argc, argv);
+    // program with one line; the application object then takes the QApplication over. The window
+    // is the largest the program shows, and is to fit on the screen.
+    const TFormSettings& window = form1Settings();
+    const QtApplication qt(argc, argv, QSize(window.ClientWidth, window.ClientHeight));
     TApplication app(argc, argv);
     Application->Initialize();
     Application->SetTitle("TREMALUX");

@@ -14,3 +14,18 @@ inline xcb_connection_t* x11Connection()
     auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
     return x11 ? x11->connection() : nullptr;
 }
+
+// An X server that goes away (at log-off it often goes before the program hears of the session's
+// end; or a client kills the program's connection) leaves the program nothing to show and nobody
+// to show it to: it ends as a session end ends it, with exit code 0 and the one line
+// "tremalux: the X server closed the connection; ending" on standard error. Qt's own reaction,
+// a warning of its own and exit code 1, never reaches the user. While the watch lives it holds
+// the connection of the QApplication: it goes before the QApplication does. Off the X11 platform
+// it watches nothing.
+class X11ConnectionWatch {
+public:
+    X11ConnectionWatch();
+    ~X11ConnectionWatch();
+    X11ConnectionWatch(const X11ConnectionWatch&) = delete;
+    X11ConnectionWatch& operator=(const X11ConnectionWatch&) = delete;
+};

@@ -166,3 +166,48 @@ std::unique_ptr<X11LayerWatch> X11LayerWatch::start(QWidget* window, std::functi
         return nullptr;
     return std::make_unique<LayerWatch>(window, std::move(changed), connection);
 }
+
+namespace {
+
+// The X server reports the end of a window to the clients that selected its structure events, Qt
+// among them. Qt destroys a window of its own only when it makes the widget a new one or closes it
+// down, and by the time that report arrives the widget holds the new window or none: a report for
+// the window the widget still has came from someone else.
+class DestroyWatch : public X11DestroyWatch, public QAbstractNativeEventFilter {
+public:
+    DestroyWatch(QWidget* watched, std::function<void()> onGone)
+        : watchedWindow(watched), gone(std::move(onGone))
+    {
+        QCoreApplication::instance()->installNativeEventFilter(this);
+    }
+
+    bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) override
+    {
+        if (eventType != "xcb_generic_event_t")
+            return false;
+        const auto* event = static_cast<const xcb_generic_event_t*>(message);
+        if ((event->response_type & 0x7f) != XCB_DESTROY_NOTIFY)
+            return false;
+        const auto* notify = reinterpret_cast<const xcb_destroy_notify_event_t*>(event);
+        const auto id = static_cast<xcb_window_t>(watchedWindow->internalWinId());
+        if (id && notify->window == id && !reported) {
+            reported = true;
+            gone();
+        }
+        return false;
+    }
+
+private:
+    QWidget* watchedWindow;
+    std::function<void()> gone;
+    bool reported = false;
+};
+
+}  // namespace
+
+std::unique_ptr<X11DestroyWatch> X11DestroyWatch::start(QWidget* window, std::function<void()> gone)
+{
+    if (!x11Connection())
+        return nullptr;
+    return std::make_unique<DestroyWatch>(window, std::move(gone));
+}

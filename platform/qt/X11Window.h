@@ -28,3 +28,13 @@ public:
     // mapped.
     virtual void askForTopLayer() = 0;
 };
+
+// Another X client may destroy the window (xdotool windowclose, a window manager's kill of the
+// window alone). Qt does not notice: the program would run on with no window at all. The watch
+// calls gone when the X server reports the window destroyed while the program still has it; the
+// caller closes the window as the user's Close would. None off the X11 platform.
+class X11DestroyWatch {
+public:
+    static std::unique_ptr<X11DestroyWatch> start(QWidget* window, std::function<void()> gone);
+    virtual ~X11DestroyWatch() = default;
+};

@@ -3,6 +3,7 @@
 #include "platform/Exception.h"
 #include "tests/decorations/Fixtures.h"
 
+#include <QPainter>
 #include <QTest>
 #include <memory>
 
@@ -70,6 +71,57 @@ private slots:
         QCOMPARE(pixel(image, inShadow.x(), inShadow.y()), clBtnShadow);
         QCOMPARE(pixel(image, leftOfFace.x(), leftOfFace.y()), clYellow);
         QCOMPARE(pixel(image, topOfFace.x(), topOfFace.y()), clYellow);
+    }
+
+    // Every pixel outside the caption's ink is the ground, the shadow or the face, each where its
+    // box puts it: the shadow the ellipse in (5, 5)-(65, 25) and the face the ellipse in
+    // (0, 0)-(60, 20) outlined in silver; pressed, no shadow and the face in (5, 5)-(65, 25). The
+    // expected picture is drawn from those boxes on the drawing surface, whose own pixels its
+    // test holds.
+    void shadowAndFaceLieInTheirBoxes_data()
+    {
+        QTest::addColumn<bool>("pressed");
+        QTest::newRow("raised") << false;
+        QTest::newRow("pressed") << true;
+    }
+    void shadowAndFaceLieInTheirBoxes()
+    {
+        QFETCH(bool, pressed);
+        if (pressed)
+            QTest::mousePress(peerWidget(button), Qt::LeftButton, {}, QPoint(30, 10));
+        const QImage image = grab(button);
+        QImage expected(65, 25, QImage::Format_RGB32);
+        {
+            QPainter painter(&expected);
+            TQtCanvas canvas(painter);
+            canvas.fillRect({0, 0, 65, 25}, clSilver);
+            if (!pressed) {
+                canvas.setPen(clBtnShadow);
+                canvas.setBrush(clBtnShadow);
+                canvas.ellipse({5, 5, 65, 25});
+            }
+            canvas.setPen(clSilver);
+            canvas.setBrush(clYellow);
+            canvas.ellipse(pressed ? TRect{5, 5, 65, 25} : TRect{0, 0, 60, 20});
+        }
+        const QRect ink = captionInk(image).adjusted(-1, -1, 1, 1);
+        QVERIFY(!ink.isEmpty());
+        int differing = 0;
+        QString first;
+        for (int y = 0; y < 25; ++y)
+            for (int x = 0; x < 65; ++x)
+                if (!ink.contains(x, y) && image.pixelColor(x, y) != expected.pixelColor(x, y)) {
+                    if (differing++ == 0)
+                        first =
+                            QStringLiteral("(%1, %2) is %3, not %4")
+                                .arg(x)
+                                .arg(y)
+                                .arg(describe(image.pixelColor(x, y)), describe(expected.pixelColor(x, y)));
+                }
+        QVERIFY2(differing == 0,
+                 qPrintable(QStringLiteral("%1 pixels differ; %2").arg(differing).arg(first)));
+        if (pressed)
+            QTest::mouseRelease(peerWidget(button), Qt::LeftButton, {}, QPoint(200, 200));
     }
 
     void pressedFaceSinksOntoTheShadowWithoutShadow()

@@ -365,8 +365,9 @@ def check_one_activation(tickets, choose):
     time.sleep(SETTLE)  # nothing that came before counts with what follows
 
     def flat_review_click():
-        xdotool("mousemove", str(x), str(y), "click", "1")
-        xdotool("mousemove", str(x + 1), str(y), "click", "1")
+        # One xdotool for both clicks: on a loaded machine starting a second one could take longer
+        # than the double-click interval, which orca's own clicks never do.
+        xdotool("mousemove", str(x), str(y), "click", "1", "mousemove", str(x + 1), str(y), "click", "1")
         do_action(choose, "Press")
 
     def two_clicks():

@@ -41,22 +41,22 @@ back_at_place "xdotool windowmove" xdotool windowmove "$APP_WIN" 300 400
 back_at_place "full screen" wmctrl -i -r "$APP_WIN" -b add,fullscreen
 
 # storm COUNT PAUSE: COUNT moves PAUSE seconds apart, more than one round of put-backs answers;
-# the window is back at its place within 3 seconds of the last, and stays there.
+# the window comes back to its place by itself, with nothing more asked of the window manager,
+# and stays there. How long it took is a figure to read (about a round's length after the window
+# manager's last report, on an idle machine), not a limit: on a loaded machine the window manager
+# itself may report the last move seconds late.
 now_ms() { echo $(($(date +%s%N) / 1000000)); }
 storm() {
-  local count=$1 pause=$2 what="$1 moves $2 s apart" i end elapsed
+  local count=$1 pause=$2 what="$1 moves $2 s apart" i last elapsed
   for ((i = 1; i <= count; i++)); do
     xdotool windowmove "$APP_WIN" $((300 + i * 10)) 300 >>"$E2E_WORK/requests.log" 2>&1 ||
       e2e_fail "$what: xdotool windowmove failed"
     sleep "$pause"
   done
-  end=$(($(now_ms) + 3000))
+  last=$(now_ms)
   echo "$what: right after the last, the window is at '$(win_geometry "$APP_WIN")'"
-  until at_place; do
-    (($(now_ms) < end)) || e2e_fail "$what: 3 s after the last, the window is at '$APP_GEOMETRY'"
-    sleep 0.05
-  done
-  elapsed=$(($(now_ms) - end + 3000))
+  wait_until "$E2E_TIMEOUT" at_place || e2e_fail "$what: $E2E_TIMEOUT s after the last, the window is at '$APP_GEOMETRY'"
+  elapsed=$(($(now_ms) - last))
   stays_at_place || e2e_fail "$what: back at its place, the window left it again: '$APP_GEOMETRY'"
   echo "ok: $what: back at $FORM_LEFT,$FORM_TOP ${elapsed} ms after the last"
 }

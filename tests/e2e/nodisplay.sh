@@ -96,6 +96,28 @@ for row in "${cases[@]}"; do
   check_row "$name" "$expected" - "${env_args[@]}"
 done
 
+# Qt's own words repeat the platform's name the user gave, and a terminal would act on an escape
+# sequence in it: the line shows its control bytes as \xHH.
+check_row "a platform name holding an escape sequence" \
+  '^tremalux: cannot start: .*platform plugin "\\x1b\[31m"' - QT_QPA_PLATFORM=$'\e[31m'
+
+# Where the user asked Qt to say how it starts, what it said goes out before the one line.
+rc=0
+env -u XDG_RUNTIME_DIR QT_DEBUG_PLUGINS=1 QT_QPA_PLATFORM=tremalux-none timeout -k 10 120 "$tremalux" \
+  >"$work/out" 2>"$work/err" </dev/null || rc=$?
+name="a platform plugin that is not installed, with QT_DEBUG_PLUGINS=1"
+if [ "$rc" -ne 1 ]; then
+  echo "FAIL: $name: exit code $rc, not 1" >&2
+  failed=1
+elif ! tail -n 1 "$work/err" | grep -qE '^tremalux: cannot start: .*platform plugin "tremalux-none"' ||
+  ! grep -q '^qt\.core\.' "$work/err"; then
+  echo "FAIL: $name: not Qt's plugin lines and then the one line; stderr was:" >&2
+  sed 's/^/    /' "$work/err" >&2
+  failed=1
+else
+  echo "ok: $name: exit code 1, $(($(wc -l <"$work/err") - 1)) lines of Qt's, then the line"
+fi
+
 # --- with an X server ---------------------------------------------------------------------------
 # shellcheck source=../support/xvfb.sh
 source "$(dirname "${BASH_SOURCE[0]}")/../support/xvfb.sh"

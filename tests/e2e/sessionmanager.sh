@@ -11,6 +11,7 @@
 readonly EXIT="474 195"
 readonly MANAGER_LINE="tremalux: the session manager does not answer; starting without it, outside the desktop's saved session"
 readonly BUS_LINE="tremalux: the session bus does not answer; starting without it, out of reach of screen readers"
+readonly UNREACHABLE_LINE="tremalux: SESSION_MANAGER names no session manager that can be reached; starting without one, outside the desktop's saved session"
 host=$(hostname)
 
 # manager MODE SOCKET...: starts session_manager.py on the sockets (a leading @ for the abstract
@@ -71,6 +72,63 @@ for row in "${silent_cases[@]}"; do
   done
 done
 
+# --- a manager that stops half-way ---------------------------------------------------------------
+# libICE and libSM wait for each answer of the registration's handshake without a limit, not only
+# for the first: a manager that sends its ByteOrder message and no more, answers with bytes that
+# are no ICE, or goes through ICE's setup and never answers the RegisterClient, held the start for
+# ever. So does a listener on tcp that takes the connection and never answers. Each is passed over
+# as a silent one is.
+free_port() { python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])'; }
+tcp_port=$(free_port)
+halfway_cases=(
+  "a manager that stops after its byte order|byteorder|WORK/ice|unix/$host:WORK/ice"
+  "a manager that answers with garbage|garbage|@WORK/ice WORK/ice|local/$host:@WORK/ice,unix/$host:WORK/ice"
+  "a manager that never answers the registration|noregister|WORK/ice|local/$host:WORK/ice"
+  "a silent manager on tcp|silent|tcp:$tcp_port|tcp/$host:$tcp_port"
+)
+for row in "${halfway_cases[@]}"; do
+  IFS='|' read -r name mode sockets address <<<"$row"
+  run=$((APP_RUNS + 1))
+  work="$E2E_WORK/run-$run"
+  mkdir -p "$work"
+  read -ra socket_list <<<"${sockets//WORK/$work}"
+  manager "$mode" "${socket_list[@]}"
+  app_start_past_silent -u DBUS_SESSION_BUS_ADDRESS SESSION_MANAGER="${address//WORK/$work}"
+  [ "$(record)" = 1 ] || e2e_fail "$name: the manager took $(record) connections, not only the program's question"
+  err=$(cat "$E2E_WORK/app-$APP_RUNS.err")
+  [ "$err" = "$MANAGER_LINE" ] || e2e_fail "$name: standard error is not the one line \"$MANAGER_LINE\": '$err'"
+  kill -TERM "$APP_PID"
+  app_wait_exit
+  [ "$APP_RC" -eq 0 ] || e2e_fail "$name: SIGTERM ended the program with exit code $APP_RC"
+  echo "ok: $name: the window comes up after $APP_TOOK s without the manager, and one line says so"
+done
+
+# --- a SESSION_MANAGER that names no manager here -----------------------------------------------
+# Ids that do not parse made libICE and libSM print two to six lines of their own; two hundred ids
+# of other hosts printed 201 and held the start 36 s while each host was looked up. The program
+# reads the ids by their text, asks none of another host, and starts at once without a manager,
+# in one line.
+many_hosts=$(for i in $(seq 200); do printf 'tcp/host-%d.example.invalid:5000,' "$i"; done)
+nowhere_cases=(
+  "only commas|,,,,,"
+  "a transport alone|local/"
+  "garbage|garbage"
+  "a socket of another host|unix/elsewhere.example.invalid:/tmp/.ICE-unix/1"
+  "a socket where nothing listens|local/$host:@$E2E_WORK/nobody-listens,unix/$host:$E2E_WORK/nobody-listens"
+  "200 ids of other hosts|${many_hosts%,}"
+)
+for row in "${nowhere_cases[@]}"; do
+  IFS='|' read -r name address <<<"$row"
+  app_start_past_silent -u DBUS_SESSION_BUS_ADDRESS SESSION_MANAGER="$address"
+  err=$(cat "$E2E_WORK/app-$APP_RUNS.err")
+  [ "$err" = "$UNREACHABLE_LINE" ] || e2e_fail "$name: standard error is not the one line \"$UNREACHABLE_LINE\": '$err'"
+  activate "$APP_WIN"
+  click $EXIT
+  app_wait_exit
+  [ "$APP_RC" -eq 0 ] || e2e_fail "$name: EXIT ended the program with exit code $APP_RC"
+  echo "ok: $name: the window comes up after $APP_TOOK s without a manager, and one line says so"
+done
+
 # --- a silent manager and a silent session bus --------------------------------------------------
 # Both questions go out before either answer is awaited, so the two waits are one; each is passed
 # over with its own line.
@@ -98,11 +156,16 @@ app_wait_exit
 echo "ok: a silent manager and a silent bus: the window comes up after $APP_TOOK s without either, one line each"
 
 # --- a manager that answers ---------------------------------------------------------------------
-# The program's question is a connection of its own that ends before it registers; the client
-# the manager registers is Qt's, and its id is the window's SM_CLIENT_ID. Nothing is said.
+# The program's question is a connection of its own that ends before it registers (its
+# RegisterClient names an earlier id that the manager turns away); the client the manager
+# registers is Qt's, and its id is the window's SM_CLIENT_ID. Nothing is said. Ids the program
+# cannot use before the manager's (of other hosts, or not parsed) do not keep Qt from it.
+answer_port=$(free_port)
 answer_cases=(
   "a manager that answers on its abstract socket|@WORK/ice WORK/ice|local/$host:@WORK/ice,unix/$host:WORK/ice"
   "a manager that answers on a file|WORK/ice|unix/$host:WORK/ice"
+  "a manager that answers behind ids of other hosts|WORK/ice|tcp/elsewhere.example.invalid:5000,garbage,unix/$host:WORK/ice"
+  "a manager that answers on tcp|tcp:$answer_port|tcp/127.0.0.1:$answer_port"
 )
 for row in "${answer_cases[@]}"; do
   IFS='|' read -r name sockets address <<<"$row"

@@ -45,6 +45,7 @@ private slots:
     void dispatchWithoutApplicationStillCatches();
     void oneActivationRunsTheCommandOnce_data();
     void oneActivationRunsTheCommandOnce();
+    void aLongCommandLeavesTheIntervalToItsOtherHalf();
     void firstFormCreatedIsTheMainForm();
     void formIsBorderlessOnTopAndFixedInSize();
     void runShowsTheMainFormAndEndsWhenItCloses();
@@ -253,6 +254,29 @@ void ApplicationTest::oneActivationRunsTheCommandOnce()
     dispatchClick(handler, sameControl ? &button : &other, second);
     QCOMPARE(int(senders.size()), runs);
     QCOMPARE(senders.front(), &button);
+}
+
+void ApplicationTest::aLongCommandLeavesTheIntervalToItsOtherHalf()
+{
+    // A command that runs longer than the double-click interval, as one may on a loaded machine:
+    // the press action that waited meanwhile is still the same activation.
+    QStyleHints* hints = QGuiApplication::styleHints();
+    const int interval = hints->mouseDoubleClickInterval();
+    hints->setMouseDoubleClickInterval(100);
+    const auto restore = qScopeGuard([&] { hints->setMouseDoubleClickInterval(interval); });
+    QObject button;
+    int runs = 0;
+    const TNotifyEvent slowHandler = [&](TObject*) {
+        ++runs;
+        QTest::qSleep(300);
+    };
+    dispatchClick(slowHandler, &button, TClickOrigin::Pointer);
+    dispatchClick(slowHandler, &button, TClickOrigin::PressAction);
+    QCOMPARE(runs, 1);
+    // The interval still ends: past it, the press action is an activation of its own.
+    QTest::qWait(300);
+    dispatchClick(slowHandler, &button, TClickOrigin::PressAction);
+    QCOMPARE(runs, 2);
 }
 
 void ApplicationTest::firstFormCreatedIsTheMainForm()

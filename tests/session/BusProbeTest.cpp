@@ -184,9 +184,11 @@ TEST_P(SessionBusProbe, UsesABusThatAnswersAndPassesOverOneThatDoesNot)
     if (c.bus == Bus::Answers || c.bus == Bus::HangsUp) {
         const int connection = listener->accept();
         ASSERT_GE(connection, 0) << "the program asked no question";
-        char question[16] = {};
+        char question[64] = {};
         const ssize_t got = recv(connection, question, sizeof question, 0);
-        EXPECT_EQ(std::string(question, size_t(got > 0 ? got : 0)), std::string("\0AUTH\r\n", 7));
+        EXPECT_EQ(std::string(question, size_t(got > 0 ? got : 0)),
+                  std::string(1, '\0') + "AUTH EXTERNAL " + QByteArray::number(getuid()).toHex().toStdString()
+                      + "\r\n");
         if (c.bus == Bus::Answers)
             EXPECT_GT(send(connection, "REJECTED EXTERNAL\r\n", 19, MSG_NOSIGNAL), 0);
         else
@@ -224,8 +226,10 @@ INSTANTIATE_TEST_SUITE_P(
                   1},
         ProbeCase{"a_silent_bus_after_an_address_where_nothing_listens", Where::File, Bus::Silent,
                   "unix:path=%1.absent;unix:guid=0123,path=%1", true, 1},
-        ProbeCase{"a_silent_bus_behind_a_tcp_address_is_left_to_libdbus", Where::File, Bus::Silent,
-                  "tcp:host=localhost,port=1;unix:path=%1", false, 0},
+        ProbeCase{"a_silent_bus_behind_a_tcp_address_of_another_host_is_left_to_libdbus", Where::File,
+                  Bus::Silent, "tcp:host=bus.example.org,port=1;unix:path=%1", false, 0},
+        ProbeCase{"a_silent_bus_behind_a_tcp_address_where_nothing_listens", Where::File, Bus::Silent,
+                  "tcp:host=127.0.0.1,port=1;unix:path=%1", true, 1},
         ProbeCase{"a_bus_whose_backlog_is_full", Where::File, Bus::FullBacklog, "unix:path=%1", true, 0},
         ProbeCase{"no_bus_at_the_address", Where::File, Bus::Absent, "unix:path=%1", false, 0},
         ProbeCase{"a_silent_bus_at_the_runtime_folder", Where::RuntimeDir, Bus::Silent, nullptr, true, 1},

@@ -6,14 +6,32 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <ostream>
 #include <string>
+#include <vector>
 
 namespace {
 
-// One test, since the environment is kept once for the process.
+// Variables of the test's own, numbered, each set for the test's length.
+std::vector<std::unique_ptr<ScopedVariable>> numberedVariables(const char* prefix, int count)
+{
+    static std::vector<QByteArray> names;  // ScopedVariable keeps the name it is given
+    std::vector<std::unique_ptr<ScopedVariable>> variables;
+    for (int i = 0; i < count; ++i) {
+        names.push_back(prefix + QByteArray::number(i));
+        variables.push_back(
+            std::make_unique<ScopedVariable>(names.back().constData(), "value " + QByteArray::number(i)));
+    }
+    return variables;
+}
+
+// One test, since the environment is kept once for the process. A large environment (ten
+// thousand variables, of which thousands change, go and come after the start) comes back whole.
 TEST(StartupEnvironment, IsTheEnvironmentAsStartedLessTheLaunchIds)
 {
+    constexpr int many = 10000;
+    const auto startVariables = numberedVariables("TREMALUX_TEST_MANY_", many);
     const ScopedVariable launchId("DESKTOP_STARTUP_ID",
                                   QByteArray("launcher/tremalux/4242-0-host_TIME12345"));
     const ScopedVariable token("XDG_ACTIVATION_TOKEN", QByteArray("token-4242"));
@@ -36,6 +54,11 @@ TEST(StartupEnvironment, IsTheEnvironmentAsStartedLessTheLaunchIds)
     qputenv("QT_QPA_PLATFORM", "xcb");
     qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/dev/null");
     qputenv("XDG_ACTIVATION_TOKEN", "token-4243");
+    for (int i = 0; i < many; i += 3)
+        qputenv("TREMALUX_TEST_MANY_" + QByteArray::number(i), "changed");
+    for (int i = 1; i < many; i += 3)
+        qunsetenv("TREMALUX_TEST_MANY_" + QByteArray::number(i));
+    const auto laterVariables = numberedVariables("TREMALUX_TEST_LATER_", many / 3);
 
     const QProcessEnvironment kept = startupEnvironment();
     EXPECT_EQ(kept, expected);
@@ -44,6 +67,9 @@ TEST(StartupEnvironment, IsTheEnvironmentAsStartedLessTheLaunchIds)
     EXPECT_FALSE(kept.contains(QStringLiteral("TREMALUX_TEST_ADDED")));
     EXPECT_FALSE(kept.contains(QStringLiteral("DESKTOP_STARTUP_ID")));
     EXPECT_FALSE(kept.contains(QStringLiteral("XDG_ACTIVATION_TOKEN")));
+    EXPECT_EQ(kept.value(QStringLiteral("TREMALUX_TEST_MANY_300")), QStringLiteral("value 300"));
+    EXPECT_EQ(kept.value(QStringLiteral("TREMALUX_TEST_MANY_301")), QStringLiteral("value 301"));
+    EXPECT_FALSE(kept.contains(QStringLiteral("TREMALUX_TEST_LATER_0")));
 
     EXPECT_FALSE(keepStartupEnvironment()) << "the first keep counts";
     EXPECT_EQ(startupEnvironment(), expected);

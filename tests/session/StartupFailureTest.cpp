@@ -79,6 +79,15 @@ INSTANTIATE_TEST_SUITE_P(
             {},
             "tremalux: cannot start: This application failed to start because no Qt platform plugin could "
             "be initialized. Reinstalling the application may fix this problem.\n"},
+        FailureCase{"control_bytes_of_a_platform_s_name_are_shown_escaped",
+                    noPlugin,
+                    {{"qt.qpa.plugin", "Could not find the Qt platform plugin \"\x1b[31m\x07\" in \"\""}},
+                    "tremalux: cannot start: Could not find the Qt platform plugin \"\\x1b[31m\\x07\" in "
+                    "\"\"\n"},
+        FailureCase{"control_bytes_of_qt_s_reason_are_shown_escaped",
+                    QStringLiteral("no screen \x1b]0;title\x07 and \u009b2J\r here"),
+                    {},
+                    "tremalux: cannot start: no screen \\x1b]0;title\\x07 and \\x9b2J\\x0d here\n"},
         FailureCase{"a_logged_cause_of_several_lines",
                     noPlugin,
                     {{"qt.qpa.plugin", "  The plugin failed.\nSecond line\nThird line"}},
