@@ -25,7 +25,16 @@ endif()
 find_program(MAKENSIS makensis REQUIRED)
 # In the cache, where scripts/package reads it.
 set(TREMALUX_INSTALLER "${CMAKE_BINARY_DIR}/tremalux-${PROJECT_VERSION}-win64-setup.exe" CACHE INTERNAL "")
-set(TREMALUX_INSTALLER_PROGRAM_FILE "$<TARGET_FILE:${TREMALUX_INSTALLER_PROGRAM}>")
+# The program goes into the installer stripped, as the Debian package's does: the build's copy
+# keeps its debugging information (RelWithDebInfo), which would make it several times its size.
+set(TREMALUX_INSTALLER_PROGRAM_FILE "${CMAKE_BINARY_DIR}/installer/tremalux.exe")
+add_custom_command(
+  OUTPUT "${TREMALUX_INSTALLER_PROGRAM_FILE}"
+  COMMAND "${CMAKE_STRIP}" --strip-all -o "${TREMALUX_INSTALLER_PROGRAM_FILE}"
+          "$<TARGET_FILE:${TREMALUX_INSTALLER_PROGRAM}>"
+  DEPENDS "${TREMALUX_INSTALLER_PROGRAM}"
+  COMMENT "Stripping the program for the installer"
+  VERBATIM)
 set(TREMALUX_INSTALLER_FILE "${TREMALUX_INSTALLER}")
 set(TREMALUX_VERSION_QUAD "${PROJECT_VERSION_MAJOR}.${PROJECT_VERSION_MINOR}.${PROJECT_VERSION_PATCH}.0")
 # The publisher as the uninstall entry names it, the one the Debian package names as its vendor.
@@ -34,13 +43,11 @@ set(TREMALUX_PUBLISHER "TREMALUX team")
 string(REPLACE "$" "$$" notice "${PublisherNotice}")
 string(REPLACE "\"" "$\\\"" TREMALUX_NSIS_NOTICE "${notice}")
 set(script "${CMAKE_BINARY_DIR}/installer/tremalux.nsi")
-configure_file("${PROJECT_SOURCE_DIR}/resources/tremalux.nsi.in" "${script}.in" @ONLY)
-# The program's path is known only when the build is generated.
-file(GENERATE OUTPUT "${script}" INPUT "${script}.in")
+configure_file("${PROJECT_SOURCE_DIR}/resources/tremalux.nsi.in" "${script}" @ONLY)
 add_custom_command(
   OUTPUT "${TREMALUX_INSTALLER}"
   COMMAND "${MAKENSIS}" -V2 -INPUTCHARSET UTF8 "${script}"
-  DEPENDS "${script}" "${TREMALUX_INSTALLER_PROGRAM}" "${TREMALUX_WINDOWS_ICON}" windows_icon
+  DEPENDS "${script}" "${TREMALUX_INSTALLER_PROGRAM_FILE}" "${TREMALUX_WINDOWS_ICON}" windows_icon
   COMMENT "Making the Windows installer"
   VERBATIM)
 add_custom_target(windows_installer ALL DEPENDS "${TREMALUX_INSTALLER}")

@@ -2,8 +2,8 @@
 # The installer as a user meets it, in a fresh Wine prefix (run by tests/support/wine-run.sh
 # --host, which gives WINEPREFIX, WINE and WINESERVER):
 #   install.sh INSTALLER VERSION WINDOW
-# Installs silently (/S), then holds what it wrote: tremalux.exe and uninstall.exe under Program
-# Files, the Start-menu shortcut to the program, the uninstall entry with its name, publisher,
+# Installs silently (/S), then holds what it wrote: tremalux.exe (stripped; PE_OBJDUMP reads it)
+# and uninstall.exe under Program Files, the Start-menu shortcut to the program, the uninstall entry with its name, publisher,
 # version, icon and size, and nothing else on the disk or in the registry. Starts the installed
 # program (--version, and its window when WINDOW is ON), uninstalls silently, and holds that
 # everything the installer wrote has gone.
@@ -100,6 +100,14 @@ size=$(value EstimatedSize)
 kib=$((size))
 if ((kib < bytes / 1024 || kib > bytes / 1024 + 2)); then
   fault "uninstall entry EstimatedSize is $size ($kib KiB), not the $((bytes / 1024)) KiB that the folder holds"
+fi
+
+# The program is installed without the build's debugging information.
+if [ -n "${PE_OBJDUMP:-}" ]; then
+  debug=$("$PE_OBJDUMP" -h "$program_dir/tremalux.exe" 2>&1 | awk '$2 ~ /^\.debug/ { print $2 }' | tr '\n' ' ')
+  [ -z "$debug" ] || fault "the installed program carries debugging sections: $debug"
+else
+  fault "PE_OBJDUMP names no objdump for the installed program"
 fi
 
 # The shortcut leads to the installed program.
