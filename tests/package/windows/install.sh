@@ -6,7 +6,7 @@
 # and uninstall.exe under Program Files, the Start-menu shortcut to the program, the uninstall entry with its name, publisher,
 # version, icon and size, and nothing else on the disk or in the registry. Starts the installed
 # program (--version, and its window when WINDOW is ON), uninstalls silently, and holds that
-# everything the installer wrote has gone.
+# everything the installer wrote has gone; then that an uninstall keeps a file of the user's.
 set -euo pipefail
 [ $# -eq 3 ] || { echo "usage: $0 INSTALLER VERSION ON|OFF" >&2; exit 2; }
 installer=$1 version=$2 window=$3
@@ -171,8 +171,24 @@ diff "$work/registry.before" "$work/registry.after" | sed -n 's/^[<>] //p' |
 [ ! -s "$work/registry.left" ] || fault "the uninstall left the registry changed:$(echo; cat "$work/registry.left")"
 "$WINE" reg query "$key" >/dev/null 2>&1 && fault "the uninstall entry is still there"
 
+# --- a folder that holds the user's own files ------------------------------------------------
+# The uninstaller removes what the installer put there, by name: a file of the user's in the
+# program's folder stays, and the folder with it.
+status=$(wine_status "$installer" /S)
+settle
+[ "$status" = 0 ] || fault "the second silent install ended with status $status"
+echo "the user's own notes" >"$program_dir/notes.txt"
+status=$(wine_status 'C:\Program Files\TREMALUX\uninstall.exe' /S)
+settle
+[ "$status" = 0 ] || fault "the second silent uninstall ended with status $status"
+kept=$(cd "$program_dir" 2>/dev/null && find . -mindepth 1 | LC_ALL=C sort | tr '\n' ' ')
+[ "$kept" = "./notes.txt " ] || fault "the uninstall did not keep exactly the user's file in the folder: '$kept'"
+[ ! -e "$shortcut" ] || fault "the second uninstall left the shortcut"
+"$WINE" reg query "$key" >/dev/null 2>&1 && fault "the second uninstall left the uninstall entry"
+
 if [ "$faults" -eq 0 ]; then
   echo "ok: installed silently, only under Program Files, the Start menu and its uninstall key;"
   echo "ok: the installed program runs; uninstalled silently with nothing left behind"
+  echo "ok: an uninstall keeps a file of the user's in the program's folder, and the folder"
 fi
 exit $((faults > 0))
