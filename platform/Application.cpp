@@ -18,7 +18,7 @@ TApplication* Application = nullptr;
 TApplication::TApplication(int& argc, char** argv)
 {
     // The program makes its QApplication itself, the way its start-up wants it
-    // (session/QtApplication.h); a program that has made none gets a plain one.
+    // (session/QtApplication.h); the plain one is for the tests, which make none.
     if (!QApplication::instance())
         ownApp = std::make_unique<QApplication>(argc, argv);
     Application = this;

@@ -23,8 +23,9 @@ class X11ConnectionWatch;
 class TApplication : public QObject {
     Q_OBJECT
 public:
-    // Takes over the QApplication that the program has made (main makes it with
-    // session/QtApplication.h), or makes a plain one from argc and argv where there is none yet.
+    // Takes over the QApplication that the program has made (ui/Program.h makes it with
+    // session/QtApplication.h). Where there is none yet it makes a plain one from argc and argv:
+    // that serves the tests alone, which build controls without the program's start-up.
     TApplication(int& argc, char** argv);
     ~TApplication() override;
 

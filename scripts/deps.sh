@@ -10,7 +10,8 @@
 #                           screen-reader test (the harness also needs XTEST and Python 3
 #                           with Tk), Qt's GTK 3 platform theme with GTK's extra themes
 #                           for the test that the window keeps its look on a dark desktop,
-#                           and clang-format and clang-tidy for scripts/check
+#                           and clang-format, clang-tidy, shellcheck and pyflakes for
+#                           scripts/check
 #   scripts/deps.sh root    mmdebstrap, which makes the fresh Debian roots of scripts/in-root
 #   scripts/deps.sh windows the Windows build and its tests under Wine: the MinGW-w64 cross
 #                           compiler (posix threads), Clang and LLD for its second compiler,
@@ -50,7 +51,7 @@ test_pkgs=(
   at-spi2-core python3-pyatspi dbus-x11 dbus-daemon dbus-bin strace valgrind heaptrack
   libxtst-dev python3-tk
   qt6-gtk-platformtheme gnome-themes-extra
-  clang-format clang-tidy
+  clang-format clang-tidy shellcheck pyflakes3
 )
 
 windows_pkgs=(

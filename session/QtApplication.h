@@ -1,8 +1,8 @@
 #pragma once
-// The QApplication as the program makes it, once, in main after beginProcess and the command line
-// (Startup.h): from the program's name and the arguments the program chooses itself, with the
-// start-up checks around its making. The application object (platform/Application.h) then takes
-// it over.
+// The QApplication as the program makes it, once, at start-up after beginProcess and the command
+// line (Startup.h, ui/Program.h): from the program's name and the arguments the program chooses
+// itself, with the start-up checks around its making. The application object
+// (platform/Application.h) then takes it over.
 #include <QByteArrayList>
 #include <QSize>
 #include <memory>

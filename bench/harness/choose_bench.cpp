@@ -12,19 +12,20 @@
 // line is appended), and waits for the viewport's paint. shown_ms leaves the view alone and runs
 // to the end of the last paint the click itself caused; "painted" names those parts. Either span
 // ends when the event pass that painted returns: Qt has then handed the pixels to the X server.
+#include "ui/Program.h"
 #include "ui/Unit1.h"
 
 #include "platform/qt/PaintedPeer.h"
 
 #include "platform/Application.h"
 #include "core/Ticket.h"
-#include "session/Startup.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QScrollBar>
 #include <QTest>
+#include <QTimer>
 
 #include <algorithm>
 #include <cstdio>
@@ -86,35 +87,12 @@ void drainEvents(int ms)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
 }
 
-}  // namespace
-
-int main(int argc, char** argv)
+// Clicks CHOOSE and prints the figures; returns the exit code. It runs inside the program's own
+// message loop, which has shown the window by then.
+int measure(int runs)
 {
-    int runs = 15;
-    for (int i = 1; i < argc; ++i) {
-        std::string a = argv[i];
-        if (a == "--runs" && i + 1 < argc) {
-            char* end = nullptr;
-            long v = std::strtol(argv[++i], &end, 10);
-            if (!end || *end || v < 1 || v > 100000) {
-                std::fprintf(stderr, "--runs takes a whole number from 1 to 100000\n");
-                return 2;
-            }
-            runs = static_cast<int>(v);
-        } else {
-            std::fprintf(stderr, "usage: tremalux-choose-bench [--runs N]\n");
-            return 2;
-        }
-    }
-
-    beginProcess();
-    const QtApplication qt(argc, argv);
-    TApplication app(argc, argv);
-    Application->Initialize();
-    Application->SetTitle(QStringLiteral("TREMALUX"));
-    Application->CreateForm(Form1);
-    QString failure;
-    Application->setErrorReporter([&](const QString&, const QString& text) { failure = text; });
+    static QString failure;
+    Application->setErrorReporter([](const QString&, const QString& text) { failure = text; });
     Form1->show();
     if (!QTest::qWaitForWindowExposed(Form1)) {
         std::fprintf(stderr, "the window was never exposed\n");
@@ -205,4 +183,34 @@ int main(int argc, char** argv)
         }
     }
     return 0;
+}
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    int runs = 15;
+    for (int i = 1; i < argc; ++i) {
+        std::string a = argv[i];
+        if (a == "--runs" && i + 1 < argc) {
+            char* end = nullptr;
+            long v = std::strtol(argv[++i], &end, 10);
+            if (!end || *end || v < 1 || v > 100000) {
+                std::fprintf(stderr, "--runs takes a whole number from 1 to 100000\n");
+                return 2;
+            }
+            runs = static_cast<int>(v);
+        } else {
+            std::fprintf(stderr, "usage: tremalux-choose-bench [--runs N]\n");
+            return 2;
+        }
+    }
+
+    int status = 0;
+    runTremalux(argc, argv, [&] {
+        QTimer::singleShot(0, [&] {
+            status = measure(runs);
+            QCoreApplication::exit(status);
+        });
+    });
+    return status;
 }

@@ -1,4 +1,4 @@
-// TREMALUX started as its own main() starts it, with the text area already holding a number of
+// TREMALUX started as its own main() starts it (ui/Program.h), with the text area already holding a number of
 // tickets: the program that tremalux-xchoose presses CHOOSE on through the X server. Filling
 // 100,000 lines with real clicks would take many minutes, so the lines are added before the
 // window shows, and the view is put on the last line, where a user who wants to see the new
@@ -6,11 +6,11 @@
 // paint and the X server.
 //
 //   tremalux-prefilled [--lines N] [--maximum M] [--count C] [--unordered]
+#include "ui/Program.h"
 #include "ui/Unit1.h"
 
 #include "core/RandomSource.h"
 #include "core/Ticket.h"
-#include "session/Startup.h"
 
 #include <QScrollBar>
 #include <QTimer>
@@ -57,32 +57,27 @@ int main(int argc, char** argv)
         }
     }
 
-    beginProcess();
-    const QtApplication qt(argc, argv);
-    TApplication app(argc, argv);
-    Application->Initialize();
-    Application->SetTitle("TREMALUX");
-    Application->CreateForm(Form1);
-    Form1->SpinEdit1->SetValue(maximum);
-    Form1->SpinEdit2->SetValue(count);
-    Form1->CheckBox1->SetChecked(ordered);
-    // The whole fill runs within a few clock readings, which would make nearly every line the
-    // same ticket; a seed of its own per line keeps them apart, so a view that moves on by one
-    // line shows other pixels. The presses that are measured draw from the real clock again.
-    static std::uint32_t fillSeed = 0;
-    setSeedClock([] { return fillSeed; });
-    // The lines already there are ordered 49/6 tickets whatever the presses draw, as in the
-    // in-process bench: 100,000 lines of 99/99 would pass the text area's capacity in characters,
-    // which a person filling it by hand meets at about 56,000 such lines.
-    for (int i = 0; i < lines; ++i) {
-        fillSeed = std::uint32_t(i) * 7919u % 86'400'000u;
-        Form1->RichEdit1->Lines.Add(SortTicket(DrawTicket(49, 6), 6));
-    }
-    setSeedClock(nullptr);
-    // Once the window is up and laid out, the view goes to the last line.
-    QTimer::singleShot(0, Form1, [] {
-        QScrollBar* bar = Form1->RichEdit1->verticalScrollBar();
-        bar->setValue(bar->maximum());
+    return runTremalux(argc, argv, [&] {
+        Form1->SpinEdit1->SetValue(maximum);
+        Form1->SpinEdit2->SetValue(count);
+        Form1->CheckBox1->SetChecked(ordered);
+        // The whole fill runs within a few clock readings, which would make nearly every line the
+        // same ticket; a seed of its own per line keeps them apart, so a view that moves on by one
+        // line shows other pixels. The presses that are measured draw from the real clock again.
+        static std::uint32_t fillSeed = 0;
+        setSeedClock([] { return fillSeed; });
+        // The lines already there are ordered 49/6 tickets whatever the presses draw, as in the
+        // in-process bench: 100,000 lines of 99/99 would pass the text area's capacity in characters,
+        // which a person filling it by hand meets at about 56,000 such lines.
+        for (int i = 0; i < lines; ++i) {
+            fillSeed = std::uint32_t(i) * 7919u % 86'400'000u;
+            Form1->RichEdit1->Lines.Add(SortTicket(DrawTicket(49, 6), 6));
+        }
+        setSeedClock(nullptr);
+        // Once the window is up and laid out, the view goes to the last line.
+        QTimer::singleShot(0, Form1, [] {
+            QScrollBar* bar = Form1->RichEdit1->verticalScrollBar();
+            bar->setValue(bar->maximum());
+        });
     });
-    return Application->Run();
 }

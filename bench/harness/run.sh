@@ -92,9 +92,11 @@ fi
 # Paths of the built programs, written by CMake at configure time.
 # shellcheck source=/dev/null
 source "$build/bench/harness/programs.sh"
+# shellcheck disable=SC2154  # the paths that programs.sh sets
 for p in "$tremalux" "$stockwindow" "$refwindow" "$textfloor" "$startprobe" "$choosebench" "${extra_paths[@]}"; do
   [ -x "$p" ] || die "not built: $p"
 done
+# shellcheck disable=SC2154  # the paths that programs.sh sets
 wants xchoose && { [ -x "$prefilled" ] && [ -x "$xchoose" ] || die "not built: tremalux-xchoose (libxtst-dev: scripts/deps.sh test)"; }
 # The Tk peer needs Debian's own python3, which has tkinter.
 tkpython=/usr/bin/python3
@@ -296,8 +298,8 @@ fill_tickets() {
   # Count the lines through the clipboard: select all in the text area, copy, then put the
   # caret at the end again so the selection does not stay.
   # The program may still be working through the queued clicks, so ask again until all are there.
-  local got=0 try
-  for try in 1 2 3 4 5 6 7 8 9 10; do
+  local got=0
+  for _ in 1 2 3 4 5 6 7 8 9 10; do
     xdotool mousemove --window "$win" 200 100 click 1 key ctrl+a ctrl+c ctrl+End mousemove 1200 1000
     sleep 0.5
     got=$(xclip -o -selection clipboard 2>/dev/null | grep -c . || true)

@@ -16,11 +16,6 @@ void PrintTo(const QColor& c, std::ostream* os)
     *os << "(" << c.red() << ", " << c.green() << ", " << c.blue() << ")";
 }
 
-void PrintTo(const StripeRows& r, std::ostream* os)
-{
-    *os << r.name;
-}
-
 namespace {
 
 const std::vector<TColor> bannerKeys{clNavy, clBlue, clAqua, clBlue, clNavy};
@@ -40,31 +35,44 @@ TColor grey(int v)
     return TColor(v, v, v);
 }
 
-class BannerGradient : public ::testing::TestWithParam<StripeRows> {};
+// One stated row range of one of the window's two backgrounds, with the settings it is drawn from.
+struct BackgroundRows {
+    const char* background;
+    int height;
+    const std::vector<TColor>* keys;
+    int colorCount;
+    StripeRows rows;
+};
 
-TEST_P(BannerGradient, RowsHaveTheirColour)
+void PrintTo(const BackgroundRows& r, std::ostream* os)
 {
-    const auto stripes = lineGradientStripes(40, 3, bannerKeys, 4);
-    const StripeRows& expected = GetParam();
-    for (int row = expected.firstRow; row <= expected.lastRow; ++row)
-        EXPECT_EQ(colorAtRow(stripes, row), expected.colour) << "row " << row;
+    *os << r.background << " " << r.rows.name;
 }
 
-INSTANTIATE_TEST_SUITE_P(Background1, BannerGradient, ::testing::ValuesIn(bannerStripeRows()),
-                         [](const auto& row) { return std::string(row.param.name); });
-
-class MainAreaGradient : public ::testing::TestWithParam<StripeRows> {};
-
-TEST_P(MainAreaGradient, RowsHaveTheirGrey)
+std::vector<BackgroundRows> backgroundRows()
 {
-    const auto stripes = lineGradientStripes(181, 3, mainAreaKeys, 3);
-    const StripeRows& expected = GetParam();
-    for (int row = expected.firstRow; row <= expected.lastRow; ++row)
-        EXPECT_EQ(colorAtRow(stripes, row), expected.colour) << "row " << row;
+    std::vector<BackgroundRows> all;
+    for (const StripeRows& r : bannerStripeRows())
+        all.push_back({"Background1", 40, &bannerKeys, 4, r});
+    for (const StripeRows& r : mainAreaStripeRows())
+        all.push_back({"Background2", 181, &mainAreaKeys, 3, r});
+    return all;
 }
 
-INSTANTIATE_TEST_SUITE_P(Background2, MainAreaGradient, ::testing::ValuesIn(mainAreaStripeRows()),
-                         [](const auto& row) { return std::string(row.param.name); });
+class BackgroundGradient : public ::testing::TestWithParam<BackgroundRows> {};
+
+TEST_P(BackgroundGradient, RowsHaveTheirColour)
+{
+    const BackgroundRows& expected = GetParam();
+    const auto stripes = lineGradientStripes(expected.height, 3, *expected.keys, expected.colorCount);
+    for (int row = expected.rows.firstRow; row <= expected.rows.lastRow; ++row)
+        EXPECT_EQ(colorAtRow(stripes, row), expected.rows.colour) << "row " << row;
+}
+
+INSTANTIATE_TEST_SUITE_P(Window, BackgroundGradient, ::testing::ValuesIn(backgroundRows()),
+                         [](const auto& row) {
+                             return std::string(row.param.background) + "_" + row.param.rows.name;
+                         });
 
 TEST(LineGradient, StripesCoverEveryRowOnceAndTheEdgeCutsTheLast)
 {

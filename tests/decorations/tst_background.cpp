@@ -102,10 +102,21 @@ private slots:
         grab(&banner);
         peerWidget(&banner)->resize(512, 80);
         const QImage image = grab(&banner);
-        const auto expected = lineGradientStripes(80, 3, {clNavy, clBlue, clAqua, clBlue, clNavy}, 4);
-        for (const TStripe& s : expected)
-            QCOMPARE(pixel(image, 10, s.top), s.color);
-        QCOMPARE(pixel(image, 10, 18), QColor(0, 0, 242));
+        // The first row of every stripe of the 80-row banner, worked out by hand: blue climbs by
+        // 19.05 a stripe to 242, green by 38.25 past 255 (clamped) and back, and blue falls again
+        // with green left at 38, since the running values are never reset.
+        const QList<QPair<int, QColor>> stripeTops{
+            {0, QColor(0, 0, 128)},    {3, QColor(0, 0, 147)},    {6, QColor(0, 0, 166)},
+            {9, QColor(0, 0, 185)},    {12, QColor(0, 0, 204)},   {15, QColor(0, 0, 223)},
+            {18, QColor(0, 0, 242)},   {21, QColor(0, 38, 242)},  {24, QColor(0, 76, 242)},
+            {27, QColor(0, 115, 242)}, {30, QColor(0, 153, 242)}, {33, QColor(0, 191, 242)},
+            {36, QColor(0, 230, 242)}, {39, QColor(0, 255, 242)}, {42, QColor(0, 230, 242)},
+            {45, QColor(0, 191, 242)}, {48, QColor(0, 153, 242)}, {51, QColor(0, 115, 242)},
+            {54, QColor(0, 76, 242)},  {57, QColor(0, 38, 242)},  {60, QColor(0, 38, 223)},
+            {63, QColor(0, 38, 204)},  {66, QColor(0, 38, 185)},  {69, QColor(0, 38, 166)},
+            {72, QColor(0, 38, 147)},  {75, QColor(0, 38, 128)},  {78, QColor(0, 38, 109)}};
+        for (const auto& [top, colour] : stripeTops)
+            QCOMPARE(pixel(image, 10, top), colour);
     }
 
     void aChangedSettingRepaintsThePicture_data()

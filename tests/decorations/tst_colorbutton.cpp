@@ -3,6 +3,7 @@
 #include "tests/decorations/Fixtures.h"
 
 #include <QTest>
+#include <cmath>
 #include <memory>
 
 using namespace fixtures;
@@ -39,6 +40,26 @@ QColor firstPainted(const QImage& image, QPoint from, QPoint step)
         if (pixel(image, p.x(), p.y()) != unpainted)
             return pixel(image, p.x(), p.y());
     return {};
+}
+
+// How far, on average, the pixels of one colour in one half of the red button lie from the
+// outline that both rim lines follow, the ellipse inscribed in (2, 2)-(13, 13); -1 when the half
+// has none. The halves are split by the line from upper right to lower left through the centre.
+double meanDistanceFromOutline(const QImage& image, const QColor& colour, bool upperLeft)
+{
+    const QPointF centre(7.5, 7.5);
+    const double radius = 5.5;
+    double sum = 0;
+    int count = 0;
+    for (int y = 0; y < 15; ++y)
+        for (int x = 0; x < 15; ++x) {
+            if ((upperLeft ? x + y >= 14 : x + y <= 14) || pixel(image, x, y) != colour)
+                continue;
+            const QPointF d = QPointF(x + 0.5, y + 0.5) - centre;
+            sum += std::abs(std::hypot(d.x(), d.y()) - radius);
+            ++count;
+        }
+    return count ? sum / count : -1;
 }
 
 }  // namespace
@@ -260,6 +281,46 @@ private slots:
         const QImage hovered = grab(red);
         QCOMPARE(pixel(hovered, 7, 7), QColor(255, 24, 24));
         QVERIFY(upperLeftNormal.contains(firstPainted(hovered, {0, 0}, {1, 1})));
+    }
+
+    void redButtonRimDrawsItsNarrowLineOnTheOutlineOverTheWideOne_data()
+    {
+        QTest::addColumn<bool>("pressed");
+        QTest::addColumn<bool>("upperLeft");
+        QTest::addColumn<QColor>("wide");
+        QTest::addColumn<QColor>("narrow");
+        QTest::newRow("normal, upper left: c + 60 then c + 12")
+            << false << true << QColor(255, 60, 60) << QColor(255, 12, 12);
+        QTest::newRow("normal, lower right: c - 48 then c - 100")
+            << false << false << QColor(207, 0, 0) << QColor(155, 0, 0);
+        QTest::newRow("pressed, upper left: c - 48 then c - 96")
+            << true << true << QColor(207, 0, 0) << QColor(159, 0, 0);
+        QTest::newRow("pressed, lower right: c + 64 then c + 48")
+            << true << false << QColor(255, 64, 64) << QColor(255, 48, 48);
+    }
+    void redButtonRimDrawsItsNarrowLineOnTheOutlineOverTheWideOne()
+    {
+        // Where each line's pixels fall is the drawing's own matter, but both follow the one
+        // outline and the 1-pixel line comes last: what shows of the 2-pixel line is its band
+        // beside the outline, so its colour lies farther from the outline than the narrow one's.
+        // Swapping the two widths' colours puts them the other way round.
+        QFETCH(bool, pressed);
+        QFETCH(bool, upperLeft);
+        QFETCH(QColor, wide);
+        QFETCH(QColor, narrow);
+        if (pressed)
+            press(red, QPoint(7, 7));
+        const QImage image = grab(red);
+        if (pressed)
+            release(red, QPoint(7, 7));
+        const double wideDistance = meanDistanceFromOutline(image, wide, upperLeft);
+        const double narrowDistance = meanDistanceFromOutline(image, narrow, upperLeft);
+        QVERIFY2(wideDistance >= 0 && narrowDistance >= 0, "both rim colours show in the half");
+        QVERIFY2(narrowDistance < wideDistance,
+                 qPrintable(QStringLiteral("the narrow line lies %1 px from the outline on average, the wide "
+                                           "line's band %2 px")
+                                .arg(narrowDistance, 0, 'f', 2)
+                                .arg(wideDistance, 0, 'f', 2)));
     }
 };
 

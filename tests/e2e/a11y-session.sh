@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # The desktop a screen reader runs in, for the tests that read the window over AT-SPI: a private
 # session bus, the accessibility bus on it (at-spi-bus-launcher, at-spi2-registryd) with
 # accessibility switched on, and atspi_client.py with Debian's pyatspi to read and drive the
@@ -6,6 +7,7 @@
 
 # Debian's python3, whatever python3 comes first on the PATH: pyatspi is one of its modules.
 readonly ATSPI_PYTHON=/usr/bin/python3 ATSPI_LIBEXEC=/usr/libexec
+# shellcheck disable=SC2034  # read by the tests that source this file
 ATSPI_CLIENT="$(dirname "$E2E_SCRIPT")/atspi_client.py"
 for tool in "$ATSPI_PYTHON" "$ATSPI_LIBEXEC/at-spi-bus-launcher" "$ATSPI_LIBEXEC/at-spi2-registryd"; do
   [ -x "$tool" ] || e2e_fail "$tool is missing (scripts/deps.sh test installs it)"

@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # A screen reader's rectangles at other scales: with Xft.dpi 100 and 144, and with QT_SCALE_FACTOR,
 # Qt draws the window larger than its own pixels, and every rectangle a screen reader is given over
 # AT-SPI must be the one the screen shows (atspi_client.py extents): the frame exactly the X

@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # The window as a screen reader meets it: the program on its own session bus with the desktop's
 # accessibility bus (at-spi-bus-launcher, at-spi2-registryd), read and driven over AT-SPI by
 # atspi_client.py with Debian's pyatspi: roles, names, descriptions, relations and states, CHOOSE

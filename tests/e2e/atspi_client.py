@@ -219,7 +219,7 @@ def check(pid, window):
         expect(spin.childCount == 0 and {"Increase", "Decrease"} <= set(actions(spin)),
                f"{describe(spin)} has no children: its arrows are its actions {actions(spin)}")
         expect("focusable" in states(spin) and not {"editable", "read only"} & states(spin),
-               f"it is focusable, not editable since typing is refused, and not read-only")
+               "it is focusable, not editable since typing is refused, and not read-only")
         expect(text_of(spin) == str(value), f"its text reads {value}")
         expect(not [n for n in nodes if n.getRole() == pyatspi.ROLE_TEXT and n.name == hint],
                f"no text field named {hint!r} besides it")

@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # What the program WEB starts receives: the environment the program itself was started with,
 # exactly, whatever the start-up chose for itself (the X11 platform on a Wayland desktop, the
 # session bus it keeps off where there is none, the session manager it passes over when that does

@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Started without some of its standard descriptors (`tremalux >&- 2>&-`), the program runs as it
 # does with them: the window comes up, a CHOOSE press adds its ticket, and EXIT ends it with 0. The
 # descriptors it opens itself (its pipe, the X connection) must not take the free numbers 0 to 2,

@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # The command line: --help and --version print their text and end with 0, anything else is named
 # in one line with a hint to --help and ends with 2, Qt's own options (-geometry, -style,
 # -platform, ...) included, since no argument may change the fixed window. None of them opens the
@@ -49,6 +50,7 @@ for row in "${cases[@]}"; do
   IFS='|' read -r name argstr status expected locale <<<"$row"
   eval "args=($argstr)"
   rc=0
+  # shellcheck disable=SC2154  # args is set by the eval
   LC_ALL=${locale:-C.UTF-8} ASAN_OPTIONS="$(traced_asan_options)" timeout -k 5 60 strace -f -qq -e trace=connect -o "$E2E_WORK/connect.log" \
     "$TREMALUX" "${args[@]}" >"$E2E_WORK/out" 2>"$E2E_WORK/err" </dev/null || rc=$?
   problem=

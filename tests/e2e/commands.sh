@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # The commands through the real window, read back as a person would (select all, copy, read the
 # clipboard): CHOOSE puts tickets into the text area, WEB hands the home page address to the
 # desktop's handler, the lines survive a minimize, EXIT ends with code 0 and the next start shows

@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # What the program loads of the desktop's Qt set-up. Its window's look is fixed, so on a GTK
 # desktop (GNOME, Xfce, ...) with Qt's GTK 3 platform theme installed it loads no theme plugin,
 # and it takes no typed text, so it loads no input method, whatever the session names; a user who

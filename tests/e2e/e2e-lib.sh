@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Helpers for the real-window tests, sourced by harness.sh (and by scripts/screenshot).
 # Everything waits by polling a condition up to a generous limit, never by a fixed pause, so a
 # slow machine makes a test slower, not red.

@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # With no window manager the window is activated by the user's first click. A first click into a
 # spin editor keeps the focus there: Up then steps that editor, rather than going to the text
 # area that the first activation focuses otherwise. Run by harness.sh with E2E_WM=none, which

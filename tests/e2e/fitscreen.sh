@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # A window that does not fit: with QT_SCALE_FACTOR=2 on the 1280 x 1024 screen the stored place
 # puts the window (1044 x 482 pixels) at 328,298, and its right 92 pixels, half the column of
 # buttons, off the screen, where nothing could bring them back (the window has no frame). It
@@ -10,8 +11,7 @@ readonly SCALED_FIT="236 298 1044 482 IsViewable"
 fitted() { [ "$(win_geometry "$APP_WIN")" = "$SCALED_FIT" ]; }
 # At the fitted place for a second on end: a change has come and been answered.
 stays_fitted() {
-  local i
-  for i in 1 2 3 4 5; do
+  for _ in 1 2 3 4 5; do
     fitted || return 1
     sleep 0.2
   done

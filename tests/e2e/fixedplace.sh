@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # The window keeps its stored place and size whatever the window manager is asked to do to it:
 # a resize (xdotool windowsize, wmctrl -e), a move and full screen all end with the window
 # back at its place, in its normal state and still on top, and so does a storm of moves, more

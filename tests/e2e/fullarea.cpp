@@ -1,4 +1,4 @@
-// TREMALUX started as its own main() starts it, with the text area filled until it refuses the
+// TREMALUX started as its own main() starts it (ui/Program.h), with the text area filled until it refuses the
 // next line: the program e2e.fullcopy copies the whole area from. Filling it with real clicks
 // would take hours, so the program appends the lines itself, a thousand at a time from its event
 // loop while the window shows, laid out and painted as presses of CHOOSE would leave them, and
@@ -14,12 +14,12 @@
 //   80      lines of 80 characters, each distinct and with a Latin-1 letter beyond ASCII
 // FILE receives the lines that went in, as UTF-8 joined by line breaks: what a paste of the
 // whole area must give.
+#include "ui/Program.h"
 #include "ui/Unit1.h"
 
 #include "core/RandomSource.h"
 #include "platform/Exception.h"
 #include "core/Ticket.h"
-#include "session/Startup.h"
 
 #include <QCoreApplication>
 #include <QTimer>
@@ -111,12 +111,7 @@ int main(int argc, char** argv)
         return 2;
     }
 
-    beginProcess();
-    const QtApplication qt(argc, argv);
-    TApplication app(argc, argv);
-    Application->Initialize();
-    Application->SetTitle("TREMALUX");
-    Application->CreateForm(Form1);
+    int status = 0;
     TFiller filler(std::move(makeLine), record);
     QTimer timer;
     QObject::connect(&timer, &QTimer::timeout, [&] {
@@ -125,12 +120,14 @@ int main(int argc, char** argv)
         timer.stop();
         if (std::fclose(record) != 0) {
             std::perror(recordPath);
-            QCoreApplication::exit(2);
+            // The loop's own exit code is always 0, so the failure is kept here.
+            status = 2;
+            QCoreApplication::exit(status);
             return;
         }
         std::printf("filled %d lines\n", Form1->RichEdit1->Lines.Count());
         std::fflush(stdout);
     });
-    timer.start(0);
-    return Application->Run();
+    runTremalux(argc, argv, [&] { timer.start(0); });
+    return status;
 }

@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # A full text area copied whole and pasted into another program, for each kind of fill: empty
 # lines, tickets of 49/6 and of 99/99, and lines of 80 characters. Select all and copy, then
 # xclip reads the clipboard back: it offers plain text only, the paste gives every line that went

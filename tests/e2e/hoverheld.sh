@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Hover while the left button is held from a press elsewhere in the window: pressed on the main
 # gradient and moved onto a colour button, the button shows its hover face, loses it when the
 # pointer leaves, and a release over it runs nothing, since the press was not on it. Read from the

@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # The window keeps its own look on every desktop. Grabbed under the default settings, in a GNOME
 # session with a dark GTK theme, under Qt's GTK 3 platform theme named by the user with a dark GTK
 # theme (a dark palette) and with a large GTK desktop font,
@@ -72,7 +73,8 @@ held_up() {
 # (the differing pixels red over the default grab, faded).
 DIFFERING=()
 e2e_keep_on_failure() {
-  local folder="${E2E_KEEP_FAILED:-${TMPDIR:-/tmp}}/look-$(date +%Y%m%d-%H%M%S)-$$" pair
+  local folder pair
+  folder="${E2E_KEEP_FAILED:-${TMPDIR:-/tmp}}/look-$(date +%Y%m%d-%H%M%S)-$$"
   mkdir -p "$folder" || return 1
   cp "$E2E_WORK"/*.png "$folder/" 2>/dev/null || true
   for pair in "${DIFFERING[@]}"; do

@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # A QT_SCALE_FACTOR that Qt cannot paint at (0, a hundredth, nan, ...) would leave every window
 # blank, and the start-up would end blaming the screen's pixel format. The program drops it: the
 # window comes up at scale 1, at its stored place, a CHOOSE press works, and standard error holds
@@ -92,7 +93,8 @@ for settings in QT_SCALE_FACTOR=62 QT_SCALE_FACTOR=3 QT_FONT_DPI=100000; do
   [[ "$err" =~ ^"tremalux: at scale "[0-9.]+" the window is larger than the screen (1280x1024); starting at scale 2.45"$ ]] ||
     e2e_fail "$settings: standard error is not the one line of the bounded scale: '$err'"
   activate "$APP_WIN"
-  click $(awk -v f="$fit" 'BEGIN { print int(474 * f), int(195 * f) }')
+  read -r exit_x exit_y < <(awk -v f="$fit" 'BEGIN { print int(474 * f), int(195 * f) }')
+  click "$exit_x" "$exit_y"
   app_wait_exit
   [ "$APP_RC" -eq 0 ] || e2e_fail "$settings: EXIT ended the program with $APP_RC"
   echo "ok: $settings: the window is bounded to the screen at $place, says so, and EXIT ends it: $err"

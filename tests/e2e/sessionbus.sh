@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # The session D-Bus: where the session has none, the program starts none (libdbus would launch
 # one with dbus-launch, which writes into $HOME and leaves dbus-launch and dbus-daemon running
 # after the program ended); where one exists, by its address in DBUS_SESSION_BUS_ADDRESS or by its

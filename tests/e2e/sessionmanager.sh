@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # The X session manager that SESSION_MANAGER names. Qt registers the program with it while the
 # QApplication is made, through libSM, and libICE waits for the manager's answer without a limit:
 # a manager that takes the connection and never answers (stopped, or hung) would keep the window

@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # The process's signals: SIGTERM and SIGHUP end the program with exit code 0 however many arrive
 # and whenever they come (back to back, in a burst, during the start-up, with the X server stopped
 # before, during or after the start-up); a SIGHUP that the starter ignored (nohup) stays ignored;
@@ -86,6 +87,7 @@ exec {dead_stderr}>&-
 # once the loop runs. The server goes on again whatever way the test ends.
 stop_x() { kill -STOP "$XVFB_PID"; }
 go_on_x() { kill -CONT "$XVFB_PID" 2>/dev/null || true; }
+# shellcheck disable=SC2154  # rc is set in the trap itself
 trap 'rc=$?; go_on_x; (exit $rc); e2e_cleanup' EXIT
 
 # The program's first socket is its X connection: with the session bus kept off (an address where

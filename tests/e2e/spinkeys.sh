@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # The spin editors take no typed character in the real window, whatever modifier is held: Super
 # and Ctrl+Alt keys, which an X11 keyboard delivers with their character, leave the field as it
 # was, while Delete, Up, and the undo and redo of a Delete still work. Run by harness.sh, which

@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # The window keeps the top layer whatever the window manager is asked to do with its layer:
 # taken out of it (wmctrl -b remove,above, what xfwm4's window menu does with "Same as Other
 # Windows"), put into the bottom layer (-b add,below), or both in one request (-b
@@ -16,16 +17,14 @@ in_top_layer() {
 }
 # In the top layer for a second on end: the window manager's change has come and been undone.
 stays_in_top_layer() {
-  local i
-  for i in 1 2 3 4 5; do
+  for _ in 1 2 3 4 5; do
     in_top_layer || return 1
     sleep 0.2
   done
 }
 in_front() { in_top_layer && on_top_of "$APP_WIN" "$OTHER_WIN"; }
 stays_in_front() {
-  local i
-  for i in 1 2 3 4 5; do
+  for _ in 1 2 3 4 5; do
     in_front || return 1
     sleep 0.2
   done

@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # The window as the window manager sees it: stored place and size, no frame, always on top (also
 # while another program is active), minimized by a click on the banner or the small red button
 # and brought back by a restore as a taskbar does it, and EXIT, SIGTERM and SIGHUP ending the

@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # The X server, or the window, going away under the program: the user logging off often takes the
 # X server before the session's end reaches the program, a client may kill the program's
 # connection (xkill), and another client may destroy the window alone (xdotool windowclose).

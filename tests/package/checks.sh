@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Checks shared by the install test and the package test: both end with an installed tree (a
 # `cmake --install` prefix, or the /usr of an unpacked .deb) and ask the same of it.
 # Sourced, not run; the caller sets $work, its own scratch folder.
@@ -36,6 +37,7 @@ homepage=${TREMALUX_HOMEPAGE:?the test runs with TREMALUX_HOMEPAGE set to the pu
 build_deb() {
   local cpack=$1 config=$2 debs
   # Under the umask that Debian 13 gives its users, which must not reach the package's modes.
+  # shellcheck disable=SC2154  # work is the sourcing script's
   (umask 0002 && "$cpack" --config "$config" -G DEB -B "${work:?}/out") >"$work/cpack.log" 2>&1 \
     || { cat "$work/cpack.log" >&2; fail "cpack -G DEB failed"; }
   shopt -s nullglob

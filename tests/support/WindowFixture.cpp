@@ -1,5 +1,6 @@
 #include "tests/support/WindowFixture.h"
 
+#include "ui/Program.h"
 #include "ui/Unit1Layout.h"
 
 #include <QApplication>
@@ -13,9 +14,7 @@ WindowFixture::WindowFixture()
     static char name[] = "tremalux-test";
     static char* argv[] = {name, nullptr};
     app = std::make_unique<TApplication>(argc, argv);
-    Application->Initialize();
-    Application->SetTitle(QStringLiteral("TREMALUX"));
-    Application->CreateForm(Form1);
+    createTremaluxWindow();
     const auto keepReport = [this](const QString& title, const QString& text) {
         reports.push_back({title, text});
     };

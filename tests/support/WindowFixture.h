@@ -1,5 +1,5 @@
 #pragma once
-// The window as start-up makes it (an application object, then CreateForm into Form1), on the
+// The window as start-up makes it (an application object, then createTremaluxWindow), on the
 // offscreen platform, with the error report and the shell captured: no message box waits for a
 // click and no browser starts, and a test can read what each was given. clickAt and moveTo go
 // through the window, so Qt finds the control under the pointer itself and the stacking of the

@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Pictures compared by the shell tests (the window's look, the installed icons). Sourced, not run.
 
 # differing_pixels A B [FUZZ]: how many pixels of pictures A and B differ, by more than FUZZ when

@@ -46,7 +46,8 @@ xvfb_wait_for() {
 # started with -auth), to a client with that cookie, in an authority file PREFIX.xauthority.
 xvfb_ready() {
   grep -qsE '^[0-9]+$' "$1" || return 1
-  local display=":$(head -n 1 "$1")"
+  local display
+  display=":$(head -n 1 "$1")"
   if [ -n "${XVFB_COOKIE:-}" ]; then
     local authority="${1%.display}.xauthority"
     xauth -q -f "$authority" add "$display" . "$XVFB_COOKIE" 2>/dev/null

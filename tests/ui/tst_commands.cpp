@@ -1,12 +1,9 @@
 // The window's commands, driven by clicks on their buttons, grouped by command: CHOOSE, CLEAR,
 // CREDITS, WEB, EXIT, MINIMIZE, and a text area that is full.
 #include "tests/support/FixedClock.h"
-#include "tests/support/Latin1.h"
 #include "tests/support/StoredPlace.h"
 #include "tests/support/TicketLine.h"
 #include "tests/support/WindowFixture.h"
-
-#include "core/Ticket.h"
 
 #include <QLineEdit>
 #include <QTimer>
@@ -28,18 +25,11 @@ const QStringList& creditLines()
     return lines;
 }
 
-// A clock reading whose draw of count numbers from 1 to maximum is not ascending already, so
-// that a ticket left in the order drawn can be told from a sorted one.
-std::uint32_t unsortedSeed(int maximum, int count)
-{
-    for (std::uint32_t seed = 1; seed < 10000; ++seed) {
-        FixedClock clock(seed);
-        const std::string drawn = DrawTicket(maximum, count);
-        if (drawn != SortTicket(drawn, count))
-            return seed;
-    }
-    return 0;
-}
+// Every number from 1 to 99 once, in ascending order: the sorted ticket of 99 numbers up to 99.
+const QString allNinetyNine = u" 1- 2- 3- 4- 5- 6- 7- 8- 9-10-11-12-13-14-15-16-17-18-19-20-21-22-23-24-25-"
+                              u"26-27-28-29-30-31-32-33-34-35-36-37-38-39-40-41-42-43-44-45-46-47-48-49-50-"
+                              u"51-52-53-54-55-56-57-58-59-60-61-62-63-64-65-66-67-68-69-70-71-72-73-74-75-"
+                              u"76-77-78-79-80-81-82-83-84-85-86-87-88-89-90-91-92-93-94-95-96-97-98-99"_s;
 
 }  // namespace
 
@@ -71,39 +61,37 @@ private slots:
         QTest::addColumn<int>("maximum");
         QTest::addColumn<int>("count");
         QTest::addColumn<bool>("ticked");
-        QTest::addColumn<int>("length");
-        QTest::newRow("start values, ticked: sorted") << 49 << 6 << true << 17;
-        QTest::newRow("start values, unticked: the order drawn") << 49 << 6 << false << 17;
-        QTest::newRow("maximum 3, count 6, ticked: each number once") << 3 << 6 << true << 8;
-        QTest::newRow("maximum 3, count 6, unticked: each number once") << 3 << 6 << false << 8;
-        QTest::newRow("99 of 99, ticked") << 99 << 99 << true << 296;
-        QTest::newRow("3 of 99, unticked") << 99 << 3 << false << 8;
+        QTest::addColumn<QString>("ticket");
+        // Clock reading 1 draws every one of these out of ascending order, so only the tick can
+        // sort a line; a ticked row and an unticked one with the same values show both forms.
+        QTest::newRow("start values, ticked: sorted") << 49 << 6 << true << u" 5- 7-18-21-23-39"_s;
+        QTest::newRow("start values, unticked: the order drawn")
+            << 49 << 6 << false << u" 5-18- 7-39-23-21"_s;
+        QTest::newRow("maximum 3, count 6, ticked: each number once") << 3 << 6 << true << u" 1- 2- 3"_s;
+        QTest::newRow("maximum 3, count 6, unticked: each number once") << 3 << 6 << false << u" 1- 3- 2"_s;
+        QTest::newRow("99 of 99, ticked") << 99 << 99 << true << allNinetyNine;
+        QTest::newRow("3 of 99, unticked") << 99 << 3 << false << u"11-36-14"_s;
     }
     void chooseAppendsTheTicketOfTheValuesAndTick()
     {
         QFETCH(int, maximum);
         QFETCH(int, count);
         QFETCH(bool, ticked);
-        QFETCH(int, length);
-        const std::uint32_t seed = unsortedSeed(maximum, std::min(count, maximum));
-        QVERIFY(seed != 0);
-        FixedClock clock(seed);
+        QFETCH(QString, ticket);
+        FixedClock clock(1);
         Form1->SpinEdit1->SetValue(maximum);
         Form1->SpinEdit2->SetValue(count);
         Form1->CheckBox1->SetChecked(ticked);
 
         choose();
-        const std::string drawn = DrawTicket(maximum, count);
-        const std::string expected = ticked ? SortTicket(drawn, count) : drawn;
-        QCOMPARE(WindowFixture::lines(), QStringList{fromLatin1(expected)});
+        QCOMPARE(WindowFixture::lines(), QStringList{ticket});
 
-        const QString line = WindowFixture::lines().first();
-        QCOMPARE(line.size(), length);
-        const QList<int> numbers = ticketNumbers(line);
+        // The line keeps the ticket's form: distinct numbers within 1..maximum, ascending exactly
+        // when the box is ticked.
+        const QList<int> numbers = ticketNumbers(ticket);
         const std::set<int> distinct(numbers.begin(), numbers.end());
         QCOMPARE(int(distinct.size()), std::min(count, maximum));
         QVERIFY(*distinct.begin() >= 1 && *distinct.rbegin() <= maximum);
-        // The clock reading gives a draw that is not ascending, so only the tick can sort it.
         QCOMPARE(std::is_sorted(numbers.begin(), numbers.end()), ticked);
     }
 
@@ -128,14 +116,15 @@ private slots:
     void threePressesGiveThreeLinesNewestLastEarlierUnchanged()
     {
         FixedClock clock(0);
+        const QList<QPair<std::uint32_t, QString>> presses{
+            {11, u"10-17-21-26-47-49"_s}, {22, u" 6-11-13-20-30-47"_s}, {33, u"10-24-38-42-43-46"_s}};
         QStringList expected;
-        for (std::uint32_t seed : {11u, 22u, 33u}) {
+        for (const auto& [seed, ticket] : presses) {
             clock.set(seed);
-            expected.append(fromLatin1(SortTicket(DrawTicket(49, 6), 6)));
+            expected.append(ticket);
             choose();
             QCOMPARE(WindowFixture::lines(), expected);
         }
-        QVERIFY(expected[0] != expected[1] && expected[1] != expected[2]);
     }
 
     void chooseWithMaximumFourAfterTheDeleteKeyGivesEachNumberOnce()

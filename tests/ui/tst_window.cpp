@@ -8,11 +8,14 @@
 
 #include "resources/tremalux.xpm"
 
+#include <QFontDatabase>
 #include <QFontMetrics>
+#include <QHash>
 #include <QImage>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QtTest>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -35,6 +38,106 @@ QString focusedControl()
         if (layoutControls().contains(w->objectName()))
             return w->objectName();
     return focus ? u"<%1>"_s.arg(QString::fromLatin1(focus->metaObject()->className())) : u"<none>"_s;
+}
+
+// The window's controls as its design states them, one row a control in the order the stored
+// layout creates them: parent, place, caption, font, hint and what the pointer shows there, and
+// which command a click runs. The figures are written out here, never read from the stored
+// layout, so that a slip in ui/Unit1Layout.cpp shows as a difference.
+struct ControlFont {
+    const char* family = nullptr;  // nullptr: the control sets no font of its own
+    int pixels = 0;
+    bool bold = false;
+    QColor color;
+};
+
+struct ControlFigures {
+    const char* name;
+    const char* role;  // the row names' words
+    const char* parent;
+    QRect place;  // a label's width and height are its caption's at run time
+    ControlFont font;
+    const char* hint;  // nullptr: none shows
+    Qt::CursorShape cursor;  // the one that shows over it, its own or its parent's
+    const char* command;  // what a click runs, nullptr where the row has no click to test
+    const char* labelCaption = nullptr;  // a label's, which sizes it
+};
+
+const QColor navy(0, 0, 128), blue(0, 0, 255), red(255, 0, 0), white(255, 255, 255), maroon(128, 0, 0),
+    aqua(0, 255, 255);
+constexpr Qt::CursorShape hand = Qt::PointingHandCursor, arrow = Qt::ArrowCursor;
+
+const std::vector<ControlFigures>& controlFigures()
+{
+    // clang-format off
+    static const std::vector<ControlFigures> rows{
+        {"Panel1", "banner panel", "Form1", {0, 0, 522, 50}, {}, "MINIMIZE", hand, "MINIMIZE"},
+        {"Background1", "banner gradient", "Panel1", {3, 3, 512, 40}, {}, "MINIMIZE", hand, "MINIMIZE"},
+        {"Label3", "banner title", "Panel1", {72, 3, 375, 38}, {"Comic Sans MS", 27, true, red}, "MINIMIZE",
+         hand, "MINIMIZE", "TREMALUX"},
+        {"Panel2", "main panel", "Form1", {0, 50, 522, 191}, {}, nullptr, arrow, "nothing"},
+        {"Background2", "main gradient", "Panel2", {3, 3, 512, 181}, {}, nullptr, arrow, "nothing"},
+        {"Label2", "maximum caption", "Panel2", {37, 164, 107, 13}, {"Verdana", 11, false, blue}, nullptr,
+         arrow, "nothing", "Maximum number "},
+        {"Label1", "count caption", "Panel2", {305, 164, 110, 13}, {"Verdana", 11, false, blue}, nullptr,
+         arrow, "nothing", "Numbers to choose"},
+        {"Color95Button1", "link button", "Panel2", {138, 120, 177, 35}, {"Verdana", 12, true, aqua},
+         "LINK TO WWW.TREMALUX.EXAMPLE", hand, "WEB"},
+        {"Color95Button2", "small red button", "Panel2", {23, 130, 15, 15},
+         {"MS Sans Serif", 11, false, clWindowText}, "MINIMIZE", arrow, "MINIMIZE"},
+        {"SpinEdit1", "maximum editor", "Panel2", {67, 120, 50, 36}, {"Times New Roman", 24, true, white},
+         "Maximum number to choose", hand, nullptr},
+        {"SpinEdit2", "count editor", "Panel2", {335, 120, 50, 36}, {"Times New Roman", 24, true, white},
+         "Numbers to choose", hand, nullptr},
+        {"RichEdit1", "text area", "Panel2", {7, 8, 425, 100}, {"Verdana", 15, true, maroon}, nullptr,
+         Qt::IBeamCursor, nullptr},
+        {"Panel3", "button column", "Panel2", {437, 8, 75, 174}, {}, nullptr, arrow, "nothing"},
+        {"ShadowButton1", "CHOOSE", "Panel3", {5, 6, 65, 25}, {"Verdana", 11, true, blue}, "CHOOSE NUMBERS",
+         hand, "CHOOSE"},
+        {"ShadowButton2", "CLEAR", "Panel3", {5, 35, 65, 25}, {"Verdana", 11, true, blue}, "CLEAR SCREEN", hand,
+         "CLEAR"},
+        {"ShadowButton3", "WEB", "Panel3", {5, 65, 65, 25}, {"Verdana", 11, true, blue}, "Home Page", hand,
+         "WEB"},
+        {"ShadowButton4", "EXIT", "Panel3", {5, 125, 65, 25}, {"Verdana", 11, true, blue}, "EXIT", hand, "EXIT"},
+        {"ShadowButton5", "CREDITS", "Panel3", {5, 95, 65, 25}, {"Verdana", 11, true, blue}, "Credits", hand,
+         "CREDITS"},
+        {"CheckBox1", "check box", "Panel2", {455, 161, 45, 17}, {"Arial Narrow", 11, false, navy},
+         "Natural order", hand, nullptr},
+    };
+    // clang-format on
+    return rows;
+}
+
+// The look-alike that Debian ships for each family the window names, used where the family
+// itself is not installed.
+QString shownFamily(const QString& family)
+{
+    if (QFontDatabase::hasFamily(family))
+        return family;
+    static const QHash<QString, QString> lookAlikes{{u"Verdana"_s, u"DejaVu Sans"_s},
+                                                    {u"MS Sans Serif"_s, u"DejaVu Sans"_s},
+                                                    {u"Times New Roman"_s, u"Liberation Serif"_s},
+                                                    {u"Arial Narrow"_s, u"Liberation Sans Narrow"_s},
+                                                    {u"Comic Sans MS"_s, u"Comic Neue"_s}};
+    return lookAlikes.value(family);
+}
+
+// One data row per control that passes the filter, named after the control and its role.
+template <class Filter>
+void addControlRows(Filter keep)
+{
+    QTest::addColumn<int>("row");
+    const std::vector<ControlFigures>& rows = controlFigures();
+    for (size_t i = 0; i < rows.size(); ++i) {
+        if (keep(rows[i]))
+            QTest::addRow("%s, %s", rows[i].name, rows[i].role) << int(i);
+    }
+}
+
+const ControlFigures& fetchFigures()
+{
+    QFETCH(int, row);
+    return controlFigures().at(size_t(row));
 }
 
 }  // namespace
@@ -109,105 +212,49 @@ private slots:
 
     void controlSitsInItsParentAtTheStoredPlace_data()
     {
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<QString>("parent");
-        QTest::addColumn<QRect>("bounds");
-        QTest::newRow("banner panel along the top") << u"Panel1"_s << u"Form1"_s << QRect(0, 0, 522, 50);
-        QTest::newRow("banner gradient inside the banner's edge")
-            << u"Background1"_s << u"Panel1"_s << QRect(3, 3, 512, 40);
-        QTest::newRow("main panel fills the rest") << u"Panel2"_s << u"Form1"_s << QRect(0, 50, 522, 191);
-        QTest::newRow("main gradient inside the main panel's edge")
-            << u"Background2"_s << u"Panel2"_s << QRect(3, 3, 512, 181);
-        QTest::newRow("link button") << u"Color95Button1"_s << u"Panel2"_s << QRect(138, 120, 177, 35);
-        QTest::newRow("small red button") << u"Color95Button2"_s << u"Panel2"_s << QRect(23, 130, 15, 15);
-        QTest::newRow("maximum editor at the left")
-            << u"SpinEdit1"_s << u"Panel2"_s << QRect(67, 120, 50, 36);
-        QTest::newRow("count editor at the right")
-            << u"SpinEdit2"_s << u"Panel2"_s << QRect(335, 120, 50, 36);
-        QTest::newRow("text area") << u"RichEdit1"_s << u"Panel2"_s << QRect(7, 8, 425, 100);
-        QTest::newRow("button column") << u"Panel3"_s << u"Panel2"_s << QRect(437, 8, 75, 174);
-        QTest::newRow("CHOOSE first") << u"ShadowButton1"_s << u"Panel3"_s << QRect(5, 6, 65, 25);
-        QTest::newRow("CLEAR second") << u"ShadowButton2"_s << u"Panel3"_s << QRect(5, 35, 65, 25);
-        QTest::newRow("WEB third") << u"ShadowButton3"_s << u"Panel3"_s << QRect(5, 65, 65, 25);
-        QTest::newRow("CREDITS fourth") << u"ShadowButton5"_s << u"Panel3"_s << QRect(5, 95, 65, 25);
-        QTest::newRow("EXIT last") << u"ShadowButton4"_s << u"Panel3"_s << QRect(5, 125, 65, 25);
-        QTest::newRow("check box below EXIT") << u"CheckBox1"_s << u"Panel2"_s << QRect(455, 161, 45, 17);
+        addControlRows([](const ControlFigures& c) { return c.labelCaption == nullptr; });
     }
     void controlSitsInItsParentAtTheStoredPlace()
     {
-        QFETCH(QString, name);
-        QFETCH(QString, parent);
-        QFETCH(QRect, bounds);
-        QWidget* control = WindowFixture::control(name);
+        const ControlFigures& c = fetchFigures();
+        QWidget* control = WindowFixture::control(QString::fromLatin1(c.name));
         QVERIFY(control);
-        QCOMPARE(control->parentWidget(), WindowFixture::control(parent));
-        QCOMPARE(BoundsRect(control), bounds);
+        QCOMPARE(control->parentWidget(), WindowFixture::control(QString::fromLatin1(c.parent)));
+        QCOMPARE(BoundsRect(control), c.place);
     }
 
     void labelKeepsItsPlaceAndTakesItsCaptionsSize_data()
     {
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<QString>("parent");
-        QTest::addColumn<QPoint>("topLeft");
-        QTest::addColumn<QString>("caption");
-        QTest::newRow("banner title") << u"Label3"_s << u"Panel1"_s << QPoint(72, 3) << u"TREMALUX"_s;
-        QTest::newRow("maximum caption, trailing blank kept")
-            << u"Label2"_s << u"Panel2"_s << QPoint(37, 164) << u"Maximum number "_s;
-        QTest::newRow("count caption")
-            << u"Label1"_s << u"Panel2"_s << QPoint(305, 164) << u"Numbers to choose"_s;
+        addControlRows([](const ControlFigures& c) { return c.labelCaption != nullptr; });
     }
     void labelKeepsItsPlaceAndTakesItsCaptionsSize()
     {
-        QFETCH(QString, name);
-        QFETCH(QString, parent);
-        QFETCH(QPoint, topLeft);
-        QFETCH(QString, caption);
-        auto* label = qobject_cast<TLabel*>(WindowFixture::control(name));
+        const ControlFigures& c = fetchFigures();
+        const QString caption = QString::fromLatin1(c.labelCaption);
+        auto* label = qobject_cast<TLabel*>(WindowFixture::control(QString::fromLatin1(c.name)));
         QVERIFY(label);
-        QCOMPARE(label->parentWidget(), WindowFixture::control(parent));
+        QCOMPARE(label->parentWidget(), WindowFixture::control(QString::fromLatin1(c.parent)));
         QCOMPARE(label->Caption(), caption);
         const QFontMetrics metrics(label->font());
         QCOMPARE(BoundsRect(label),
-                 QRect(topLeft, QSize(metrics.horizontalAdvance(caption), metrics.height())));
+                 QRect(c.place.topLeft(), QSize(metrics.horizontalAdvance(caption), metrics.height())));
     }
 
     void controlHasItsFontAndColours_data()
     {
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<QString>("family");
-        QTest::addColumn<int>("pixels");
-        QTest::addColumn<bool>("bold");
-        QTest::addColumn<QColor>("textColor");
-        QTest::newRow("banner title") << u"Label3"_s << u"Comic Sans MS"_s << 27 << true << QColor(clRed);
-        QTest::newRow("maximum caption") << u"Label2"_s << u"Verdana"_s << 11 << false << QColor(clBlue);
-        QTest::newRow("count caption") << u"Label1"_s << u"Verdana"_s << 11 << false << QColor(clBlue);
-        QTest::newRow("maximum editor")
-            << u"SpinEdit1"_s << u"Times New Roman"_s << 24 << true << QColor(clWhite);
-        QTest::newRow("count editor")
-            << u"SpinEdit2"_s << u"Times New Roman"_s << 24 << true << QColor(clWhite);
-        QTest::newRow("text area") << u"RichEdit1"_s << u"Verdana"_s << 15 << true << QColor(clMaroon);
-        QTest::newRow("CHOOSE") << u"ShadowButton1"_s << u"Verdana"_s << 11 << true << QColor(clBlue);
-        QTest::newRow("EXIT") << u"ShadowButton4"_s << u"Verdana"_s << 11 << true << QColor(clBlue);
-        QTest::newRow("link button") << u"Color95Button1"_s << u"Verdana"_s << 12 << true << QColor(clAqua);
-        QTest::newRow("check box") << u"CheckBox1"_s << u"Arial Narrow"_s << 11 << false << QColor(clNavy);
-        QTest::newRow("small red button keeps the window font")
-            << u"Color95Button2"_s << u"MS Sans Serif"_s << 11 << false << QColor(clWindowText);
+        addControlRows([](const ControlFigures& c) { return c.font.family != nullptr; });
     }
     void controlHasItsFontAndColours()
     {
-        QFETCH(QString, name);
-        QFETCH(QString, family);
-        QFETCH(int, pixels);
-        QFETCH(bool, bold);
-        QFETCH(QColor, textColor);
-        QWidget* control = WindowFixture::control(name);
-        QCOMPARE(control->font().family(), mapFontFamily(family));
-        QCOMPARE(control->font().pixelSize(), pixels);
-        QCOMPARE(control->font().bold(), bold);
+        const ControlFigures& c = fetchFigures();
+        QWidget* control = WindowFixture::control(QString::fromLatin1(c.name));
+        QCOMPARE(control->font().family(), shownFamily(QString::fromLatin1(c.font.family)));
+        QCOMPARE(control->font().pixelSize(), c.font.pixels);
+        QCOMPARE(control->font().bold(), c.font.bold);
         if (auto* text = qobject_cast<TRichEdit*>(control))
-            QCOMPARE(text->palette().color(QPalette::Text), textColor);
+            QCOMPARE(text->palette().color(QPalette::Text), c.font.color);
         else
-            QCOMPARE(control->palette().color(QPalette::WindowText), textColor);
+            QCOMPARE(control->palette().color(QPalette::WindowText), c.font.color);
     }
 
     void controlsStartWithTheirCaptionsValuesAndTick()
@@ -348,35 +395,14 @@ private slots:
 
     void controlHasItsHint_data()
     {
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<QString>("hint");
-        QTest::addColumn<bool>("shown");
-        const QString none;
-        QTest::newRow("banner panel") << u"Panel1"_s << u"MINIMIZE"_s << true;
-        QTest::newRow("banner gradient follows the banner") << u"Background1"_s << u"MINIMIZE"_s << true;
-        QTest::newRow("banner title follows the banner") << u"Label3"_s << u"MINIMIZE"_s << true;
-        QTest::newRow("main panel") << u"Panel2"_s << none << false;
-        QTest::newRow("main gradient") << u"Background2"_s << none << false;
-        QTest::newRow("maximum caption") << u"Label2"_s << none << false;
-        QTest::newRow("count caption") << u"Label1"_s << none << false;
-        QTest::newRow("link button") << u"Color95Button1"_s << u"LINK TO WWW.TREMALUX.EXAMPLE"_s << true;
-        QTest::newRow("small red button") << u"Color95Button2"_s << u"MINIMIZE"_s << true;
-        QTest::newRow("maximum editor") << u"SpinEdit1"_s << u"Maximum number to choose"_s << true;
-        QTest::newRow("count editor") << u"SpinEdit2"_s << u"Numbers to choose"_s << true;
-        QTest::newRow("text area") << u"RichEdit1"_s << none << false;
-        QTest::newRow("button column") << u"Panel3"_s << none << false;
-        QTest::newRow("CHOOSE") << u"ShadowButton1"_s << u"CHOOSE NUMBERS"_s << true;
-        QTest::newRow("CLEAR") << u"ShadowButton2"_s << u"CLEAR SCREEN"_s << true;
-        QTest::newRow("WEB") << u"ShadowButton3"_s << u"Home Page"_s << true;
-        QTest::newRow("EXIT") << u"ShadowButton4"_s << u"EXIT"_s << true;
-        QTest::newRow("CREDITS") << u"ShadowButton5"_s << u"Credits"_s << true;
-        QTest::newRow("check box") << u"CheckBox1"_s << u"Natural order"_s << true;
+        addControlRows([](const ControlFigures&) { return true; });
     }
     void controlHasItsHint()
     {
-        QFETCH(QString, name);
-        QFETCH(QString, hint);
-        QFETCH(bool, shown);
+        const ControlFigures& c = fetchFigures();
+        const QString name = QString::fromLatin1(c.name);
+        const QString hint = c.hint ? QString::fromLatin1(c.hint) : QString();
+        const bool shown = c.hint != nullptr;
         QWidget* control = WindowFixture::control(name);
         QCOMPARE(effectiveHint(control), hint);
         QCOMPARE(effectiveShowHint(control), shown);
@@ -394,36 +420,14 @@ private slots:
 
     void controlShowsItsCursor_data()
     {
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<int>("shape");
-        const int hand = Qt::PointingHandCursor, arrow = Qt::ArrowCursor;
-        QTest::newRow("banner edge") << u"Panel1"_s << hand;
-        QTest::newRow("banner gradient, the banner's hand") << u"Background1"_s << hand;
-        QTest::newRow("banner title, the banner's hand") << u"Label3"_s << hand;
-        QTest::newRow("main panel edge") << u"Panel2"_s << arrow;
-        QTest::newRow("main gradient") << u"Background2"_s << arrow;
-        QTest::newRow("maximum caption") << u"Label2"_s << arrow;
-        QTest::newRow("count caption") << u"Label1"_s << arrow;
-        QTest::newRow("link button") << u"Color95Button1"_s << hand;
-        QTest::newRow("small red button, the panel's arrow") << u"Color95Button2"_s << arrow;
-        QTest::newRow("maximum editor's field") << u"SpinEdit1"_s << hand;
-        QTest::newRow("count editor's field") << u"SpinEdit2"_s << hand;
-        QTest::newRow("text area, its text cursor") << u"RichEdit1"_s << int(Qt::IBeamCursor);
-        QTest::newRow("button column") << u"Panel3"_s << arrow;
-        QTest::newRow("CHOOSE") << u"ShadowButton1"_s << hand;
-        QTest::newRow("CLEAR") << u"ShadowButton2"_s << hand;
-        QTest::newRow("WEB") << u"ShadowButton3"_s << hand;
-        QTest::newRow("EXIT") << u"ShadowButton4"_s << hand;
-        QTest::newRow("CREDITS") << u"ShadowButton5"_s << hand;
-        QTest::newRow("check box") << u"CheckBox1"_s << hand;
+        addControlRows([](const ControlFigures&) { return true; });
     }
     void controlShowsItsCursor()
     {
-        QFETCH(QString, name);
-        QFETCH(int, shape);
-        QWidget* under = Form1->childAt(WindowFixture::probePoint(name));
+        const ControlFigures& c = fetchFigures();
+        QWidget* under = Form1->childAt(WindowFixture::probePoint(QString::fromLatin1(c.name)));
         QVERIFY(under);
-        QCOMPARE(int(effectiveCursor(under)), shape);
+        QCOMPARE(effectiveCursor(under), c.cursor);
     }
 
     void tabRunsThroughTextCountMaximumAndBoxAndRound()
@@ -454,30 +458,14 @@ private slots:
 
     void clickReachesItsCommand_data()
     {
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<QString>("command");
-        QTest::newRow("banner edge minimizes") << u"Panel1"_s << u"MINIMIZE"_s;
-        QTest::newRow("banner gradient minimizes") << u"Background1"_s << u"MINIMIZE"_s;
-        QTest::newRow("banner title minimizes") << u"Label3"_s << u"MINIMIZE"_s;
-        QTest::newRow("small red button minimizes") << u"Color95Button2"_s << u"MINIMIZE"_s;
-        QTest::newRow("CHOOSE appends") << u"ShadowButton1"_s << u"CHOOSE"_s;
-        QTest::newRow("CLEAR empties") << u"ShadowButton2"_s << u"CLEAR"_s;
-        QTest::newRow("WEB opens") << u"ShadowButton3"_s << u"WEB"_s;
-        QTest::newRow("link button opens") << u"Color95Button1"_s << u"WEB"_s;
-        QTest::newRow("EXIT closes") << u"ShadowButton4"_s << u"EXIT"_s;
-        QTest::newRow("CREDITS replaces") << u"ShadowButton5"_s << u"CREDITS"_s;
-        QTest::newRow("main panel edge does nothing") << u"Panel2"_s << u"nothing"_s;
-        QTest::newRow("main gradient does nothing") << u"Background2"_s << u"nothing"_s;
-        QTest::newRow("maximum caption does nothing") << u"Label2"_s << u"nothing"_s;
-        QTest::newRow("count caption does nothing") << u"Label1"_s << u"nothing"_s;
-        QTest::newRow("button column does nothing") << u"Panel3"_s << u"nothing"_s;
+        addControlRows([](const ControlFigures& c) { return c.command != nullptr; });
     }
     void clickReachesItsCommand()
     {
-        QFETCH(QString, name);
-        QFETCH(QString, command);
+        const ControlFigures& c = fetchFigures();
+        const QString command = QString::fromLatin1(c.command);
         Form1->RichEdit1->Lines.Add("earlier line");
-        f->clickAt(WindowFixture::probePoint(name));
+        f->clickAt(WindowFixture::probePoint(QString::fromLatin1(c.name)));
 
         // What each command leaves behind, so that the click shows which handler it reached.
         const int lines = Form1->RichEdit1->Lines.Count();
