@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # CHOOSE under Wine, read back as a person would (select all, copy, read the X clipboard): one
 # press adds one ticket of 6 distinct numbers from 1 to 49 in ascending order, as the window
 # starts with order ticked. Run by harness.sh.

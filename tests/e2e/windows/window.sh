@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # The Windows program's window as the window manager sees it under Wine: at its stored place with
 # its stored size, without a frame, always on top, minimized by a click on the banner and brought
 # back by a restore as a taskbar does it, still on top, and EXIT ending the program with status 0.
