@@ -15,9 +15,11 @@
 #   scripts/deps.sh root    mmdebstrap, which makes the fresh Debian roots of scripts/in-root
 #   scripts/deps.sh windows the Windows build and its tests under Wine: the MinGW-w64 cross
 #                           compiler (posix threads), Clang and LLD for its second compiler,
-#                           GoogleTest's sources, Wine (64-bit), NSIS, Xvfb with xprop, the
-#                           icon tools (rsvg-convert, ImageMagick, icotool) and the fonts that
-#                           the tests' Wine prefix maps the window's fonts to
+#                           GoogleTest's sources, Wine (64-bit), NSIS, Xvfb with xprop, openbox,
+#                           xdotool and xclip for the Wine window's tests, the build machine's
+#                           own g++ for their ticket checker, the icon tools (rsvg-convert,
+#                           ImageMagick, icotool) and the fonts that the tests' Wine prefix maps
+#                           the window's fonts to
 #   scripts/deps.sh package the tools scripts/package uses on this machine: dpkg-dev, debhelper,
 #                           lintian, diffoscope (how two builds differ), devscripts
 #                           (hardening-check) and autopkgtest (debian/tests); the build
@@ -53,8 +55,8 @@ test_pkgs=(
 )
 
 windows_pkgs=(
-  cmake make g++-mingw-w64-x86-64-posix clang lld googletest
-  wine wine64 nsis xvfb xauth x11-utils librsvg2-bin icoutils imagemagick
+  cmake make g++-mingw-w64-x86-64-posix clang lld googletest g++
+  wine wine64 nsis xvfb xauth x11-utils openbox xdotool xclip librsvg2-bin icoutils imagemagick
   fonts-dejavu-core fonts-liberation fonts-comic-neue
 )
 if [ "$(. /etc/os-release && echo "${VERSION_ID:-}")" != 12 ]; then

@@ -2,7 +2,10 @@
 # The Windows suite's test runner under Wine (CMAKE_CROSSCOMPILING_EMULATOR):
 #   wine-run.sh ROOT PROGRAM [ARGUMENT...]
 # runs PROGRAM in a fresh copy of the prefix ROOT/template (made by wine-prefix.sh), with its own
-# Wine server, and removes both afterwards; the status is the program's. With
+# Wine server, and removes both afterwards; the status is the program's.
+#   wine-run.sh ROOT --host COMMAND [ARGUMENT...]
+# runs the build machine's COMMAND (a test script that runs several Windows programs in one
+# prefix) there instead, with WINEPREFIX, WINE and WINESERVER in its environment. With
 # TREMALUX_WINE_DISPLAY=xvfb in the environment the program gets a private Xvfb server
 # (tests/support/xvfb.sh); without it there is no display at all, which is all that drawing into
 # memory and reading resources need.
@@ -10,9 +13,15 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source=tests/support/wine-env.sh
 . "$here/wine-env.sh"
-[ $# -ge 2 ] || { echo "usage: $0 ROOT PROGRAM [ARGUMENT...]" >&2; exit 2; }
+[ $# -ge 2 ] || { echo "usage: $0 ROOT [--host] PROGRAM [ARGUMENT...]" >&2; exit 2; }
 root=$1
 shift
+loader=("$WINE")
+if [ "$1" = --host ]; then
+  [ $# -ge 2 ] || { echo "usage: $0 ROOT --host COMMAND [ARGUMENT...]" >&2; exit 2; }
+  shift
+  loader=(env WINE="$WINE" WINESERVER="$WINESERVER")
+fi
 if [ ! -f "$root/template/.ready" ] || ! root=$(cd "$root" && pwd); then
   echo "wine-run: no Wine prefix in $root/template; build the target wine_prefix" >&2
   exit 1
@@ -49,7 +58,7 @@ else
   unset DISPLAY
 fi
 # In the background, so that a signal to end the test is taken at once, not when Wine ends.
-"$WINE" "$@" &
+"${loader[@]}" "$@" &
 program=$!
 status=0
 wait "$program" || status=$?
