@@ -7,13 +7,15 @@
 
 class TColor;
 // A backend's own colour type, one made of red, green and blue that can be invalid (QColor).
+// Kept out of clang-format: its releases lay out a requires expression each their own way.
+// clang-format off
 template <class Native>
-concept TNativeColor = !std::is_same_v<Native, TColor> && requires(const Native& n)
-{
+concept TNativeColor = !std::is_same_v<Native, TColor> && requires(const Native& n) {
     Native(0, 0, 0);
     n.red();
     n.isValid();
 };
+// clang-format on
 
 class TColor {
 public:
