@@ -1,6 +1,7 @@
 #pragma once
-// A transparent text label that sizes itself to its caption.
-// Each backend defines the class in a header of its own, selected here.
+// A transparent text label: only its caption is drawn, over whatever lies beneath, and it sizes
+// itself to its caption in its font, keeping its left and top. Each backend defines TLabel in a
+// header of its own, selected here.
 #if defined(_WIN32)
 #include "platform/win32/Label.h"
 #else

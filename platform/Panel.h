@@ -1,6 +1,9 @@
 #pragma once
-// A plain container with an empty caption, painted with its border and bevels.
-// Each backend defines the class in a header of its own, selected here.
+// A plain container with an empty caption, painted from the outside in (platform/PanelFace.h).
+// Its settings and face are the same on every platform; each backend defines TPanel in a header
+// of its own, selected here.
+#include "platform/PanelFace.h"
+
 #if defined(_WIN32)
 #include "platform/win32/Panel.h"
 #else

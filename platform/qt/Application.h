@@ -5,6 +5,7 @@
 // tooltip delays differ from the ones the window wants. The application's input goes through one
 // watcher, which it makes before any control (platform/InputWatcher.h): the hints and every
 // control that needs to see events that are not its own watch the input there.
+#include "platform/Application.h"
 #include "platform/Controls.h"
 #include "platform/Form.h"
 
@@ -72,23 +73,3 @@ private:
     ErrorReporter reporter;
     std::unique_ptr<HintController> hints;
 };
-
-// The one application object, set while a TApplication exists.
-extern TApplication* Application;
-
-// Where a click comes from: the pointer, by the control's own click rule, or a screen reader's
-// press action.
-enum class TClickOrigin { Pointer, PressAction };
-
-// Runs handler(sender), the one way a click reaches its handler: an exception escaping it goes to
-// Application->ShowException, or with no application object to the error stream in the same
-// words. Every control's OnClick goes through here. An empty handler does nothing.
-//
-// One activation runs the command once: a click of sender that comes the other way (the press
-// action after a pointer click, or a pointer click after the press action) within the
-// double-click interval of the one that ran is the same activation, and runs nothing. A screen
-// reader does that, clicking a button and then, unsure the click arrived, calling its press
-// action too. Clicks that come the same way are left to the controls' own rules: two pointer
-// clicks are two clicks or a double click, as ever.
-void dispatchClick(const TNotifyEvent& handler, TObject* sender,
-                   TClickOrigin origin = TClickOrigin::Pointer) noexcept;

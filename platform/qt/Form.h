@@ -1,11 +1,12 @@
 #pragma once
-// A top-level window: its border style, stay-on-top style, stored place and fixed client size.
-// Its aligned children are laid out whenever it is resized; at its first activation the focus
-// goes to the first tab stop, unless a click has just put it elsewhere. A window manager that
-// moves it, resizes it or makes it full screen or maximized sees it put itself back; one that
-// takes a stay-on-top window out of the top layer sees it ask for that layer again.
+// The Qt form: a top-level widget with the border style, stay-on-top style, stored place and fixed
+// client size of its settings (platform/Form.h). Its aligned children are laid out whenever it is resized; at
+// its first activation the focus goes to the first tab stop, unless a click has just put it elsewhere. A
+// window manager that moves it, resizes it or makes it full screen or maximized sees it put itself back; one
+// that takes a stay-on-top window out of the top layer sees it ask for that layer again.
 #include "platform/Controls.h"
 #include "platform/Fonts.h"
+#include "platform/Form.h"
 
 #include <QElapsedTimer>
 #include <QPointer>
@@ -15,19 +16,6 @@
 
 class QIcon;
 class X11LayerWatch;
-
-enum TFormStyle { fsNormal, fsStayOnTop };
-
-// A window's own settings in its stored layout. Its own colour is never stored: the window's
-// panels cover it.
-struct TFormSettings {
-    const char* Name = nullptr;
-    QString Caption{};
-    TBorderStyle BorderStyle = bsSingle;
-    TFormStyle FormStyle = fsNormal;
-    int Left = 0, Top = 0, ClientWidth = 0, ClientHeight = 0;
-    TFontSpec Font = windowFont();
-};
 
 class TForm : public QWidget {
     Q_OBJECT
@@ -40,7 +28,7 @@ public:
     void SetCaption(const QString& caption);
     // The window's icon, and with it the application's (the one its taskbar entry shows), and the
     // icon's name, the short text a window manager shows for the window while it is iconified.
-    void setIconAndName(const QIcon& icon, const QString& iconName);
+    void setIconAndName(const QIcon& icon, const TString& iconName);
     // bsNone: a frameless pop-up window whose outer size is its client size.
     void SetBorderStyle(TBorderStyle style);
     void SetFormStyle(TFormStyle style);

@@ -1,24 +1,13 @@
 #pragma once
-// A plain container with an empty caption, painted from the outside in: the border (bsSingle: a
-// sunken 3-D edge of 2 pixels), the outer bevel, a ring of the panel colour BorderWidth wide, the
-// inner bevel, then the panel colour. Aligned children fill what is left inside. The panel colour is
-// also the window colour of its palette, which Qt passes on to the children, so a control painted
-// on the panel finds its ground there.
+// The Qt panel: a widget that paints the panel face (platform/PanelFace.h) through the drawing
+// surface. The panel colour is also the window colour of its palette, which Qt passes on to the
+// children, so a control painted on the panel finds its ground there.
 #include "platform/Clickable.h"
 #include "platform/Colors.h"
 #include "platform/Controls.h"
+#include "platform/PanelFace.h"
 
 #include <QWidget>
-
-enum TBevelCut { bvNone, bvLowered, bvRaised };
-
-// A panel's own settings in a layout row; the defaults are a new panel's.
-struct TPanelSettings {
-    TBorderStyle BorderStyle = bsNone;
-    TBevelCut BevelOuter = bvRaised;
-    int BorderWidth = 0;
-    TBevelCut BevelInner = bvNone;
-};
 
 class TPanel : public TClickable<QWidget> {
     Q_OBJECT
