@@ -294,6 +294,7 @@ protected:
         shadow->OnClick = [this](TObject*) { ++shadowClicks; };
         colour = new TColor95Button(panel);
         widgetOf(colour)->SetBounds(100, 20, 177, 35);
+        colour->SetOptions(boShowMouseFocus | boAutoBlackWhiteText);
         colour->OnClick = [this](TObject*) { ++colourClicks; };
         form->show(SW_SHOWNOACTIVATE);
         pump();
@@ -338,6 +339,66 @@ TEST_F(PaintedControlClicks, AReleaseOutsideRunsNothing)
     post(button, WM_LBUTTONDOWN, 30, 10);
     post(button, WM_LBUTTONUP, 64, 24);
     EXPECT_EQ(shadowClicks, 1);
+}
+
+TEST_F(PaintedControlClicks, HoverFollowsThePointerOverALightWeightControl)
+{
+    // The panel's window hears the moves and tells its light-weight child when the pointer enters
+    // and leaves it, and when it leaves the window.
+    const HWND window = panel->Handle();
+    PostMessageA(window, WM_MOUSEMOVE, 0, MAKELPARAM(150, 30));
+    pump();
+    EXPECT_EQ(colour->state(), bs95Hovered);
+    PostMessageA(window, WM_MOUSEMOVE, 0, MAKELPARAM(90, 30));
+    pump();
+    EXPECT_EQ(colour->state(), bs95Normal);
+    PostMessageA(window, WM_MOUSEMOVE, 0, MAKELPARAM(150, 30));
+    PostMessageA(window, WM_MOUSELEAVE, 0, 0);
+    pump();
+    EXPECT_EQ(colour->state(), bs95Normal);
+    // Held from a press on it, the face is pressed inside and normal outside.
+    post(window, WM_LBUTTONDOWN, 150, 30);
+    EXPECT_EQ(colour->state(), bs95Pressed);
+    PostMessageA(window, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(90, 30));
+    pump();
+    EXPECT_EQ(colour->state(), bs95Normal);
+    post(window, WM_LBUTTONUP, 90, 30);
+    EXPECT_EQ(colourClicks, 0);
+}
+
+// The cursor that WM_SETCURSOR sets with the pointer at (x, y) of window.
+HCURSOR cursorAt(HWND window, int x, int y)
+{
+    POINT p{x, y};
+    ClientToScreen(window, &p);
+    SetCursorPos(p.x, p.y);
+    SetCursor(nullptr);
+    SendMessageA(window, WM_SETCURSOR, reinterpret_cast<WPARAM>(window), MAKELPARAM(HTCLIENT, WM_MOUSEMOVE));
+    return GetCursor();
+}
+
+TEST_F(PaintedControlClicks, CursorsComeFromTheControlOrItsParent)
+{
+    const HCURSOR hand = LoadCursorA(nullptr, IDC_HAND);
+    const HCURSOR arrow = LoadCursorA(nullptr, IDC_ARROW);
+    colour->setCursor(crHandPoint);
+    shadow->setCursor(crHandPoint);
+    EXPECT_EQ(cursorAt(panel->Handle(), 150, 30), hand);
+    EXPECT_EQ(cursorAt(panel->Handle(), 90, 70), arrow);
+    EXPECT_EQ(cursorAt(widgetOf(shadow)->Handle(), 30, 10), hand);
+    // crDefault shows the parent's: over a banner whose panel has the hand, a label shows it too.
+    panel->SetCursor(crHandPoint);
+    colour->setCursor(crDefault);
+    EXPECT_EQ(cursorAt(panel->Handle(), 150, 30), hand);
+    EXPECT_EQ(cursorAt(panel->Handle(), 90, 70), hand);
+}
+
+TEST_F(Win32Window, TheFormShowsTheProgramsIcon)
+{
+    EXPECT_EQ(SendMessageA(form->Handle(), WM_GETICON, ICON_BIG, 0), 0);
+    form->setProgramIcon();
+    EXPECT_NE(SendMessageA(form->Handle(), WM_GETICON, ICON_BIG, 0), 0);
+    EXPECT_NE(SendMessageA(form->Handle(), WM_GETICON, ICON_SMALL, 0), 0);
 }
 
 TEST_F(Win32Window, AnErrorEscapingAHandlerIsReportedAndTheLoopGoesOn)
