@@ -1,26 +1,16 @@
 #pragma once
-// A one-line numeric field with up and down arrows, buttonWidth pixels wide at its right end.
-// With EditorEnabled false nothing can be typed into it (printable keys, Backspace and Enter beep);
-// Delete, undo and redo of what Delete did, and the caret keys still work. Value reads the text unclamped
-// (MinValue when it is no number); a step and the loss of focus clamp to MinValue..MaxValue.
+// The spin editor over a QLineEdit, with the arrows drawn beside it. The rules it follows (value,
+// keys, held arrows) are platform/SpinEdit.h's; this adds Qt's keys to them: undo and redo of what
+// Delete did still work with EditorEnabled false.
 #include "platform/Colors.h"
 #include "platform/Controls.h"
 #include "platform/Fonts.h"
+#include "platform/SpinEdit.h"
 
 #include <QWidget>
 
 class QLineEdit;
 class QTimer;
-
-// A spin editor's own settings in a layout row; the defaults are a new editor's.
-struct TSpinEditSettings {
-    int MinValue = 0;
-    int MaxValue = 100;
-    int MaxLength = 0;  // 0: no limit
-    bool EditorEnabled = true;
-    int Increment = 1;
-    int Value = 0;
-};
 
 class TSpinEdit : public QWidget {
     Q_OBJECT
@@ -31,9 +21,9 @@ public:
     using Settings = TSpinEditSettings;
     void applySettings(const TSpinEditSettings& settings);
 
-    static constexpr int buttonWidth = 15;
-    static constexpr int repeatDelay = 400;  // first repeat of a held arrow, ms
-    static constexpr int repeatInterval = 100;  // later repeats, ms
+    static constexpr int buttonWidth = spinArrowsWidth;
+    static constexpr int repeatDelay = TSpinRepeat::repeatDelay;
+    static constexpr int repeatInterval = TSpinRepeat::repeatInterval;
 
     int Value() const;
     void SetValue(int value);  // writes the value clamped to MinValue..MaxValue
@@ -44,9 +34,9 @@ public:
     void SetIncrement(int v);
     void SetMaxLength(int v);
     void SetEditorEnabled(bool enabled);
-    int MinValue() const { return minValue; }
-    int MaxValue() const { return maxValue; }
-    int Increment() const { return increment; }
+    int MinValue() const { return range.MinValue; }
+    int MaxValue() const { return range.MaxValue; }
+    int Increment() const { return range.Increment; }
     bool EditorEnabled() const { return editorEnabled; }
 
     void SetColor(const TColor& color);
@@ -58,15 +48,12 @@ public:
 private:
     friend struct SpinEditTestAccess;  // tests/support/SpinEditTestAccess.h
     QLineEdit* field = nullptr;
-    int minValue = 0;
-    int maxValue = 100;
-    int increment = 1;
+    TSpinRange range;
     bool editorEnabled = true;
     friend class SpinField;
     friend class SpinButtons;
     void step(int direction);  // +1 up, -1 down: read, add the increment, write back clamped
     void clampOnExit();
-    int clamp(int value) const;
     void layOut();
     // Where the up (+1) or down (-1) arrow lies in the editor: the strip at the right end, split
     // in two, up above down.
