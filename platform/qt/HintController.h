@@ -1,9 +1,12 @@
 #pragma once
-// Times and shows the hints of the whole application in one place. Qt's own tooltip events are
+// Times (THintTiming, platform/HintController.h) and shows the hints of the whole application in
+// one place. Qt's own tooltip events are
 // swallowed and the hint has a window of its own, since Qt's tooltip hides itself whenever any
 // widget is left (a hint would vanish when the pointer crosses from a spin editor's field to its
 // arrows). Pointer movement alone starts the single-shot timers, so nothing runs while the pointer
 // rests after a hint has come and gone.
+#include "platform/HintController.h"
+
 #include <QObject>
 #include <QPoint>
 #include <QPointer>
@@ -22,8 +25,8 @@ public:
 
     int pendingDelay() const { return showTimer.isActive() ? showTimer.interval() : -1; }
     int pendingHideDelay() const { return hideTimer.isActive() ? hideTimer.interval() : -1; }
-    QWidget* shownControl() const { return state == Showing ? control.data() : nullptr; }
-    QString shownText() const { return state == Showing ? text : QString(); }
+    QWidget* shownControl() const { return timing.showing() ? control.data() : nullptr; }
+    QString shownText() const { return timing.showing() ? text : QString(); }
     // The window the hints are drawn in (none before the first hint); only this controller shows
     // and hides it.
     QWidget* window() const;
@@ -37,20 +40,19 @@ public:
     bool inputEvent(QObject* watched, QEvent* event);
 
 private:
-    enum State { Idle, Waiting, Showing, Done };
     void pointerMoved(QWidget* widget, const QPoint& globalPos);
     void cancel();
     void showHint();
     void hideHint();
+    void placeHint();
+    void perform(const THintTiming::Action& action);
     QLabel& label();
 
-    const int pause;
-    const int shortPause;
+    THintTiming timing;
     QTimer showTimer;
     QTimer hideTimer;
     QPointer<QWidget> control;
     QPoint pointer;
     QString text;  // the hint that shows
-    State state = Idle;
     std::unique_ptr<QLabel> hintLabel;
 };

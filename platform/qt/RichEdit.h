@@ -10,6 +10,7 @@
 #include "platform/Colors.h"
 #include "platform/Controls.h"
 #include "platform/Fonts.h"
+#include "platform/RichEdit.h"
 
 #include <QMimeData>
 #include <QPlainTextEdit>
@@ -39,18 +40,13 @@ class TRichEdit : public QPlainTextEdit {
 public:
     explicit TRichEdit(QWidget* parent = nullptr);
 
-    // What the area holds at the most, in lines and in characters (text plus one separator
-    // between lines), whichever is reached first. Every line costs memory before its text, so
-    // characters alone would let empty lines grow without check. The two bounds keep the memory
-    // of a full area, copied whole and pasted elsewhere, within the limit that e2e.fullcopy
-    // holds the real window to; bench/richedit/README.md says how they were chosen, with the
-    // figures of a full area.
-    static constexpr qsizetype defaultLineCapacity = 200'000;
-    static constexpr qsizetype defaultCapacity = qsizetype{16} * 1024 * 1024;
+    // What the area holds at the most (TLineCapacity).
+    static constexpr qsizetype defaultLineCapacity = TLineCapacity::defaultLines;
+    static constexpr qsizetype defaultCapacity = TLineCapacity::defaultCharacters;
     void setLineCapacity(qsizetype lines);
     void setCapacity(qsizetype characters);
-    qsizetype lineCapacity() const { return maxLines; }
-    qsizetype capacity() const { return maxCharacters; }
+    qsizetype lineCapacity() const { return held.lines(); }
+    qsizetype capacity() const { return held.characters(); }
 
     // From a Qt release after 6.8 on (6.11 does, 6.8 does not), every line laid out keeps the
     // buffer it was shaped in (some 60 bytes a character, 1.5 KB at the least) for as long as the
@@ -90,10 +86,7 @@ private:
     void announceChange();
     // Makes caret the area's caret and selection, leaving the view where it is.
     void placeCaret(const QTextCursor& caret);
-    qsizetype maxLines = defaultLineCapacity;
-    qsizetype maxCharacters = defaultCapacity;
-    qsizetype charactersHeld = 0;  // text plus one separator between lines
-    bool empty = true;  // no line at all, not even an empty one
+    TLineCapacity held;
     qsizetype layoutBudget = defaultLayoutBudget;
     qsizetype layoutHeld = 0;  // what the lines appended since the last renewal may hold
     int renewals = 0;
