@@ -2,6 +2,10 @@
 // The spin editor: a one-line numeric field with up and down arrows at its right end. What it
 // does with a value, a key and a held arrow is the same on every platform and is written here
 // once; each backend defines the class TSpinEdit over its own edit field and follows these rules.
+#include "platform/Geometry.h"
+
+#include <algorithm>
+#include <array>
 #include <climits>
 #include <optional>
 #include <string_view>
@@ -114,6 +118,27 @@ constexpr TSpinKeyOutcome spinKeyOutcome(TSpinKey key, bool editorEnabled)
 
 // The width of the arrows' strip at the editor's right end, in pixels.
 inline constexpr int spinArrowsWidth = 15;
+
+// Where the up (+1) or down (-1) arrow lies in the strip: the strip split in two, up above down.
+constexpr TRect spinArrowBox(const TSize& strip, int direction)
+{
+    return direction > 0 ? TRect::sized(0, 0, strip.width, strip.height / 2)
+                         : TRect::sized(0, strip.height / 2, strip.width, strip.height - strip.height / 2);
+}
+
+// The small solid triangle drawn in the middle of an arrow's box, pointing up or down, one pixel
+// lower and to the right while the arrow is pressed in.
+constexpr std::array<TPoint, 3> spinArrowTriangle(const TRect& box, int direction, bool pressed)
+{
+    const int across = (box.width() - 6) / 2;
+    const int down = (box.height() - 4) / 2;
+    const int half = std::max(1, std::min(across, down));
+    const int x = (box.left + box.right - 1) / 2 + (pressed ? 1 : 0);
+    const int y = (box.top + box.bottom - 1) / 2 + (pressed ? 1 : 0);
+    const int tip = direction > 0 ? y - half / 2 : y + half / 2;
+    const int base = direction > 0 ? tip + half : tip - half;
+    return {TPoint{x, tip}, TPoint{x - half, base}, TPoint{x + half, base}};
+}
 
 // A held arrow. A press on an arrow steps nothing at once; held, it steps after repeatDelay and
 // then every repeatInterval while the pointer stays over it (off it nothing repeats, back on it the

@@ -3,14 +3,10 @@
 // click on box or caption, or by Space while it has the focus; never greyed; runs no handler.
 #include "platform/Colors.h"
 #include "platform/Controls.h"
+#include "platform/CheckBox.h"
 #include "platform/Fonts.h"
 
 #include <QCheckBox>
-
-// A check box's own settings in a layout row; the default is a new box's.
-struct TCheckBoxSettings {
-    bool Checked = false;
-};
 
 class TCheckBox : public QCheckBox {
     Q_OBJECT

@@ -171,8 +171,8 @@ public:
     }
 
     // The strip split in two, up above down.
-    QRect upRect() const { return {0, 0, width(), height() / 2}; }
-    QRect downRect() const { return {0, height() / 2, width(), height() - height() / 2}; }
+    QRect upRect() const { return box(+1); }
+    QRect downRect() const { return box(-1); }
 
 protected:
     void paintEvent(QPaintEvent*) override
@@ -208,6 +208,12 @@ protected:
     }
 
 private:
+    QRect box(int direction) const
+    {
+        const TRect r = spinArrowBox({width(), height()}, direction);
+        return {r.left, r.top, r.width(), r.height()};
+    }
+
     int arrowAt(const QPoint& pos) const
     {
         if (upRect().contains(pos))
@@ -241,11 +247,11 @@ private:
         paintBevelRing(painter, edge, down ? clBtnShadow : clBtnHighlight,
                        down ? clBtnHighlight : clBtnShadow);
         // A small solid triangle in the middle, pointing up or down.
-        const int half = std::max(1, std::min((r.width() - 6) / 2, (r.height() - 4) / 2));
-        const QPoint c = r.center() + (down ? QPoint(1, 1) : QPoint());
-        const int tip = direction > 0 ? c.y() - half / 2 : c.y() + half / 2;
-        const int base = direction > 0 ? tip + half : tip - half;
-        const QPoint triangle[3] = {{c.x(), tip}, {c.x() - half, base}, {c.x() + half, base}};
+        const auto points =
+            spinArrowTriangle({r.left(), r.top(), r.right() + 1, r.bottom() + 1}, direction, down);
+        QPoint triangle[3];
+        for (int i = 0; i < 3; ++i)
+            triangle[i] = {points[i].x, points[i].y};
         painter.save();
         painter.setPen(Qt::NoPen);
         painter.setBrush(QColor(clBlack));
