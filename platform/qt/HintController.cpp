@@ -18,11 +18,10 @@ constexpr QPoint hintOffset{2, 20};
 }  // namespace
 
 HintController::HintController(int hintPause, int hintShortPause, int hintHidePause, QObject* parent)
-    : QObject(parent), pause(hintPause), shortPause(hintShortPause)
+    : QObject(parent), timing(hintPause, hintShortPause, hintHidePause)
 {
     showTimer.setSingleShot(true);
     hideTimer.setSingleShot(true);
-    hideTimer.setInterval(hintHidePause);
     connect(&showTimer, &QTimer::timeout, this, &HintController::showHint);
     connect(&hideTimer, &QTimer::timeout, this, &HintController::hideHint);
 }
@@ -57,10 +56,9 @@ QLabel& HintController::label()
 
 QWidget* HintController::hintOwner(QWidget* widget)
 {
-    for (QWidget* w = widget; w; w = w->isWindow() ? nullptr : w->parentWidget())
-        if (hasHintSettings(w) || w->isWindow())
-            return w;
-    return widget;
+    return hintOwnerOf(
+        widget, [](QWidget* w) { return w->parentWidget(); }, [](QWidget* w) { return hasHintSettings(w); },
+        [](QWidget* w) { return w->isWindow(); });
 }
 
 bool HintController::inputEvent(QObject* watched, QEvent* event)
@@ -112,32 +110,37 @@ void HintController::pointerMoved(QWidget* widget, const QPoint& globalPos)
 {
     QWidget* owner = hintOwner(widget);
     pointer = globalPos;
-    if (owner == control) {
-        // Still moving on the same control: the pause counts from the last movement.
-        if (state == Waiting)
-            showTimer.start();
-        return;
-    }
-    const bool movingOn = state == Showing;
-    if (state == Showing && hintLabel)
-        hintLabel->hide();
-    showTimer.stop();
-    hideTimer.stop();
+    // A control that went away is not the one the pointer is over now, whatever its address.
+    if (!control && timing.current())
+        perform(timing.cancel());
+    const bool hinted = owner != control && effectiveShowHint(owner) && !effectiveHint(owner).isEmpty();
+    perform(timing.moved(owner, hinted));
     control = owner;
-    if (effectiveShowHint(owner) && !effectiveHint(owner).isEmpty()) {
-        showTimer.start(movingOn ? shortPause : pause);
-        state = Waiting;
-    } else {
-        state = Idle;
-    }
+}
+
+void HintController::perform(const THintTiming::Action& action)
+{
+    if (action.hide && hintLabel)
+        hintLabel->hide();
+    if (action.showTimer == THintTiming::stopTimer)
+        showTimer.stop();
+    else if (action.showTimer > 0)
+        showTimer.start(action.showTimer);
+    if (action.hideTimer == THintTiming::stopTimer)
+        hideTimer.stop();
+    else if (action.hideTimer > 0)
+        hideTimer.start(action.hideTimer);
+    if (action.show)
+        placeHint();
 }
 
 void HintController::showHint()
 {
-    if (!control || !control->isVisible()) {
-        state = Idle;
-        return;
-    }
+    perform(timing.showDue(control && control->isVisible()));
+}
+
+void HintController::placeHint()
+{
     text = effectiveHint(control);
     QLabel& window = label();
     window.setText(text);
@@ -151,26 +154,16 @@ void HintController::showHint()
     }
     window.move(at);
     window.show();
-    state = Showing;
-    hideTimer.start();
 }
 
 void HintController::hideHint()
 {
-    if (hintLabel)
-        hintLabel->hide();
-    // The hint stays gone until the pointer moves on to another control.
-    state = Done;
+    perform(timing.hideDue());
 }
 
 void HintController::cancel()
 {
-    if (state == Idle && !control)
-        return;
-    if (state == Showing && hintLabel)
-        hintLabel->hide();
-    showTimer.stop();
-    hideTimer.stop();
-    control = nullptr;
-    state = Idle;
+    perform(timing.cancel());
+    if (!timing.current())
+        control = nullptr;
 }
