@@ -1,5 +1,6 @@
 #include "platform/Application.h"
 
+#include "platform/ControlRules.h"
 #include "platform/Exception.h"
 #include "platform/Form.h"
 #include "platform/HintController.h"
@@ -101,9 +102,7 @@ void TApplication::ShowException(const std::exception& error) noexcept
 
 QString TApplication::errorReportText(const QString& message)
 {
-    if (!message.isEmpty() && message.back() > QLatin1Char('.'))
-        return message + QLatin1Char('.');
-    return message;
+    return QString::fromUtf8(::errorReportText(message.toStdString()));
 }
 
 void TApplication::setErrorReporter(ErrorReporter newReporter)
@@ -138,18 +137,11 @@ void dispatchClick(const TNotifyEvent& handler, TObject* sender, TClickOrigin or
     lastActivation.sender = sender;
     lastActivation.origin = origin;
     lastActivation.time.start();
-    auto report = [](const std::exception& error) {
+    runHandler(handler, sender, [](const std::exception& error) {
         if (Application)
             Application->ShowException(error);
         else
             std::fprintf(stderr, "%s\n",
                          qPrintable(TApplication::errorReportText(QString::fromUtf8(error.what()))));
-    };
-    try {
-        handler(sender);
-    } catch (const std::exception& error) {
-        report(error);
-    } catch (...) {
-        report(Exception(QStringLiteral("Unknown error")));
-    }
+    });
 }
