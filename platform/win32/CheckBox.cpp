@@ -1,11 +1,9 @@
 #include "platform/CheckBox.h"
 
+#include "platform/Canvas.h"
 #include "platform/win32/GdiCanvas.h"
-#include "platform/win32/WindowClass.h"
 
 namespace {
-
-constexpr char className[] = "TREMALUXCheckBox";
 
 COLORREF colorRef(const TColor& color)
 {
@@ -14,27 +12,23 @@ COLORREF colorRef(const TColor& color)
 
 }  // namespace
 
-TCheckBox::TCheckBox(HWND parent)
+TCheckBox::TCheckBox(TNativeParent parent) : TControl(parent, Kind::Windowed)
 {
-    registerWindowClass(className, 0, IDC_ARROW);
-    HINSTANCE instance = GetModuleHandleA(nullptr);
-    window = CreateWindowExA(WS_EX_CONTROLPARENT, className, "", WS_CHILD | WS_VISIBLE, 0, 0, 0, 0, parent,
-                             nullptr, instance, nullptr);
-    adoptWindow(window, this, &TCheckBox::windowProc);
+    SetWindowLongPtrA(Handle(), GWL_EXSTYLE, GetWindowLongPtrA(Handle(), GWL_EXSTYLE) | WS_EX_CONTROLPARENT);
     // Two states only, the box at the left of its caption.
     box = CreateWindowExA(0, "BUTTON", "", WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_AUTOCHECKBOX | BS_LEFT, 0,
-                          0, 0, 0, window, nullptr, instance, nullptr);
+                          0, 0, 0, Handle(), nullptr, GetModuleHandleA(nullptr), nullptr);
     SetColor(color);
 }
 
 TCheckBox::~TCheckBox()
 {
-    releaseWindow(window);
-    DestroyWindow(window);
+    // The button goes before the font and the brush it uses.
+    DestroyWindow(box);
     if (ground)
         DeleteObject(ground);
-    if (font)
-        DeleteObject(font);
+    if (captionFont)
+        DeleteObject(captionFont);
 }
 
 void TCheckBox::applySettings(const TCheckBoxSettings& settings)
@@ -63,37 +57,33 @@ void TCheckBox::SetColor(const TColor& newColor)
     if (ground)
         DeleteObject(ground);
     ground = CreateSolidBrush(colorRef(color));
-    InvalidateRect(window, nullptr, TRUE);
+    update();
     InvalidateRect(box, nullptr, TRUE);
 }
 
 void TCheckBox::setFontSpec(const TFontSpec& spec)
 {
-    HFONT made = createGdiFont(spec);
+    TControl::setFontSpec(spec);
+    HFONT made = createGdiFont(font());
     SendMessageA(box, WM_SETFONT, WPARAM(made), TRUE);
-    if (font)
-        DeleteObject(font);
-    font = made;
-    if (spec.Color.isValid())
-        textColor = spec.Color;
+    if (captionFont)
+        DeleteObject(captionFont);
+    captionFont = made;
+    textColor = TControl::textColor();
     InvalidateRect(box, nullptr, TRUE);
 }
 
-void TCheckBox::SetBounds(int left, int top, int width, int height)
+void TCheckBox::paint(TCanvas& canvas)
 {
-    MoveWindow(window, left, top, width, height, TRUE);
-    MoveWindow(box, 0, 0, width, height, TRUE);
+    canvas.fillRect(TRect::sized(0, 0, width(), height()), color);
 }
 
-LRESULT CALLBACK TCheckBox::windowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
+void TCheckBox::resized()
 {
-    auto* self = windowObject<TCheckBox>(hwnd);
-    if (!self)
-        return DefWindowProcA(hwnd, message, wParam, lParam);
-    return self->handle(message, wParam, lParam);
+    MoveWindow(box, 0, 0, width(), height(), TRUE);
 }
 
-LRESULT TCheckBox::handle(UINT message, WPARAM wParam, LPARAM lParam)
+LRESULT TCheckBox::handleMessage(UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
     case WM_CTLCOLORSTATIC:
@@ -103,17 +93,11 @@ LRESULT TCheckBox::handle(UINT message, WPARAM wParam, LPARAM lParam)
         SetBkColor(dc, colorRef(color));
         return reinterpret_cast<LRESULT>(ground);
     }
-    case WM_ERASEBKGND: {
-        RECT client{};
-        GetClientRect(window, &client);
-        FillRect(reinterpret_cast<HDC>(wParam), &client, ground);
-        return 1;
-    }
     case WM_SETFOCUS:
         SetFocus(box);
         return 0;
     default:
         break;
     }
-    return DefWindowProcA(window, message, wParam, lParam);
+    return TControl::handleMessage(message, wParam, lParam);
 }

@@ -3,18 +3,17 @@
 // WM_CTLCOLORSTATIC with the box's ground, so that it needs nothing of its parent: the caption at
 // the right of the box in its font, Space and a click toggle it, never greyed, no handler runs.
 #include "platform/CheckBox.h"
+#include "platform/win32/Controls.h"
 #include "platform/Color.h"
 #include "platform/FontSpec.h"
 #include "platform/Text.h"
 
 #include <windows.h>
 
-class TCheckBox {
+class TCheckBox : public TControl {
 public:
-    explicit TCheckBox(HWND parent);
-    ~TCheckBox();
-    TCheckBox(const TCheckBox&) = delete;
-    TCheckBox& operator=(const TCheckBox&) = delete;
+    explicit TCheckBox(TNativeParent parent);
+    ~TCheckBox() override;
 
     using Settings = TCheckBoxSettings;
     void applySettings(const TCheckBoxSettings& settings);
@@ -24,19 +23,20 @@ public:
     void SetCaption(const TString& caption);
     void SetColor(const TColor& color);
     void setFontSpec(const TFontSpec& spec);
-    void SetBounds(int left, int top, int width, int height);
+    TColor groundColor() const override { return color; }
+    void paint(TCanvas& canvas) override;
 
-    // The box's own window, and the button in it, which takes the focus.
-    HWND handle() const { return window; }
+    // The button in the box's window, which takes the focus.
     HWND button() const { return box; }
 
+protected:
+    LRESULT handleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+    void resized() override;
+
 private:
-    static LRESULT CALLBACK windowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
-    LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam);
-    HWND window = nullptr;
     HWND box = nullptr;
     TColor color = clBtnFace;
     TColor textColor = clWindowText;
     HBRUSH ground = nullptr;
-    HFONT font = nullptr;
+    HFONT captionFont = nullptr;
 };

@@ -49,7 +49,7 @@ TString TStrings::operator[](int index) const
     return text;
 }
 
-TRichEdit::TRichEdit(HWND parent)
+TRichEdit::TRichEdit(TNativeParent parent) : TControl(parent, Kind::Windowed)
 {
     // From the system folder only, whatever the process's search path holds.
     library = LoadLibraryExA("msftedit.dll", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
@@ -58,7 +58,7 @@ TRichEdit::TRichEdit(HWND parent)
     window = CreateWindowExA(WS_EX_CLIENTEDGE, "RICHEDIT50W", "",
                              WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_HSCROLL | WS_VSCROLL | ES_MULTILINE
                                  | ES_READONLY | ES_AUTOHSCROLL | ES_AUTOVSCROLL,
-                             0, 0, 0, 0, parent, nullptr, GetModuleHandleA(nullptr), nullptr);
+                             0, 0, 0, 0, Handle(), nullptr, GetModuleHandleA(nullptr), nullptr);
     SendMessageA(window, EM_SETTEXTMODE, TM_PLAINTEXT | TM_SINGLELEVELUNDO | TM_SINGLECODEPAGE, 0);
     // The user cannot edit, so an undo history would only hold every appended line twice.
     SendMessageA(window, EM_SETUNDOLIMIT, 0, 0);
@@ -70,9 +70,10 @@ TRichEdit::TRichEdit(HWND parent)
 
 TRichEdit::~TRichEdit()
 {
+    // The rich edit goes before the font it uses, and before its DLL.
     DestroyWindow(window);
-    if (font)
-        DeleteObject(font);
+    if (textFont)
+        DeleteObject(textFont);
     if (library)
         FreeLibrary(library);
 }
@@ -122,22 +123,32 @@ void TRichEdit::SetColor(const TColor& color)
 
 void TRichEdit::setFontSpec(const TFontSpec& spec)
 {
-    HFONT made = createGdiFont(spec);
+    TControl::setFontSpec(spec);
+    HFONT made = createGdiFont(font());
     SendMessageA(window, WM_SETFONT, WPARAM(made), TRUE);
-    if (font)
-        DeleteObject(font);
-    font = made;
-    if (spec.Color.isValid()) {
+    if (textFont)
+        DeleteObject(textFont);
+    textFont = made;
+    {
         CHARFORMAT2A format{};
         format.cbSize = sizeof format;
         format.dwMask = CFM_COLOR;
-        format.crTextColor = colorRef(spec.Color);
+        format.crTextColor = colorRef(textColor());
         SendMessageA(window, EM_SETCHARFORMAT, SCF_ALL, reinterpret_cast<LPARAM>(&format));
         SendMessageA(window, EM_SETCHARFORMAT, SCF_DEFAULT, reinterpret_cast<LPARAM>(&format));
     }
 }
 
-void TRichEdit::SetBounds(int left, int top, int width, int height)
+void TRichEdit::resized()
 {
-    MoveWindow(window, left, top, width, height, TRUE);
+    MoveWindow(window, 0, 0, width(), height(), TRUE);
+}
+
+LRESULT TRichEdit::handleMessage(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_SETFOCUS) {
+        SetFocus(window);
+        return 0;
+    }
+    return TControl::handleMessage(message, wParam, lParam);
 }

@@ -4,6 +4,7 @@
 // word wrap, the selection hidden while it lacks the focus. Lines.Add appends a last line without
 // moving the user's caret or selection; an append that does not fit (TLineCapacity) raises
 // "RichEdit line insertion error" and leaves every earlier line in place.
+#include "platform/win32/Controls.h"
 #include "platform/Color.h"
 #include "platform/FontSpec.h"
 #include "platform/RichEdit.h"
@@ -27,12 +28,11 @@ private:
     TRichEdit& owner;
 };
 
-class TRichEdit {
+// A windowed control whose window holds the rich edit, filling it.
+class TRichEdit : public TControl {
 public:
-    explicit TRichEdit(HWND parent);
-    ~TRichEdit();
-    TRichEdit(const TRichEdit&) = delete;
-    TRichEdit& operator=(const TRichEdit&) = delete;
+    explicit TRichEdit(TNativeParent parent);
+    ~TRichEdit() override;
 
     static constexpr std::ptrdiff_t defaultLineCapacity = TLineCapacity::defaultLines;
     static constexpr std::ptrdiff_t defaultCapacity = TLineCapacity::defaultCharacters;
@@ -46,15 +46,18 @@ public:
 
     void SetColor(const TColor& color);
     void setFontSpec(const TFontSpec& spec);
-    void SetBounds(int left, int top, int width, int height);
+    // The rich edit's own window, where the keyboard focus sits.
+    HWND editor() const { return window; }
 
-    HWND handle() const { return window; }
+protected:
+    LRESULT handleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+    void resized() override;
 
 private:
     friend class TStrings;
     void append(const TString& line);
     HMODULE library = nullptr;  // Msftedit.dll, held for as long as the area's window lives
     HWND window = nullptr;
-    HFONT font = nullptr;
+    HFONT textFont = nullptr;
     TLineCapacity held;
 };

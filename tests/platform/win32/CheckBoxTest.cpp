@@ -33,7 +33,7 @@ protected:
     }
 
     TestWindow window;
-    TCheckBox box{window.handle};
+    TCheckBox& box = *new TCheckBox(&window.form);
 };
 
 TEST_F(CheckBoxTest, SettingsAndSetCheckedGiveTheState)
@@ -69,7 +69,7 @@ TEST_F(CheckBoxTest, IsAnAutomaticTwoStateBoxWithItsCaptionAtTheRight)
     GetWindowTextA(box.button(), caption, sizeof caption);
     EXPECT_STREQ(caption, "order");
     RECT bounds{};
-    GetWindowRect(box.handle(), &bounds);
+    GetWindowRect(box.Handle(), &bounds);
     EXPECT_EQ(bounds.right - bounds.left, 60);
     EXPECT_EQ(bounds.bottom - bounds.top, 17);
 }
@@ -78,7 +78,7 @@ TEST_F(CheckBoxTest, TheButtonIsDrawnOnTheBoxsGround)
 {
     HDC dc = CreateCompatibleDC(nullptr);
     const auto brush =
-        reinterpret_cast<HBRUSH>(SendMessageA(box.handle(), WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc),
+        reinterpret_cast<HBRUSH>(SendMessageA(box.Handle(), WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc),
                                               reinterpret_cast<LPARAM>(box.button())));
     LOGBRUSH ground{};
     ASSERT_EQ(GetObjectA(brush, sizeof ground, &ground), int(sizeof ground));

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include <richedit.h>
 #include <string>
 
@@ -24,17 +26,17 @@ protected:
     CHARRANGE selection() const
     {
         CHARRANGE range{};
-        SendMessageA(area.handle(), EM_EXGETSEL, 0, reinterpret_cast<LPARAM>(&range));
+        SendMessageA(area.editor(), EM_EXGETSEL, 0, reinterpret_cast<LPARAM>(&range));
         return range;
     }
     void select(LONG from, LONG to)
     {
         CHARRANGE range{from, to};
-        SendMessageA(area.handle(), EM_EXSETSEL, 0, reinterpret_cast<LPARAM>(&range));
+        SendMessageA(area.editor(), EM_EXSETSEL, 0, reinterpret_cast<LPARAM>(&range));
     }
 
     TestWindow window;
-    TRichEdit area{window.handle};
+    TRichEdit& area = *new TRichEdit(&window.form);
 };
 
 TEST_F(RichEditTest, LinesAddAppendsLastLinesAndClearEmpties)
@@ -47,12 +49,12 @@ TEST_F(RichEditTest, LinesAddAppendsLastLinesAndClearEmpties)
     EXPECT_EQ(area.Lines[0], "Numbers: 3 17 22 31 40 45");
     EXPECT_EQ(area.Lines[1], "");
     EXPECT_EQ(area.Lines[2], "caf\xe9");
-    EXPECT_EQ(SendMessageA(area.handle(), EM_GETLINECOUNT, 0, 0), 3);
+    EXPECT_EQ(SendMessageA(area.editor(), EM_GETLINECOUNT, 0, 0), 3);
     EXPECT_THROW(area.Lines[3], Exception);
     EXPECT_THROW(area.Lines[-1], Exception);
     area.Clear();
     EXPECT_EQ(area.Lines.Count(), 0);
-    EXPECT_EQ(GetWindowTextLengthA(area.handle()), 0);
+    EXPECT_EQ(GetWindowTextLengthA(area.editor()), 0);
     area.Lines.Add("again");
     EXPECT_EQ(area.Lines.Count(), 1);
     EXPECT_EQ(area.Lines[0], "again");
@@ -105,7 +107,7 @@ TEST_F(RichEditTest, AnAppendThatDoesNotFitRaisesTheInsertionError)
 
 TEST_F(RichEditTest, IsAReadOnlyPlainTextAreaWithoutWrapAndHidingItsSelection)
 {
-    HWND handle = area.handle();
+    HWND handle = area.editor();
     char name[32] = {};
     GetClassNameA(handle, name, sizeof name);
     EXPECT_STRCASEEQ(name, "RICHEDIT50W");
@@ -127,7 +129,7 @@ TEST_F(RichEditTest, IsAReadOnlyPlainTextAreaWithoutWrapAndHidingItsSelection)
 
 TEST_F(RichEditTest, EachScrollBarShowsOnlyWhenTheTextNeedsIt)
 {
-    const auto shown = [this](LONG bar) { return (GetWindowLongPtrA(area.handle(), GWL_STYLE) & bar) != 0; };
+    const auto shown = [this](LONG bar) { return (GetWindowLongPtrA(area.editor(), GWL_STYLE) & bar) != 0; };
     EXPECT_FALSE(shown(WS_HSCROLL));
     EXPECT_FALSE(shown(WS_VSCROLL));
     area.Lines.Add(std::string(100, 'w'));
@@ -150,7 +152,7 @@ TEST_F(RichEditTest, TheTextIsInItsFontAndColourOnItsGround)
     CHARFORMAT2A format{};
     format.cbSize = sizeof format;
     select(0, 3);
-    SendMessageA(area.handle(), EM_GETCHARFORMAT, SCF_SELECTION, reinterpret_cast<LPARAM>(&format));
+    SendMessageA(area.editor(), EM_GETCHARFORMAT, SCF_SELECTION, reinterpret_cast<LPARAM>(&format));
     EXPECT_EQ(format.crTextColor, RGB(128, 0, 0));
     EXPECT_FALSE(format.dwEffects & CFE_AUTOCOLOR);
     EXPECT_TRUE(format.dwEffects & CFE_BOLD);
@@ -163,7 +165,8 @@ TEST(RichEditLife, KeepsNoGdiObjectOnceGone)
     const int before = gdiObjectCount();
     ASSERT_GE(before, 0);
     for (int i = 0; i < 10; ++i) {
-        TRichEdit area(window.handle);
+        auto owned = std::unique_ptr<TRichEdit>(new TRichEdit(&window.form));
+        TRichEdit& area = *owned;
         area.setFontSpec({"Verdana", -15, true, clMaroon});
         area.setFontSpec({"Verdana", -15, true, clMaroon});
         area.Lines.Add("a line");
