@@ -2,15 +2,7 @@
 
 #include "platform/Canvas.h"
 #include "platform/win32/GdiCanvas.h"
-
-namespace {
-
-COLORREF colorRef(const TColor& color)
-{
-    return RGB(color.red(), color.green(), color.blue());
-}
-
-}  // namespace
+#include "platform/win32/WindowClass.h"
 
 TCheckBox::TCheckBox(TNativeParent parent) : TControl(parent, Kind::Windowed)
 {
@@ -56,7 +48,7 @@ void TCheckBox::SetColor(const TColor& newColor)
     color = newColor;
     if (ground)
         DeleteObject(ground);
-    ground = CreateSolidBrush(colorRef(color));
+    ground = CreateSolidBrush(gdiColor(color));
     update();
     InvalidateRect(box, nullptr, TRUE);
 }
@@ -89,8 +81,8 @@ LRESULT TCheckBox::handleMessage(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_CTLCOLORSTATIC:
     case WM_CTLCOLORBTN: {
         HDC dc = reinterpret_cast<HDC>(wParam);
-        SetTextColor(dc, colorRef(textColor));
-        SetBkColor(dc, colorRef(color));
+        SetTextColor(dc, gdiColor(textColor));
+        SetBkColor(dc, gdiColor(color));
         return reinterpret_cast<LRESULT>(ground);
     }
     case WM_SETFOCUS:

@@ -15,11 +15,6 @@ constexpr UINT_PTR hideTimer = 2;
 // Pixels between the hint window's edge and its text: a 1-pixel frame and a 1-pixel margin.
 constexpr int inset = 2;
 
-COLORREF colorRef(const TColor& color)
-{
-    return RGB(color.red(), color.green(), color.blue());
-}
-
 bool isControlWindow(HWND window)
 {
     char name[64] = {};
@@ -205,14 +200,14 @@ void HintController::paint(HDC dc)
 {
     RECT client{};
     GetClientRect(popup, &client);
-    HBRUSH ground = CreateSolidBrush(colorRef(clInfoBk));
+    HBRUSH ground = CreateSolidBrush(gdiColor(clInfoBk));
     FillRect(dc, &client, ground);
     DeleteObject(ground);
-    HBRUSH frame = CreateSolidBrush(colorRef(clInfoText));
+    HBRUSH frame = CreateSolidBrush(gdiColor(clInfoText));
     FrameRect(dc, &client, frame);
     DeleteObject(frame);
     const HGDIOBJ old = font ? SelectObject(dc, font) : nullptr;
-    SetTextColor(dc, colorRef(clInfoText));
+    SetTextColor(dc, gdiColor(clInfoText));
     SetBkMode(dc, TRANSPARENT);
     RECT inside{client.left + inset, client.top + inset, client.right - inset, client.bottom - inset};
     DrawTextA(dc, text.c_str(), int(text.size()), &inside, DT_NOPREFIX);

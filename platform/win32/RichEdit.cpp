@@ -2,16 +2,12 @@
 
 #include "platform/Exception.h"
 #include "platform/win32/GdiCanvas.h"
+#include "platform/win32/WindowClass.h"
 
 #include <richedit.h>
 #include <string>
 
 namespace {
-
-COLORREF colorRef(const TColor& color)
-{
-    return RGB(color.red(), color.green(), color.blue());
-}
 
 // The area's text in the ANSI code page, as the program's strings are.
 constexpr UINT codePage = CP_ACP;
@@ -118,7 +114,7 @@ void TRichEdit::Clear()
 
 void TRichEdit::SetColor(const TColor& color)
 {
-    SendMessageA(window, EM_SETBKGNDCOLOR, 0, LPARAM(colorRef(color)));
+    SendMessageA(window, EM_SETBKGNDCOLOR, 0, LPARAM(gdiColor(color)));
 }
 
 void TRichEdit::setFontSpec(const TFontSpec& spec)
@@ -133,7 +129,7 @@ void TRichEdit::setFontSpec(const TFontSpec& spec)
         CHARFORMAT2A format{};
         format.cbSize = sizeof format;
         format.dwMask = CFM_COLOR;
-        format.crTextColor = colorRef(textColor());
+        format.crTextColor = gdiColor(textColor());
         SendMessageA(window, EM_SETCHARFORMAT, SCF_ALL, reinterpret_cast<LPARAM>(&format));
         SendMessageA(window, EM_SETCHARFORMAT, SCF_DEFAULT, reinterpret_cast<LPARAM>(&format));
     }

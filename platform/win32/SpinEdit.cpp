@@ -2,6 +2,7 @@
 
 #include "platform/Canvas.h"
 #include "platform/win32/GdiCanvas.h"
+#include "platform/win32/WindowClass.h"
 
 #include <commctrl.h>
 #include <string>
@@ -10,11 +11,6 @@ namespace {
 
 constexpr UINT_PTR repeatTimer = 1;
 constexpr UINT_PTR fieldSubclass = 1;
-
-COLORREF colorRef(const TColor& color)
-{
-    return RGB(color.red(), color.green(), color.blue());
-}
 
 }  // namespace
 
@@ -45,13 +41,7 @@ TSpinEdit::~TSpinEdit()
 
 void TSpinEdit::applySettings(const TSpinEditSettings& settings)
 {
-    // The bounds first: writing the value clamps it to them.
-    SetMinValue(settings.MinValue);
-    SetMaxValue(settings.MaxValue);
-    SetMaxLength(settings.MaxLength);
-    SetEditorEnabled(settings.EditorEnabled);
-    SetIncrement(settings.Increment);
-    SetValue(settings.Value);
+    applySpinEditSettings(*this, settings);
 }
 
 int TSpinEdit::Value() const
@@ -85,7 +75,7 @@ void TSpinEdit::SetColor(const TColor& newColor)
     color = newColor;
     if (ground)
         DeleteObject(ground);
-    ground = CreateSolidBrush(colorRef(color));
+    ground = CreateSolidBrush(gdiColor(color));
     InvalidateRect(field, nullptr, TRUE);
 }
 
@@ -184,8 +174,8 @@ LRESULT TSpinEdit::handleMessage(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_CTLCOLOREDIT:
     case WM_CTLCOLORSTATIC: {
         HDC dc = reinterpret_cast<HDC>(wParam);
-        SetTextColor(dc, colorRef(textColor));
-        SetBkColor(dc, colorRef(color));
+        SetTextColor(dc, gdiColor(textColor));
+        SetBkColor(dc, gdiColor(color));
         return reinterpret_cast<LRESULT>(ground);
     }
     case WM_LBUTTONDOWN:
