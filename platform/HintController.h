@@ -2,6 +2,9 @@
 // The application's hints. When a hint shows and goes, and whose hint it is, is the same on every
 // platform and is written here once; each backend defines the class HintController over its own
 // input, timers and hint window, and follows these rules.
+#include "platform/Geometry.h"
+
+#include <algorithm>
 
 // The hint timing. A hint shows once the pointer has rested for the pause on a control with a
 // hint (every movement on the same control starts the pause again); moving on from a shown hint to
@@ -114,6 +117,17 @@ Control hintOwnerOf(Control control, ParentOf parentOf, HasSettings hasSettings,
         if (hasSettings(c) || isWindow(c))
             return c;
     return control;
+}
+
+// Where a hint of this size stands: below the pointer's hot spot, clear of the pointer's shape,
+// kept inside the screen's work area (above the pointer where there is no room below it).
+constexpr TPoint hintPlace(const TPoint& pointer, const TSize& size, const TRect& area)
+{
+    TPoint at{pointer.x + 2, pointer.y + 20};
+    at.x = std::max(area.left, std::min(at.x, area.right - size.width));
+    if (at.y + size.height > area.bottom)
+        at.y = pointer.y - size.height - 2;
+    return at;
 }
 
 #if defined(_WIN32)

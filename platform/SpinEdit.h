@@ -20,6 +20,19 @@ struct TSpinEditSettings {
     int Value = 0;
 };
 
+// A layout row's settings onto an editor of either backend. The bounds come first: writing the
+// value clamps it to them.
+template <class Editor>
+void applySpinEditSettings(Editor& editor, const TSpinEditSettings& settings)
+{
+    editor.SetMinValue(settings.MinValue);
+    editor.SetMaxValue(settings.MaxValue);
+    editor.SetMaxLength(settings.MaxLength);
+    editor.SetEditorEnabled(settings.EditorEnabled);
+    editor.SetIncrement(settings.Increment);
+    editor.SetValue(settings.Value);
+}
+
 // The value rules: the text read as a decimal number, the bounds and the step.
 struct TSpinRange {
     int MinValue = 0;

@@ -9,13 +9,7 @@
 #include <QPalette>
 #include <QScreen>
 #include <QToolTip>
-
-namespace {
-
-// Where a hint stands: below the pointer's hot spot, clear of the pointer shape, kept on screen.
-constexpr QPoint hintOffset{2, 20};
-
-}  // namespace
+#include <climits>
 
 HintController::HintController(int hintPause, int hintShortPause, int hintHidePause, QObject* parent)
     : QObject(parent), timing(hintPause, hintShortPause, hintHidePause)
@@ -145,14 +139,14 @@ void HintController::placeHint()
     QLabel& window = label();
     window.setText(text);
     window.adjustSize();
-    QPoint at = pointer + hintOffset;
+    // Off every screen there is nothing to keep it inside.
+    TRect area{INT_MIN / 2, INT_MIN / 2, INT_MAX / 2, INT_MAX / 2};
     if (const QScreen* screen = QGuiApplication::screenAt(pointer)) {
-        const QRect area = screen->availableGeometry();
-        at.setX(std::max(area.left(), std::min(at.x(), area.right() + 1 - window.width())));
-        if (at.y() + window.height() > area.bottom() + 1)
-            at.setY(pointer.y() - window.height() - 2);
+        const QRect available = screen->availableGeometry();
+        area = TRect::sized(available.x(), available.y(), available.width(), available.height());
     }
-    window.move(at);
+    const TPoint at = hintPlace({pointer.x(), pointer.y()}, {window.width(), window.height()}, area);
+    window.move(at.x, at.y);
     window.show();
 }
 

@@ -282,13 +282,7 @@ TSpinEdit::TSpinEdit(QWidget* parent) : QWidget(parent)
 
 void TSpinEdit::applySettings(const TSpinEditSettings& settings)
 {
-    // The bounds first: writing the value clamps it to them.
-    SetMinValue(settings.MinValue);
-    SetMaxValue(settings.MaxValue);
-    SetMaxLength(settings.MaxLength);
-    SetEditorEnabled(settings.EditorEnabled);
-    SetIncrement(settings.Increment);
-    SetValue(settings.Value);
+    applySpinEditSettings(*this, settings);
 }
 
 int TSpinEdit::Value() const

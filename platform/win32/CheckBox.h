@@ -1,8 +1,14 @@
 #pragma once
-// A stand-in for the Windows check box until its own arrives: the system's BUTTON check box
-// (BS_AUTOCHECKBOX) in a window of ours that gives it its colours and font.
+// The check box over a Win32 BUTTON (BS_AUTOCHECKBOX), in a window of ours that answers its
+// WM_CTLCOLORSTATIC with the box's ground, so that it needs nothing of its parent: the caption at
+// the right of the box in its font, Space and a click toggle it, never greyed, no handler runs.
 #include "platform/CheckBox.h"
 #include "platform/win32/Controls.h"
+#include "platform/Color.h"
+#include "platform/FontSpec.h"
+#include "platform/Text.h"
+
+#include <windows.h>
 
 class TCheckBox : public TControl {
 public:
@@ -10,23 +16,27 @@ public:
     ~TCheckBox() override;
 
     using Settings = TCheckBoxSettings;
-    void applySettings(const TCheckBoxSettings& settings) { SetChecked(settings.Checked); }
+    void applySettings(const TCheckBoxSettings& settings);
 
     bool Checked() const;
     void SetChecked(bool checked);
     void SetCaption(const TString& caption);
     void SetColor(const TColor& color);
     void setFontSpec(const TFontSpec& spec);
+    TColor groundColor() const override { return color; }
+    void paint(TCanvas& canvas) override;
 
-    HWND focusWindow() const override { return button; }
+    // The button in the box's window, which takes the focus.
+    HWND button() const { return box; }
 
 protected:
     LRESULT handleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
     void resized() override;
 
 private:
-    HWND button = nullptr;
+    HWND box = nullptr;
     TColor color = clBtnFace;
+    TColor textColor = clWindowText;
     HBRUSH ground = nullptr;
-    HFONT gdiFont = nullptr;
+    HFONT captionFont = nullptr;
 };

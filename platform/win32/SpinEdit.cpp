@@ -1,5 +1,6 @@
 #include "platform/SpinEdit.h"
 
+#include "platform/Canvas.h"
 #include "platform/win32/GdiCanvas.h"
 #include "platform/win32/WindowClass.h"
 
@@ -8,60 +9,39 @@
 
 namespace {
 
-constexpr char className[] = "TREMALUXSpinEdit";
 constexpr UINT_PTR repeatTimer = 1;
 constexpr UINT_PTR fieldSubclass = 1;
 
-HINSTANCE moduleInstance()
-{
-    return GetModuleHandleA(nullptr);
-}
-
-COLORREF colorRef(const TColor& color)
-{
-    return RGB(color.red(), color.green(), color.blue());
-}
-
 }  // namespace
 
-TSpinEdit::TSpinEdit(HWND parent)
+TSpinEdit::TSpinEdit(TNativeParent parent) : TControl(parent, Kind::Windowed)
 {
-    // No CS_DBLCLKS: a quick second click on an arrow is a second press, a second step.
-    registerWindowClass(className, CS_HREDRAW | CS_VREDRAW, IDC_ARROW);
-    window = CreateWindowExA(WS_EX_CONTROLPARENT, className, "", WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN, 0,
-                             0, 0, 0, parent, nullptr, moduleInstance(), nullptr);
-    adoptWindow(window, this, &TSpinEdit::windowProc);
+    SetWindowLongPtrA(Handle(), GWL_EXSTYLE, GetWindowLongPtrA(Handle(), GWL_EXSTYLE) | WS_EX_CONTROLPARENT);
     field = CreateWindowExA(0, "EDIT", "", WS_CHILD | WS_VISIBLE | WS_TABSTOP | ES_LEFT | ES_AUTOHSCROLL, 0,
-                            0, 0, 0, window, nullptr, moduleInstance(), nullptr);
+                            0, 0, 0, Handle(), nullptr, GetModuleHandleA(nullptr), nullptr);
     SetWindowSubclass(field, &TSpinEdit::fieldProc, fieldSubclass, reinterpret_cast<DWORD_PTR>(this));
     SetColor(color);
 }
 
 TSpinEdit::~TSpinEdit()
 {
-    // Nothing reaches the object from here on: the field's loss of focus as it goes would clamp
+    // Nothing reaches the editor from here on: the field's loss of focus as it goes would clamp
     // through an editor half torn down.
     RemoveWindowSubclass(field, &TSpinEdit::fieldProc, fieldSubclass);
-    releaseWindow(window);
-    KillTimer(window, repeatTimer);
-    if (GetCapture() == window)
+    KillTimer(Handle(), repeatTimer);
+    if (GetCapture() == Handle())
         ReleaseCapture();
-    DestroyWindow(window);
+    // The field goes before the font and the brush it uses.
+    DestroyWindow(field);
     if (ground)
         DeleteObject(ground);
-    if (font)
-        DeleteObject(font);
+    if (fieldFont)
+        DeleteObject(fieldFont);
 }
 
 void TSpinEdit::applySettings(const TSpinEditSettings& settings)
 {
-    // The bounds first: writing the value clamps it to them.
-    SetMinValue(settings.MinValue);
-    SetMaxValue(settings.MaxValue);
-    SetMaxLength(settings.MaxLength);
-    SetEditorEnabled(settings.EditorEnabled);
-    SetIncrement(settings.Increment);
-    SetValue(settings.Value);
+    applySpinEditSettings(*this, settings);
 }
 
 int TSpinEdit::Value() const
@@ -95,50 +75,36 @@ void TSpinEdit::SetColor(const TColor& newColor)
     color = newColor;
     if (ground)
         DeleteObject(ground);
-    ground = CreateSolidBrush(colorRef(color));
+    ground = CreateSolidBrush(gdiColor(color));
     InvalidateRect(field, nullptr, TRUE);
 }
 
 void TSpinEdit::setFontSpec(const TFontSpec& spec)
 {
-    HFONT made = createGdiFont(spec);
+    TControl::setFontSpec(spec);
+    HFONT made = createGdiFont(font());
     SendMessageA(field, WM_SETFONT, WPARAM(made), TRUE);
-    if (font)
-        DeleteObject(font);
-    font = made;
-    if (spec.Color.isValid())
-        textColor = spec.Color;
-    InvalidateRect(window, nullptr, TRUE);
+    if (fieldFont)
+        DeleteObject(fieldFont);
+    fieldFont = made;
+    textColor = TControl::textColor();
+    InvalidateRect(field, nullptr, TRUE);
 }
 
-void TSpinEdit::SetBounds(int left, int top, int width, int height)
+int TSpinEdit::stripWidth() const
 {
-    MoveWindow(window, left, top, width, height, TRUE);
-    layOut();
+    return std::min(buttonWidth, width());
 }
 
-TSize TSpinEdit::strip() const
+void TSpinEdit::resized()
 {
-    RECT client{};
-    GetClientRect(window, &client);
-    return {std::min<int>(buttonWidth, client.right), client.bottom};
-}
-
-void TSpinEdit::layOut()
-{
-    RECT client{};
-    GetClientRect(window, &client);
-    const int stripWidth = strip().width;
-    MoveWindow(field, 0, 0, client.right - stripWidth, client.bottom, TRUE);
-    InvalidateRect(window, nullptr, TRUE);
+    MoveWindow(field, 0, 0, width() - stripWidth(), height(), TRUE);
+    update();
 }
 
 TRect TSpinEdit::arrowRect(int direction) const
 {
-    RECT client{};
-    GetClientRect(window, &client);
-    const TSize size = strip();
-    return spinArrowBox(size, direction).translated(client.right - size.width, 0);
+    return spinArrowBox({stripWidth(), height()}, direction).translated(width() - stripWidth(), 0);
 }
 
 int TSpinEdit::arrowAt(LPARAM point) const
@@ -165,75 +131,56 @@ void TSpinEdit::clampOnExit()
 void TSpinEdit::perform(const TSpinRepeat::Action& action)
 {
     if (action.timer == TSpinRepeat::stopTimer) {
-        KillTimer(window, repeatTimer);
+        KillTimer(Handle(), repeatTimer);
         repeatPending = -1;
     } else if (action.timer > 0) {
-        SetTimer(window, repeatTimer, UINT(action.timer), nullptr);
+        SetTimer(Handle(), repeatTimer, UINT(action.timer), nullptr);
         repeatPending = action.timer;
     }
     if (arrows.pressed() != shownPressed) {
         shownPressed = arrows.pressed();
-        InvalidateRect(window, nullptr, FALSE);
+        update();
     }
     if (action.step != 0)
         step(action.step);
 }
 
-void TSpinEdit::paint()
+void TSpinEdit::paint(TCanvas& canvas)
 {
-    PAINTSTRUCT ps;
-    HDC dc = BeginPaint(window, &ps);
-    {
-        GdiCanvas canvas(dc);
-        for (const int direction : {+1, -1}) {
-            TRect box = arrowRect(direction);
-            if (box.isEmpty())
-                continue;
-            const bool down = shownPressed == direction;
-            canvas.fillRect(box, clBtnFace);
-            // A raised edge, pressed in while held over.
-            TRect edge = box;
-            paintBevelRing(canvas, edge, down ? clBtnShadow : clBtnHighlight,
-                           down ? clBtnHighlight : clBtnShadow);
-            const auto triangle = spinArrowTriangle(box, direction, down);
-            canvas.setPen(clNone);
-            canvas.setBrush(clBlack);
-            canvas.polygon(triangle);
-        }
+    for (const int direction : {+1, -1}) {
+        const TRect box = arrowRect(direction);
+        if (box.isEmpty())
+            continue;
+        const bool down = shownPressed == direction;
+        canvas.fillRect(box, clBtnFace);
+        // A raised edge, pressed in while held over.
+        TRect edge = box;
+        paintBevelRing(canvas, edge, down ? clBtnShadow : clBtnHighlight,
+                       down ? clBtnHighlight : clBtnShadow);
+        const auto triangle = spinArrowTriangle(box, direction, down);
+        canvas.setPen(clNone);
+        canvas.setBrush(clBlack);
+        canvas.polygon(triangle);
     }
-    EndPaint(window, &ps);
 }
 
-LRESULT CALLBACK TSpinEdit::windowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
+LRESULT TSpinEdit::handleMessage(UINT message, WPARAM wParam, LPARAM lParam)
 {
-    auto* self = windowObject<TSpinEdit>(hwnd);
-    if (!self)
-        return DefWindowProcA(hwnd, message, wParam, lParam);
-    return self->handle(message, wParam, lParam);
-}
-
-LRESULT TSpinEdit::handle(UINT message, WPARAM wParam, LPARAM lParam)
-{
+    const HWND window = Handle();
     switch (message) {
-    case WM_PAINT:
-        paint();
-        return 0;
-    case WM_ERASEBKGND:
-        return 1;  // the field and the arrows cover the whole window
-    case WM_SIZE:
-        layOut();
-        return 0;
     case WM_SETFOCUS:
         SetFocus(field);
         return 0;
     case WM_CTLCOLOREDIT:
     case WM_CTLCOLORSTATIC: {
         HDC dc = reinterpret_cast<HDC>(wParam);
-        SetTextColor(dc, colorRef(textColor));
-        SetBkColor(dc, colorRef(color));
+        SetTextColor(dc, gdiColor(textColor));
+        SetBkColor(dc, gdiColor(color));
         return reinterpret_cast<LRESULT>(ground);
     }
-    case WM_LBUTTONDOWN: {
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONDBLCLK: {
+        // A quick second click on an arrow is a second press, a second step.
         SetCapture(window);
         const auto action = arrows.press(arrowAt(lParam));
         // A click on an arrow puts the keyboard into the field.
@@ -243,7 +190,7 @@ LRESULT TSpinEdit::handle(UINT message, WPARAM wParam, LPARAM lParam)
     }
     case WM_MOUSEMOVE:
         perform(arrows.moved(arrowAt(lParam)));
-        return 0;
+        break;  // the control's own hover and cursor follow it too
     case WM_LBUTTONUP:
         if (arrows.heldArrow() != 0)
             perform(arrows.release(arrowAt(lParam)));
@@ -255,21 +202,17 @@ LRESULT TSpinEdit::handle(UINT message, WPARAM wParam, LPARAM lParam)
         // is no release over the arrow, so the press ends with no last step.
         if (arrows.heldArrow() != 0)
             perform(arrows.release(0));
-        return 0;
+        break;
     case WM_TIMER:
         if (wParam == repeatTimer) {
-            // The timer runs on at the interval it was set to; each repetition sets it again.
-            const auto action = arrows.timerDue();
-            if (action.timer == TSpinRepeat::keepTimer && repeatPending > 0)
-                SetTimer(window, repeatTimer, UINT(repeatPending), nullptr);
-            perform(action);
+            perform(arrows.timerDue());
             return 0;
         }
         break;
     default:
         break;
     }
-    return DefWindowProcA(window, message, wParam, lParam);
+    return TControl::handleMessage(message, wParam, lParam);
 }
 
 LRESULT CALLBACK TSpinEdit::fieldProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,

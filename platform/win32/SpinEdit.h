@@ -1,9 +1,10 @@
 #pragma once
-// The spin editor over a Win32 EDIT control: a window of ours that holds the field (no border,
+// The spin editor over a Win32 EDIT control: a windowed control whose window holds the field (no border,
 // text at the left, in the editor's colours through WM_CTLCOLOREDIT) and draws the arrows in the
 // strip at its right end. The field is subclassed to follow platform/SpinEdit.h's key rules: with
 // EditorEnabled false typing beeps (MessageBeep), cut and paste do nothing, and Delete, the caret
 // keys, copy and undo still work. A held arrow repeats on a timer of the editor's window.
+#include "platform/win32/Controls.h"
 #include "platform/Color.h"
 #include "platform/FontSpec.h"
 #include "platform/SpinEdit.h"
@@ -13,12 +14,10 @@
 
 #include <windows.h>
 
-class TSpinEdit {
+class TSpinEdit : public TControl {
 public:
-    explicit TSpinEdit(HWND parent);
-    ~TSpinEdit();
-    TSpinEdit(const TSpinEdit&) = delete;
-    TSpinEdit& operator=(const TSpinEdit&) = delete;
+    explicit TSpinEdit(TNativeParent parent);
+    ~TSpinEdit() override;
 
     using Settings = TSpinEditSettings;
     void applySettings(const TSpinEditSettings& settings);
@@ -43,18 +42,19 @@ public:
 
     void SetColor(const TColor& color);
     void setFontSpec(const TFontSpec& spec);
-    void SetBounds(int left, int top, int width, int height);
+    void paint(TCanvas& canvas) override;
 
-    // The editor's own window, and the field inside it, where the keyboard focus sits.
-    HWND handle() const { return window; }
+    // The field inside the editor's window, where the keyboard focus sits.
     HWND editor() const { return field; }
+
+protected:
+    LRESULT handleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+    void resized() override;
 
 private:
     friend struct SpinEditTestAccess;  // tests/platform/win32/SpinEditTest.cpp
-    static LRESULT CALLBACK windowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
     static LRESULT CALLBACK fieldProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id,
                                       DWORD_PTR self);
-    LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT handleField(UINT message, WPARAM wParam, LPARAM lParam);
     TSpinKey kindOfKey(WPARAM key) const;
     static TSpinKey kindOfCharacter(WPARAM character);
@@ -62,14 +62,11 @@ private:
     bool refuse(TSpinKey kind);
     void step(int direction);
     void clampOnExit();
-    void layOut();
-    TSize strip() const;
-    TRect arrowRect(int direction) const;  // in the editor's window
+    int stripWidth() const;
+    TRect arrowRect(int direction) const;  // in the editor's pixels
     int arrowAt(LPARAM point) const;
     void perform(const TSpinRepeat::Action& action);
-    void paint();
 
-    HWND window = nullptr;
     HWND field = nullptr;
     TSpinRange range;
     bool editorEnabled = true;
@@ -79,6 +76,6 @@ private:
     TColor color = clWindow;
     TColor textColor = clWindowText;
     HBRUSH ground = nullptr;  // the field's ground, in color
-    HFONT font = nullptr;
+    HFONT fieldFont = nullptr;  // the field's, made from font()
     std::function<void()> beep = [] { MessageBeep(MB_OK); };
 };

@@ -1,8 +1,17 @@
 #pragma once
-// The window classes of the backend's own controls: each is registered once in the process, with
+// What the backend's own windows share: the colour GDI takes, and the window classes of the
+// windows that are no control (the hint window): each is registered once in the process, with
 // the default window procedure; a window of the class takes its object's procedure once the
 // object is whole (adoptWindow), so that no message reaches an object still being made.
+#include "platform/Color.h"
+
 #include <windows.h>
+
+// A colour as GDI takes it.
+inline COLORREF gdiColor(const TColor& color)
+{
+    return RGB(color.red(), color.green(), color.blue());
+}
 
 // Registers the class unless it is already; style: the class styles (CS_...), cursor: the
 // standard cursor's id (IDC_...).

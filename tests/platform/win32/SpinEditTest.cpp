@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include <string>
 
 struct SpinEditTestAccess {
@@ -16,7 +18,7 @@ struct SpinEditTestAccess {
     {
         spin.beep = [&beeps] { ++beeps; };
     }
-    static void timerDue(TSpinEdit& spin) { SendMessageA(spin.handle(), WM_TIMER, 1, 0); }
+    static void timerDue(TSpinEdit& spin) { SendMessageA(spin.Handle(), WM_TIMER, 1, 0); }
 };
 
 namespace {
@@ -58,12 +60,12 @@ protected:
     LPARAM offTheArrows() const { return MAKELPARAM(2, 2); }
     void mouse(UINT message, LPARAM at)
     {
-        SendMessageA(spin.handle(), message, message == WM_LBUTTONUP ? 0 : MK_LBUTTON, at);
+        SendMessageA(spin.Handle(), message, message == WM_LBUTTONUP ? 0 : MK_LBUTTON, at);
         pumpMessages();
     }
 
     TestWindow window;
-    TSpinEdit spin{window.handle};
+    TSpinEdit& spin = *new TSpinEdit(&window.form);
     int beeps = 0;
 };
 
@@ -267,7 +269,7 @@ TEST_F(SpinEditTest, TheFieldIsDrawnInTheEditorsColours)
     spin.setFontSpec({"Verdana", -16, true, clWhite});
     HDC dc = CreateCompatibleDC(nullptr);
     const auto brush =
-        reinterpret_cast<HBRUSH>(SendMessageA(spin.handle(), WM_CTLCOLOREDIT, reinterpret_cast<WPARAM>(dc),
+        reinterpret_cast<HBRUSH>(SendMessageA(spin.Handle(), WM_CTLCOLOREDIT, reinterpret_cast<WPARAM>(dc),
                                               reinterpret_cast<LPARAM>(spin.editor())));
     EXPECT_EQ(GetTextColor(dc), RGB(255, 255, 255));
     EXPECT_EQ(GetBkColor(dc), RGB(0, 0, 128));
@@ -277,7 +279,7 @@ TEST_F(SpinEditTest, TheFieldIsDrawnInTheEditorsColours)
     DeleteDC(dc);
     spin.SetColor(clRed);
     dc = CreateCompatibleDC(nullptr);
-    SendMessageA(spin.handle(), WM_CTLCOLOREDIT, reinterpret_cast<WPARAM>(dc),
+    SendMessageA(spin.Handle(), WM_CTLCOLOREDIT, reinterpret_cast<WPARAM>(dc),
                  reinterpret_cast<LPARAM>(spin.editor()));
     EXPECT_EQ(GetBkColor(dc), RGB(255, 0, 0));
     DeleteDC(dc);
@@ -293,12 +295,13 @@ TEST(SpinEditLife, KeepsNoGdiObjectOnceGone)
     const int before = gdiObjectCount();
     ASSERT_GE(before, 0);
     for (int i = 0; i < 20; ++i) {
-        TSpinEdit spin(window.handle);
+        auto owned = std::unique_ptr<TSpinEdit>(new TSpinEdit(&window.form));
+        TSpinEdit& spin = *owned;
         spin.SetBounds(0, 0, 60, 24);
         spin.SetColor(i % 2 ? clNavy : clRed);
         spin.setFontSpec({"Verdana", -16, true, clWhite});
         spin.setFontSpec({"Verdana", -16, true, clWhite});
-        UpdateWindow(spin.handle());
+        UpdateWindow(spin.Handle());
         pumpMessages();
     }
     EXPECT_EQ(gdiObjectCount(), before);

@@ -1,6 +1,8 @@
 #pragma once
 // What the controls' tests share: a top-level window to make controls in, and the delivery of
 // the messages posted to them.
+#include "platform/Form.h"
+
 #include <windows.h>
 
 // Dispatches every message waiting for this thread, as the program's message loop would.
@@ -13,18 +15,19 @@ inline void pumpMessages()
     }
 }
 
-// A plain shown top-level window, destroyed with the object.
+// A shown borderless form to make controls in; it owns them and deletes them with itself.
 class TestWindow {
 public:
     TestWindow()
-        : handle(CreateWindowExA(0, "STATIC", "TREMALUX test", WS_POPUP | WS_VISIBLE | WS_CLIPCHILDREN, 100,
-                                 100, 400, 200, nullptr, nullptr, GetModuleHandleA(nullptr), nullptr))
     {
+        form.SetBorderStyle(bsNone);
+        form.setPlacement(100, 100, 400, 200);
+        form.show(SW_SHOWNORMAL);
     }
-    ~TestWindow() { DestroyWindow(handle); }
     TestWindow(const TestWindow&) = delete;
     TestWindow& operator=(const TestWindow&) = delete;
-    const HWND handle;
+    TForm form;
+    const HWND handle = form.Handle();
 };
 
 // Holds Shift down in this thread's keyboard state, as GetKeyState reads it, for the object's life.

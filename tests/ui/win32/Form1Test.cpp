@@ -100,12 +100,12 @@ TEST_F(Form1OnWindows, WindowsSitOnTheScreenWhereTheLayoutPutsThem)
     EXPECT_EQ(choose.left, 164 + 2 + 437 + 5);
     EXPECT_EQ(choose.top, 149 + 50 + 2 + 8 + 6);
     EXPECT_EQ(choose.right - choose.left, 65);
-    const RECT maximum = screenBox(Form1->SpinEdit1->handle());
+    const RECT maximum = screenBox(Form1->SpinEdit1->Handle());
     EXPECT_EQ(maximum.left, 164 + 2 + 67);
     EXPECT_EQ(maximum.top, 149 + 50 + 2 + 120);
     EXPECT_EQ(maximum.right - maximum.left, 50);
     EXPECT_EQ(maximum.bottom - maximum.top, 36);
-    const RECT count = screenBox(Form1->SpinEdit2->handle());
+    const RECT count = screenBox(Form1->SpinEdit2->Handle());
     EXPECT_EQ(count.left, 164 + 2 + 335);
     // The check box lies over Panel3, in front of it.
     const RECT box = screenBox(Form1->CheckBox1->Handle());
@@ -118,8 +118,8 @@ TEST_F(Form1OnWindows, TabVisitsTheTextAreaTheCountTheMaximumAndTheBox)
     std::vector<HWND> chain;
     for (TControl* stop : Form1->tabChain())
         chain.push_back(stop->focusWindow());
-    const std::vector<HWND> expected{Form1->RichEdit1->focusWindow(), Form1->SpinEdit2->handle(),
-                                     Form1->SpinEdit1->handle(), Form1->CheckBox1->focusWindow()};
+    const std::vector<HWND> expected{Form1->RichEdit1->focusWindow(), Form1->SpinEdit2->focusWindow(),
+                                     Form1->SpinEdit1->focusWindow(), Form1->CheckBox1->focusWindow()};
     EXPECT_EQ(chain, expected);
 }
 
@@ -129,14 +129,16 @@ TEST_F(Form1OnWindows, ChooseAppendsATicketAndCreditsReplaceTheLines)
     click(choose, 30, 10);
     click(choose, 30, 10);
     EXPECT_EQ(Form1->RichEdit1->Lines.Count(), 2);
-    const TString text = Form1->RichEdit1->Text();
-    ASSERT_GE(text.size(), 17u);
-    EXPECT_EQ(text.substr(0, 17).size(), 17u);
-    EXPECT_EQ(text[2], '-');
+    // Six numbers up to 49 in the ticket format: 17 characters.
+    EXPECT_EQ(Form1->RichEdit1->Lines[0].size(), 17u);
+    EXPECT_EQ(Form1->RichEdit1->Lines[1][2], '-');
     click(widgetOf(Form1->ShadowButton5)->Handle(), 30, 10);
     EXPECT_EQ(Form1->RichEdit1->Lines.Count(), 4);
-    EXPECT_EQ(Form1->RichEdit1->Text(),
-              "TREMALUX.EXAMPLE\r\ninfo@tremalux.example\r\n\r\nTREMALUX by the TREMALUX team is freeware.");
+    const std::vector<TString> credits{Form1->RichEdit1->Lines[0], Form1->RichEdit1->Lines[1],
+                                       Form1->RichEdit1->Lines[2], Form1->RichEdit1->Lines[3]};
+    const std::vector<TString> expected{"TREMALUX.EXAMPLE", "info@tremalux.example", "",
+                                        "TREMALUX by the TREMALUX team is freeware."};
+    EXPECT_EQ(credits, expected);
     click(widgetOf(Form1->ShadowButton2)->Handle(), 30, 10);
     EXPECT_EQ(Form1->RichEdit1->Lines.Count(), 0);
 }
