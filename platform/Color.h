@@ -32,9 +32,9 @@ public:
     constexpr operator Native() const { return set ? Native(r, g, b) : Native(); }
 
     // Every clNone is the same colour, whatever channels it was left with.
-    friend constexpr bool operator==(const TColor& a, const TColor& b)
+    friend constexpr bool operator==(const TColor& x, const TColor& y)
     {
-        return a.set == b.set && (!a.set || (a.r == b.r && a.g == b.g && a.b == b.b));
+        return x.set == y.set && (!x.set || (x.r == y.r && x.g == y.g && x.b == y.b));
     }
 
 private:
