@@ -11,7 +11,6 @@
 #include <ranges>
 #include <stdexcept>
 #include <string>
-#include <utility>
 
 // The control that the layout places, names and stacks: the control itself, or a painted
 // control's peer.
@@ -24,15 +23,6 @@ inline TControl* widgetOfControl(TPaintedControl* control)
     return widgetOf(control);
 }
 
-// The control of class Control in parent, and the control that the layout places for it: the
-// control itself, or a painted control's peer.
-template <class Control>
-std::pair<Control*, TControl*> makeControlIn(TControl* parent)
-{
-    auto* control = new Control(parent);
-    return {control, widgetOfControl(control)};
-}
-
 template <class Form, class Row>
 class TControlSlot {
     template <class Control>
@@ -43,7 +33,9 @@ public:
     TControlSlot(TMember<Control> member, TSettingsOf<Control> settings = {},
                  const TControlLook<Control>& look = {})
         : makeControl([member, settings, look](Form& form, TControl* parent, const Row& row) -> TControl* {
-              const auto [control, widget] = makeControlIn<Control>(parent);
+              static_cast<void>(settings);  // TNoSettings for a kind without settings of its own
+              auto* control = new Control(parent);
+              TControl* widget = widgetOfControl(control);
               widget->setName(row.Name);
               form.*member = control;
               if constexpr (requires { control->applySettings(settings); })
