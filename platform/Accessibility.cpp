@@ -4,8 +4,8 @@
 #include "platform/Form.h"
 #include "platform/Label.h"
 #include "platform/Panel.h"
-#include "platform/RichEditAccessible.h"
-#include "platform/SpinEditAccessible.h"
+#include "platform/qt/RichEditAccessible.h"
+#include "platform/qt/SpinEditAccessible.h"
 #include "platform/qt/PaintedControlAccessible.h"
 
 #include <QAbstractEventDispatcher>

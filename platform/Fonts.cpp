@@ -82,11 +82,6 @@ void applyFont(QWidget* control, const TFontSpec& spec)
     }
 }
 
-TFontSpec windowFont()
-{
-    return {"MS Sans Serif", -11, false, clWindowText};
-}
-
 TDefaultFontScope::TDefaultFontScope(const QFont& font)
     : saved(QGuiApplication::font()), changed(font != saved)
 {

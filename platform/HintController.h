@@ -1,56 +1,137 @@
 #pragma once
-// Times and shows the hints of the whole application in one place. Qt's own tooltip events are
-// swallowed and the hint has a window of its own, since Qt's tooltip hides itself whenever any
-// widget is left (a hint would vanish when the pointer crosses from a spin editor's field to its
-// arrows). Pointer movement alone starts the single-shot timers, so nothing runs while the pointer
-// rests after a hint has come and gone.
-#include <QObject>
-#include <QPoint>
-#include <QPointer>
-#include <QString>
-#include <QTimer>
-#include <QWidget>
-#include <memory>
+// The application's hints. When a hint shows and goes, and whose hint it is, is the same on every
+// platform and is written here once; each backend defines the class HintController over its own
+// input, timers and hint window, and follows these rules.
+#include "platform/Geometry.h"
 
-class QLabel;
+#include <algorithm>
 
-class HintController : public QObject {
-    Q_OBJECT
+// The hint timing. A hint shows once the pointer has rested for the pause on a control with a
+// hint (every movement on the same control starts the pause again); moving on from a shown hint to
+// another control with a hint shows that one after the short pause; a shown hint goes after the
+// hide pause and stays gone until the pointer moves on to another control. A press, a key, the
+// wheel, leaving the window and the window's deactivation cancel it all. Each call tells the
+// backend what to do with its two single-shot timers and its hint window; pointer movement alone
+// starts the timers, so nothing runs while the pointer rests after a hint has come and gone.
+class THintTiming {
 public:
-    HintController(int hintPause, int hintShortPause, int hintHidePause, QObject* parent = nullptr);
-    ~HintController() override;
+    THintTiming(int hintPause, int hintShortPause, int hintHidePause)
+        : pause(hintPause), shortPause(hintShortPause), hidePause(hintHidePause)
+    {
+    }
 
-    int pendingDelay() const { return showTimer.isActive() ? showTimer.interval() : -1; }
-    int pendingHideDelay() const { return hideTimer.isActive() ? hideTimer.interval() : -1; }
-    QWidget* shownControl() const { return state == Showing ? control.data() : nullptr; }
-    QString shownText() const { return state == Showing ? text : QString(); }
-    // The window the hints are drawn in (none before the first hint); only this controller shows
-    // and hides it.
-    QWidget* window() const;
+    static constexpr int keepTimer = 0;
+    static constexpr int stopTimer = -1;
+    struct Action {
+        int showTimer = keepTimer;  // start it with this delay, or keep or stop it
+        int hideTimer = keepTimer;
+        bool show = false;  // show the control's hint now
+        bool hide = false;  // hide the hint window
+    };
 
-    // The control whose hint settings apply at a widget: the widget itself or the nearest parent
-    // that carries hint settings (inner parts such as an editor's field belong to their control).
-    static QWidget* hintOwner(QWidget* widget);
+    // The pointer moved over owner (the control whose hint settings apply there, by identity);
+    // hinted: its hint shows (ShowHint) and has a text.
+    Action moved(const void* owner, bool hinted)
+    {
+        Action action;
+        if (owner == control) {
+            // Still moving on the same control: the pause counts from the last movement.
+            if (state == Waiting)
+                action.showTimer = waiting;
+            return action;
+        }
+        const bool movingOn = state == Showing;
+        action.hide = movingOn;
+        action.showTimer = stopTimer;
+        action.hideTimer = stopTimer;
+        control = owner;
+        if (hinted) {
+            waiting = movingOn ? shortPause : pause;
+            action.showTimer = waiting;
+            state = Waiting;
+        } else {
+            state = Idle;
+        }
+        return action;
+    }
 
-    // An event of the application on its way to watched, as the application's input watcher
-    // passes it on (platform/InputWatcher.h). True when the hints swallow it.
-    bool inputEvent(QObject* watched, QEvent* event);
+    // The show timer ran out; shown: the control is still there to show the hint of.
+    Action showDue(bool shown)
+    {
+        Action action;
+        if (state != Waiting)
+            return action;
+        if (!shown) {
+            state = Idle;
+            return action;
+        }
+        state = Showing;
+        action.show = true;
+        action.hideTimer = hidePause;
+        return action;
+    }
+
+    // The hide timer ran out: the hint stays gone until the pointer moves on to another control.
+    Action hideDue()
+    {
+        Action action;
+        action.hide = state == Showing;
+        state = Done;
+        return action;
+    }
+
+    Action cancel()
+    {
+        Action action;
+        if (state == Idle && !control)
+            return action;
+        action.hide = state == Showing;
+        action.showTimer = stopTimer;
+        action.hideTimer = stopTimer;
+        control = nullptr;
+        state = Idle;
+        return action;
+    }
+
+    // The control the pointer is over, whose hint waits or shows (null when none).
+    const void* current() const { return control; }
+    bool showing() const { return state == Showing; }
 
 private:
     enum State { Idle, Waiting, Showing, Done };
-    void pointerMoved(QWidget* widget, const QPoint& globalPos);
-    void cancel();
-    void showHint();
-    void hideHint();
-    QLabel& label();
-
     const int pause;
     const int shortPause;
-    QTimer showTimer;
-    QTimer hideTimer;
-    QPointer<QWidget> control;
-    QPoint pointer;
-    QString text;  // the hint that shows
+    const int hidePause;
+    int waiting = 0;  // the pause the waiting hint waits for
+    const void* control = nullptr;
     State state = Idle;
-    std::unique_ptr<QLabel> hintLabel;
 };
+
+// The control whose hint settings apply at control: the control itself or the nearest parent
+// that carries hint settings (inner parts such as an editor's field belong to their control),
+// looking no further than the window.
+template <class Control, class ParentOf, class HasSettings, class IsWindow>
+Control hintOwnerOf(Control control, ParentOf parentOf, HasSettings hasSettings, IsWindow isWindow)
+{
+    for (Control c = control; c; c = isWindow(c) ? Control{} : parentOf(c))
+        if (hasSettings(c) || isWindow(c))
+            return c;
+    return control;
+}
+
+// Where a hint of this size stands: below the pointer's hot spot, clear of the pointer's shape,
+// kept inside the screen's work area (above the pointer where there is no room below it).
+constexpr TPoint hintPlace(const TPoint& pointer, const TSize& size, const TRect& area)
+{
+    TPoint at{pointer.x + 2, pointer.y + 20};
+    at.x = std::max(area.left, std::min(at.x, area.right - size.width));
+    if (at.y + size.height > area.bottom)
+        at.y = pointer.y - size.height - 2;
+    return at;
+}
+
+#if defined(_WIN32)
+#include "platform/win32/HintController.h"
+#else
+#include "platform/qt/HintController.h"
+#endif

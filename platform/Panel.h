@@ -1,59 +1,11 @@
 #pragma once
-// A plain container with an empty caption, painted from the outside in: the border (bsSingle: a
-// sunken 3-D edge of 2 pixels), the outer bevel, a ring of the panel colour BorderWidth wide, the
-// inner bevel, then the panel colour. Aligned children fill what is left inside. The panel colour is
-// also the window colour of its palette, which Qt passes on to the children, so a control painted
-// on the panel finds its ground there.
-#include "platform/Clickable.h"
-#include "platform/Colors.h"
-#include "platform/Controls.h"
+// A plain container with an empty caption, painted from the outside in (platform/PanelFace.h).
+// Its settings and face are the same on every platform; each backend defines TPanel in a header
+// of its own, selected here.
+#include "platform/PanelFace.h"
 
-#include <QWidget>
-
-enum TBevelCut { bvNone, bvLowered, bvRaised };
-
-// A panel's own settings in a layout row; the defaults are a new panel's.
-struct TPanelSettings {
-    TBorderStyle BorderStyle = bsNone;
-    TBevelCut BevelOuter = bvRaised;
-    int BorderWidth = 0;
-    TBevelCut BevelInner = bvNone;
-};
-
-class TPanel : public TClickable<QWidget> {
-    Q_OBJECT
-public:
-    explicit TPanel(QWidget* parent = nullptr);
-
-    using Settings = TPanelSettings;
-    void applySettings(const TPanelSettings& settings);
-
-    void SetBorderStyle(TBorderStyle style);
-    void SetBevelOuter(TBevelCut cut);
-    void SetBevelInner(TBevelCut cut);
-    void SetBorderWidth(int width);
-    void SetColor(const TColor& color);
-    TBorderStyle BorderStyle() const { return borderStyle; }
-    TBevelCut BevelOuter() const { return bevelOuter; }
-    TBevelCut BevelInner() const { return bevelInner; }
-    int BorderWidth() const { return borderWidth; }
-    TColor Color() const { return color; }
-    // Pixels between the client area's edge and the aligned children.
-    int bevelAndBorder() const;
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
-
-private:
-    // What the shared layout code reads of a panel: its client origin and its align inset.
-    void updateControlState();
-    // The panel colour as the palette's window colour.
-    void updatePalette();
-
-    TBorderStyle borderStyle = bsNone;
-    TBevelCut bevelOuter = bvRaised;
-    TBevelCut bevelInner = bvNone;
-    int borderWidth = 0;
-    TColor color = clBtnFace;
-};
+#if defined(_WIN32)
+#include "platform/win32/Panel.h"
+#else
+#include "platform/qt/Panel.h"
+#endif

@@ -1,114 +1,55 @@
 #pragma once
-// A plain-text area of lines: read-only for the user but selectable and copyable, both scroll
-// bars as needed, no word wrap, selection hidden while unfocused. Lines.Add appends a new last
-// line; an append that would pass the capacity in lines or in characters raises "RichEdit line
-// insertion error" and leaves every earlier line in place. A copy or a drag offers the selection
-// as plain text only. A listening screen reader hears what the lines became, once, wherever the
-// focus is: the lines appended, or that the area is empty. Appending and clearing leave the caret
-// and the selection where the user put them (at the start when the text under them goes), and a
-// view that showed the last line shows the new one.
-#include "platform/Colors.h"
-#include "platform/Controls.h"
-#include "platform/Fonts.h"
+// The text area of lines, read-only for the user but selectable and copyable. How many lines and
+// characters it holds at the most is the same on every platform and is kept here; each backend
+// defines the class TRichEdit over its own multi-line text control.
+#include <cstddef>
 
-#include <QMimeData>
-#include <QPlainTextEdit>
-#include <QPointer>
-#include <QTextCursor>
-#include <algorithm>
-#include <string>
-#include <utility>
+// The text of the error an append raises when the line does not fit.
+inline constexpr char richEditInsertionError[] = "RichEdit line insertion error";
 
-class TRichEdit;
-
-class TStrings {
+// What an area holds at the most, in lines and in characters (text plus one separator between
+// lines), whichever is reached first. Every line costs memory before its text, so characters
+// alone would let empty lines grow without check. The two bounds keep the memory of a full area,
+// copied whole and pasted elsewhere, within the limit that e2e.fullcopy holds the real window to;
+// bench/richedit/README.md says how they were chosen, with the figures of a full area.
+class TLineCapacity {
 public:
-    explicit TStrings(TRichEdit& area) : owner(area) {}
-    void Add(const QString& line);
-    void Add(const std::string& line);
-    void Add(const char* line) { Add(QString::fromLatin1(line)); }
-    int Count() const;
-    QString operator[](int index) const;
+    static constexpr std::ptrdiff_t defaultLines = 200'000;
+    static constexpr std::ptrdiff_t defaultCharacters = std::ptrdiff_t{16} * 1024 * 1024;
+
+    void setLines(std::ptrdiff_t lines) { maxLines = lines < 0 ? 0 : lines; }
+    void setCharacters(std::ptrdiff_t characters) { maxCharacters = characters < 0 ? 0 : characters; }
+    std::ptrdiff_t lines() const { return maxLines; }
+    std::ptrdiff_t characters() const { return maxCharacters; }
+
+    // Whether one more line of this length fits.
+    bool fits(std::ptrdiff_t length) const
+    {
+        return linesHeld < maxLines && needed(length) <= maxCharacters - charactersHeld;
+    }
+    // A line of this length was appended.
+    void add(std::ptrdiff_t length)
+    {
+        charactersHeld += needed(length);
+        ++linesHeld;
+    }
+    void clear()
+    {
+        charactersHeld = 0;
+        linesHeld = 0;
+    }
+    std::ptrdiff_t count() const { return linesHeld; }
+    bool empty() const { return linesHeld == 0; }
 
 private:
-    TRichEdit& owner;
+    std::ptrdiff_t needed(std::ptrdiff_t length) const { return length + (linesHeld == 0 ? 0 : 1); }
+    std::ptrdiff_t maxLines = defaultLines;
+    std::ptrdiff_t maxCharacters = defaultCharacters;
+    std::ptrdiff_t charactersHeld = 0;
+    std::ptrdiff_t linesHeld = 0;  // no line at all is not even an empty one
 };
-
-class TRichEdit : public QPlainTextEdit {
-    Q_OBJECT
-public:
-    explicit TRichEdit(QWidget* parent = nullptr);
-
-    // What the area holds at the most, in lines and in characters (text plus one separator
-    // between lines), whichever is reached first. Every line costs memory before its text, so
-    // characters alone would let empty lines grow without check. The two bounds keep the memory
-    // of a full area, copied whole and pasted elsewhere, within the limit that e2e.fullcopy
-    // holds the real window to; bench/richedit/README.md says how they were chosen, with the
-    // figures of a full area.
-    static constexpr qsizetype defaultLineCapacity = 200'000;
-    static constexpr qsizetype defaultCapacity = qsizetype{16} * 1024 * 1024;
-    void setLineCapacity(qsizetype lines);
-    void setCapacity(qsizetype characters);
-    qsizetype lineCapacity() const { return maxLines; }
-    qsizetype capacity() const { return maxCharacters; }
-
-    // From a Qt release after 6.8 on, every line laid out keeps the buffer it was shaped in for
-    // as long as the line exists, and a shown area lays out every line as it is appended, so a
-    // full area would hold hundreds of MiB of them (bench/richedit/README.md has the figures).
-    // Once the lines appended since the last time may hold about this many bytes, the area gives
-    // its lines a fresh layout, which lets every buffer go; the lines, the caret, the selection
-    // and both scroll bars stay as they were.
-    static constexpr qsizetype defaultLayoutBudget = qsizetype{32} * 1024 * 1024;
-    void setLayoutBudget(qsizetype bytes) { layoutBudget = std::max<qsizetype>(0, bytes); }
-    // How many times the lines have had a fresh layout since the area was made.
-    int layoutRenewals() const { return renewals; }
-
-    TStrings Lines{*this};
-    void Clear();
-
-    void SetColor(const TColor& newColor);
-    void setFontSpec(const TFontSpec& spec);
-
-protected:
-    // The selection as plain text and nothing else: the text is plain, and the rich forms
-    // QPlainTextEdit would add (HTML, Markdown, an ODF document) would each hold the text again,
-    // larger, in memory (bench/richedit/README.md).
-    QMimeData* createMimeDataFromSelection() const override;
-
-private:
-    friend class TStrings;
-    // Start and end of a selection, in characters from the start of the text.
-    using TSelection = std::pair<int, int>;
-    QByteArray selectedUtf8(TSelection selection) const;
-    void append(const QString& line);
-    void renewLayout();
-    void updateColors();
-    // The lines changed (line is the first appended one, or -1 when the area was emptied): the
-    // screen reader hears it once the change is complete, when the event loop takes over again,
-    // so that CREDITS, which empties the area and appends four lines, is told as its four lines.
-    void noteChange(int line);
-    void announceChange();
-    // Makes caret the area's caret and selection, leaving the view where it is.
-    void placeCaret(const QTextCursor& caret);
-    qsizetype maxLines = defaultLineCapacity;
-    qsizetype maxCharacters = defaultCapacity;
-    qsizetype charactersHeld = 0;  // text plus one separator between lines
-    bool empty = true;  // no line at all, not even an empty one
-    qsizetype layoutBudget = defaultLayoutBudget;
-    qsizetype layoutHeld = 0;  // what the lines appended since the last renewal may hold
-    int renewals = 0;
-    // The widest line laid out and its width: a fresh layout knows only the lines it has laid
-    // out, and the horizontal scroll bar spans the widest of them.
-    int widestLine = -1;
-    qreal widestWidth = 0;
-    TColor color = clWindow;
-    TColor textColor = clWindowText;
-    // Since the last announcement: the first line appended (-1: none), whether the area was
-    // emptied, whether an announcement is on its way.
-    int firstUnannounced = -1;
-    bool emptiedUnannounced = false;
-    bool announcementDue = false;
-    // The plain text last handed out for a copy or a drag, as long as someone holds it.
-    mutable QPointer<QMimeData> lastCopy;
-    mutable TSelection lastCopySelection;
-};
+#if defined(_WIN32)
+#include "platform/win32/RichEdit.h"
+#else
+#include "platform/qt/RichEdit.h"
+#endif

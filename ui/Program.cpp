@@ -1,11 +1,14 @@
 #include "ui/Program.h"
 
+#if !defined(_WIN32)
 #include "session/Startup.h"
+#endif
 #include "ui/Unit1.h"
 #include "ui/Unit1Layout.h"
 
 int runTremalux(int argc, char** argv, const std::function<void()>& beforeLoop)
 {
+#if !defined(_WIN32)
     // From here on SIGTERM and SIGHUP end the program with 0, at once while Qt starts (which may
     // wait for ever on a frozen X server), through the message loop once that runs, and at once
     // again after it.
@@ -15,6 +18,7 @@ int runTremalux(int argc, char** argv, const std::function<void()>& beforeLoop)
     // is the largest the program shows, and is to fit on the screen.
     const TFormSettings& window = form1Settings();
     const QtApplication qt(argc, argv, QSize(window.ClientWidth, window.ClientHeight));
+#endif
     TApplication app(argc, argv);
     createTremaluxWindow();
     if (beforeLoop)

@@ -6,3 +6,6 @@ class QWidget;
 
 using TObject = QObject;
 using TNativeParent = QWidget*;
+// The text type that the Qt controls take their captions in.
+class QString;
+using TNativeText = QString;

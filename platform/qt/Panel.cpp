@@ -1,21 +1,9 @@
 #include "platform/Panel.h"
 
-#include "platform/Paint.h"
+#include "platform/qt/QtCanvas.h"
 
 #include <QPainter>
 #include <QPalette>
-
-namespace {
-
-void paintBevel(QPainter& painter, QRect& rect, TBevelCut cut)
-{
-    if (cut == bvRaised)
-        paintBevelRing(painter, rect, clBtnHighlight, clBtnShadow);
-    else if (cut == bvLowered)
-        paintBevelRing(painter, rect, clBtnShadow, clBtnHighlight);
-}
-
-}  // namespace
 
 TPanel::TPanel(QWidget* parent) : TClickable<QWidget>(parent)
 {
@@ -69,13 +57,14 @@ void TPanel::SetColor(const TColor& newColor)
 
 int TPanel::bevelAndBorder() const
 {
-    return (bevelOuter != bvNone ? 1 : 0) + borderWidth + (bevelInner != bvNone ? 1 : 0);
+    return panelBevelAndBorder({borderStyle, bevelOuter, borderWidth, bevelInner});
 }
 
 void TPanel::updateControlState()
 {
     TControlState& state = controlState(this);
-    state.clientOrigin = borderStyle == bsSingle ? QPoint(2, 2) : QPoint(0, 0);
+    const TPoint origin = panelClientOrigin(borderStyle);
+    state.clientOrigin = QPoint(origin.x, origin.y);
     state.alignInset = bevelAndBorder();
 }
 
@@ -89,20 +78,9 @@ void TPanel::updatePalette()
 void TPanel::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    QRect rest = rect();
-    if (borderStyle == bsSingle) {
-        // The sunken window edge: a shadow ring outside, a darker one inside it.
-        paintBevelRing(painter, rest, clBtnShadow, clBtnHighlight);
-        paintBevelRing(painter, rest, cl3DDkShadow, cl3DLight);
-    }
-    paintBevel(painter, rest, bevelOuter);
-    // The border ring and the inside share the panel colour.
-    const QRect ringAndInside = rest;
-    rest.adjust(borderWidth, borderWidth, -borderWidth, -borderWidth);
-    if (ringAndInside.isValid())
-        painter.fillRect(ringAndInside, color);
-    if (rest.isValid())
-        paintBevel(painter, rest, bevelInner);
+    TQtCanvas canvas(painter);
+    paintPanelFace(canvas, TRect::sized(0, 0, width(), height()),
+                   {borderStyle, bevelOuter, borderWidth, bevelInner}, color);
 }
 
 void TPanel::resizeEvent(QResizeEvent* event)

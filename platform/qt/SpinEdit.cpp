@@ -33,24 +33,25 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* event) override
     {
-        if (event->key() == Qt::Key_Up || event->key() == Qt::Key_Down) {
-            // Every key-down steps, the keyboard's own repetition included.
+        switch (spinKeyOutcome(kindOf(event), owner->EditorEnabled())) {
+        case TSpinKeyOutcome::Step:
             owner->step(event->key() == Qt::Key_Up ? +1 : -1);
-            event->accept();
+            break;
+        case TSpinKeyOutcome::Beep:
+            QApplication::beep();
+            break;
+        case TSpinKeyOutcome::Swallow:
+            break;
+        case TSpinKeyOutcome::Pass:
+            QLineEdit::keyPressEvent(event);
             return;
         }
-        if (!owner->EditorEnabled() && !onlyReadsOrMoves(event)) {
-            if (carriesInput(event))
-                QApplication::beep();
-            event->accept();
-            return;
-        }
-        QLineEdit::keyPressEvent(event);
+        event->accept();
     }
 
     void inputMethodEvent(QInputMethodEvent* event) override
     {
-        if (!owner->EditorEnabled()) {
+        if (writingRefused()) {
             event->accept();
             return;
         }
@@ -59,7 +60,7 @@ protected:
 
     void contextMenuEvent(QContextMenuEvent* event) override
     {
-        if (!owner->EditorEnabled()) {
+        if (writingRefused()) {
             event->accept();
             return;
         }
@@ -69,7 +70,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override
     {
         // The middle button pastes the X selection.
-        if (event->button() == Qt::MiddleButton && !owner->EditorEnabled()) {
+        if (event->button() == Qt::MiddleButton && writingRefused()) {
             event->accept();
             return;
         }
@@ -83,6 +84,25 @@ protected:
     }
 
 private:
+    // An input method's text, the context menu (cut, paste, delete) and the middle button's paste
+    // write without a key being typed.
+    bool writingRefused() const
+    {
+        return spinKeyOutcome(TSpinKey::Writing, owner->EditorEnabled()) != TSpinKeyOutcome::Pass;
+    }
+
+    static TSpinKey kindOf(const QKeyEvent* event)
+    {
+        // Every key-down steps, the keyboard's own repetition included.
+        if (event->key() == Qt::Key_Up)
+            return TSpinKey::Up;
+        if (event->key() == Qt::Key_Down)
+            return TSpinKey::Down;
+        if (onlyReadsOrMoves(event))
+            return TSpinKey::Reading;
+        return carriesInput(event) ? TSpinKey::Typing : TSpinKey::Writing;
+    }
+
     // The keys a disabled editor still hands to the line edit. A list of what may pass, not of
     // what may not: the line edit inserts any key whose text it finds acceptable, with any
     // modifier but Ctrl, so no list of refused keys would be complete.
@@ -147,19 +167,19 @@ public:
         setFocusPolicy(Qt::NoFocus);
         repeat.setSingleShot(true);
         repeat.setTimerType(Qt::PreciseTimer);
-        connect(&repeat, &QTimer::timeout, this, [this] { repeatStep(); });
+        connect(&repeat, &QTimer::timeout, this, [this] { perform(arrows.timerDue()); });
     }
 
     // The strip split in two, up above down.
-    QRect upRect() const { return {0, 0, width(), height() / 2}; }
-    QRect downRect() const { return {0, height() / 2, width(), height() - height() / 2}; }
+    QRect upRect() const { return box(+1); }
+    QRect downRect() const { return box(-1); }
 
 protected:
     void paintEvent(QPaintEvent*) override
     {
         QPainter painter(this);
-        drawButton(painter, upRect(), +1, held == +1 && over);
-        drawButton(painter, downRect(), -1, held == -1 && over);
+        drawButton(painter, upRect(), +1, arrows.pressed() == +1);
+        drawButton(painter, downRect(), -1, arrows.pressed() == -1);
     }
 
     void mousePressEvent(QMouseEvent* event) override
@@ -167,48 +187,33 @@ protected:
         event->accept();
         if (event->button() != Qt::LeftButton)
             return;
-        held = arrowAt(event->position().toPoint());
-        over = held != 0;
+        const auto action = arrows.press(arrowAt(event->position().toPoint()));
         // A click on an arrow puts the keyboard into the field.
         owner->field->setFocus(Qt::MouseFocusReason);
-        if (held != 0)
-            repeat.start(TSpinEdit::repeatDelay);
-        update();
+        perform(action);
     }
 
     void mouseMoveEvent(QMouseEvent* event) override
     {
         event->accept();
-        if (held == 0)
-            return;
-        const bool nowOver = arrowAt(event->position().toPoint()) == held;
-        if (nowOver == over)
-            return;
-        over = nowOver;
-        // Off the arrow nothing repeats; back on it, the repetition goes on at its interval.
-        if (over)
-            repeat.start(TSpinEdit::repeatInterval);
-        else
-            repeat.stop();
-        update();
+        perform(arrows.moved(arrowAt(event->position().toPoint())));
     }
 
     void mouseReleaseEvent(QMouseEvent* event) override
     {
         event->accept();
-        if (event->button() != Qt::LeftButton || held == 0)
+        if (event->button() != Qt::LeftButton || arrows.heldArrow() == 0)
             return;
-        const int direction = held;
-        const bool completed = arrowAt(event->position().toPoint()) == direction;
-        held = 0;
-        over = false;
-        repeat.stop();
-        update();
-        if (completed)
-            owner->step(direction);
+        perform(arrows.release(arrowAt(event->position().toPoint())));
     }
 
 private:
+    QRect box(int direction) const
+    {
+        const TRect r = spinArrowBox({width(), height()}, direction);
+        return {r.left, r.top, r.width(), r.height()};
+    }
+
     int arrowAt(const QPoint& pos) const
     {
         if (upRect().contains(pos))
@@ -218,12 +223,18 @@ private:
         return 0;
     }
 
-    void repeatStep()
+    void perform(const TSpinRepeat::Action& action)
     {
-        if (held == 0 || !over)
-            return;
-        owner->step(held);
-        repeat.start(TSpinEdit::repeatInterval);
+        const int pressedBefore = shownPressed;
+        if (action.timer == TSpinRepeat::stopTimer)
+            repeat.stop();
+        else if (action.timer > 0)
+            repeat.start(action.timer);
+        shownPressed = arrows.pressed();
+        if (shownPressed != pressedBefore)
+            update();
+        if (action.step != 0)
+            owner->step(action.step);
     }
 
     static void drawButton(QPainter& painter, const QRect& r, int direction, bool down)
@@ -236,11 +247,11 @@ private:
         paintBevelRing(painter, edge, down ? clBtnShadow : clBtnHighlight,
                        down ? clBtnHighlight : clBtnShadow);
         // A small solid triangle in the middle, pointing up or down.
-        const int half = std::max(1, std::min((r.width() - 6) / 2, (r.height() - 4) / 2));
-        const QPoint c = r.center() + (down ? QPoint(1, 1) : QPoint());
-        const int tip = direction > 0 ? c.y() - half / 2 : c.y() + half / 2;
-        const int base = direction > 0 ? tip + half : tip - half;
-        const QPoint triangle[3] = {{c.x(), tip}, {c.x() - half, base}, {c.x() + half, base}};
+        const auto points =
+            spinArrowTriangle({r.left(), r.top(), r.right() + 1, r.bottom() + 1}, direction, down);
+        QPoint triangle[3];
+        for (int i = 0; i < 3; ++i)
+            triangle[i] = {points[i].x, points[i].y};
         painter.save();
         painter.setPen(Qt::NoPen);
         painter.setBrush(QColor(clBlack));
@@ -250,8 +261,8 @@ private:
 
     TSpinEdit* owner;
     QTimer repeat;  // a child, so that the tests find it
-    int held = 0;  // +1 up, -1 down, 0 none
-    bool over = false;
+    TSpinRepeat arrows;
+    int shownPressed = 0;  // the arrow drawn pressed in
 };
 
 TSpinEdit::TSpinEdit(QWidget* parent) : QWidget(parent)
@@ -271,37 +282,17 @@ TSpinEdit::TSpinEdit(QWidget* parent) : QWidget(parent)
 
 void TSpinEdit::applySettings(const TSpinEditSettings& settings)
 {
-    // The bounds first: writing the value clamps it to them.
-    SetMinValue(settings.MinValue);
-    SetMaxValue(settings.MaxValue);
-    SetMaxLength(settings.MaxLength);
-    SetEditorEnabled(settings.EditorEnabled);
-    SetIncrement(settings.Increment);
-    SetValue(settings.Value);
-}
-
-int TSpinEdit::clamp(int value) const
-{
-    // With equal bounds there is no range to keep to.
-    if (maxValue != minValue) {
-        if (value < minValue)
-            return minValue;
-        if (value > maxValue)
-            return maxValue;
-    }
-    return value;
+    applySpinEditSettings(*this, settings);
 }
 
 int TSpinEdit::Value() const
 {
-    bool ok = false;
-    const int value = field->text().toInt(&ok, 10);
-    return ok ? value : minValue;
+    return range.valueOf(field->text().toLatin1().toStdString());
 }
 
 void TSpinEdit::SetValue(int value)
 {
-    field->setText(QString::number(clamp(value)));
+    field->setText(QString::number(range.clamp(value)));
 }
 
 QString TSpinEdit::Text() const
@@ -311,17 +302,17 @@ QString TSpinEdit::Text() const
 
 void TSpinEdit::SetMinValue(int v)
 {
-    minValue = v;
+    range.MinValue = v;
 }
 
 void TSpinEdit::SetMaxValue(int v)
 {
-    maxValue = v;
+    range.MaxValue = v;
 }
 
 void TSpinEdit::SetIncrement(int v)
 {
-    increment = v;
+    range.Increment = v;
 }
 
 void TSpinEdit::SetMaxLength(int v)
@@ -364,7 +355,7 @@ QRect TSpinEdit::arrowRect(int direction) const
 
 void TSpinEdit::step(int direction)
 {
-    SetValue(Value() + direction * increment);
+    SetValue(range.stepped(field->text().toLatin1().toStdString(), direction));
 }
 
 TSpinEdit::~TSpinEdit()
@@ -377,9 +368,8 @@ TSpinEdit::~TSpinEdit()
 
 void TSpinEdit::clampOnExit()
 {
-    const int value = Value();
-    if (clamp(value) != value)
-        SetValue(value);
+    if (const auto clamped = range.onLeaving(field->text().toLatin1().toStdString()))
+        SetValue(*clamped);
 }
 
 void TSpinEdit::layOut()

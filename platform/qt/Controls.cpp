@@ -1,5 +1,6 @@
 #include "platform/Controls.h"
 
+#include "platform/ControlRules.h"
 #include <QCoreApplication>
 #include <QCursor>
 #include <QEvent>
@@ -61,11 +62,7 @@ bool isTabStop(const QWidget* control)
 void collectTabStops(QWidget* parent, QList<QWidget*>& stops, QList<QWidget*>& others)
 {
     QList<QWidget*> children = childControls(parent);
-    std::stable_sort(children.begin(), children.end(), [](QWidget* a, QWidget* b) {
-        const int ta = TabOrder(a) < 0 ? INT_MAX : TabOrder(a);
-        const int tb = TabOrder(b) < 0 ? INT_MAX : TabOrder(b);
-        return ta < tb;
-    });
+    sortByTabOrder(children, [](const QWidget* child) { return TabOrder(child); });
     for (QWidget* child : children) {
         if (isTabStop(child)) {
             // A tab stop's inner parts (an editor's field, a scroll bar) are its own business.
@@ -145,21 +142,14 @@ TAlign Align(const QWidget* control)
 
 void AlignControls(QWidget* parent)
 {
-    QRect rest = alignRect(parent);
-    const QList<QWidget*> children = childControls(parent);
-    // Top-aligned controls take their height off the top of what is left, then the client-aligned
-    // ones share the remainder.
-    for (QWidget* child : children) {
-        if (Align(child) != alTop)
-            continue;
-        const int height = std::min(BoundsRect(child).height(), rest.height());
-        SetBounds(child, rest.left(), rest.top(), rest.width(), height);
-        rest.setTop(rest.top() + height);
-    }
-    for (QWidget* child : children) {
-        if (Align(child) == alClient)
-            SetBounds(child, rest.left(), rest.top(), rest.width(), rest.height());
-    }
+    const QRect area = alignRect(parent);
+    alignChildren(
+        TRect::sized(area.left(), area.top(), area.width(), area.height()), childControls(parent),
+        [](const QWidget* child) { return Align(child); },
+        [](const QWidget* child) { return BoundsRect(child).height(); },
+        [](QWidget* child, const TRect& box) {
+            SetBounds(child, box.left, box.top, box.width(), box.height());
+        });
 }
 
 void SetTabOrder(QWidget* control, int order)
@@ -259,16 +249,28 @@ void SetHint(QWidget* control, const QString& hint, bool showHint, bool parentSh
     QCoreApplication::sendEvent(control, &changed);
 }
 
+namespace {
+
+// The parent whose hint settings a control follows; none above the window.
+const QWidget* hintParent(const QWidget* control)
+{
+    return control->isWindow() ? nullptr : control->parentWidget();
+}
+
+}  // namespace
+
 bool effectiveShowHint(const QWidget* control)
 {
-    // Following the parent is the default; the window itself shows no hint unless told to.
-    for (const QWidget* w = control; w; w = w->isWindow() ? nullptr : w->parentWidget()) {
-        const TControlState* state = findControlState(w);
-        const bool followsParent = !state || state->parentShowHint;
-        if (!followsParent || w->isWindow() || !w->parentWidget())
+    return effectiveShowHintOf(
+        control, hintParent,
+        [](const QWidget* w) {
+            const TControlState* state = findControlState(w);
+            return !state || state->parentShowHint;
+        },
+        [](const QWidget* w) {
+            const TControlState* state = findControlState(w);
             return state && state->showHint;
-    }
-    return false;
+        });
 }
 
 bool hasHintSettings(const QWidget* control)
@@ -279,10 +281,9 @@ bool hasHintSettings(const QWidget* control)
 
 QString effectiveHint(const QWidget* control)
 {
-    for (const QWidget* w = control; w; w = w->isWindow() ? nullptr : w->parentWidget()) {
+    const QWidget* holder = nearestWithHint(control, hintParent, [](const QWidget* w) {
         const TControlState* state = findControlState(w);
-        if (state && !state->hint.isEmpty())
-            return state->hint;
-    }
-    return {};
+        return state && !state->hint.isEmpty();
+    });
+    return holder ? findControlState(holder)->hint : QString();
 }

@@ -22,7 +22,7 @@ TForm::~TForm() = default;
 void TForm::applySettings(const TFormSettings& settings)
 {
     setObjectName(QString::fromLatin1(settings.Name));
-    SetCaption(settings.Caption);
+    SetCaption(QString::fromLatin1(settings.Caption));
     SetBorderStyle(settings.BorderStyle);
     SetFormStyle(settings.FormStyle);
     setPlacement(settings.Left, settings.Top, settings.ClientWidth, settings.ClientHeight);
@@ -34,9 +34,9 @@ void TForm::SetCaption(const QString& caption)
     setWindowTitle(caption);
 }
 
-void TForm::setIconAndName(const QIcon& icon, const QString& iconName)
+void TForm::setIconAndName(const QIcon& icon, const TString& iconName)
 {
-    setWindowIconAndName(this, icon, iconName);
+    setWindowIconAndName(this, icon, QString::fromLatin1(iconName));
 }
 
 void TForm::SetBorderStyle(TBorderStyle style)

@@ -9,20 +9,13 @@
 #include <QPalette>
 #include <QScreen>
 #include <QToolTip>
-
-namespace {
-
-// Where a hint stands: below the pointer's hot spot, clear of the pointer shape, kept on screen.
-constexpr QPoint hintOffset{2, 20};
-
-}  // namespace
+#include <climits>
 
 HintController::HintController(int hintPause, int hintShortPause, int hintHidePause, QObject* parent)
-    : QObject(parent), pause(hintPause), shortPause(hintShortPause)
+    : QObject(parent), timing(hintPause, hintShortPause, hintHidePause)
 {
     showTimer.setSingleShot(true);
     hideTimer.setSingleShot(true);
-    hideTimer.setInterval(hintHidePause);
     connect(&showTimer, &QTimer::timeout, this, &HintController::showHint);
     connect(&hideTimer, &QTimer::timeout, this, &HintController::hideHint);
 }
@@ -57,10 +50,9 @@ QLabel& HintController::label()
 
 QWidget* HintController::hintOwner(QWidget* widget)
 {
-    for (QWidget* w = widget; w; w = w->isWindow() ? nullptr : w->parentWidget())
-        if (hasHintSettings(w) || w->isWindow())
-            return w;
-    return widget;
+    return hintOwnerOf(
+        widget, [](QWidget* w) { return w->parentWidget(); }, [](QWidget* w) { return hasHintSettings(w); },
+        [](QWidget* w) { return w->isWindow(); });
 }
 
 bool HintController::inputEvent(QObject* watched, QEvent* event)
@@ -112,65 +104,60 @@ void HintController::pointerMoved(QWidget* widget, const QPoint& globalPos)
 {
     QWidget* owner = hintOwner(widget);
     pointer = globalPos;
-    if (owner == control) {
-        // Still moving on the same control: the pause counts from the last movement.
-        if (state == Waiting)
-            showTimer.start();
-        return;
-    }
-    const bool movingOn = state == Showing;
-    if (state == Showing && hintLabel)
-        hintLabel->hide();
-    showTimer.stop();
-    hideTimer.stop();
+    // A control that went away is not the one the pointer is over now, whatever its address.
+    if (!control && timing.current())
+        perform(timing.cancel());
+    const bool hinted = owner != control && effectiveShowHint(owner) && !effectiveHint(owner).isEmpty();
+    perform(timing.moved(owner, hinted));
     control = owner;
-    if (effectiveShowHint(owner) && !effectiveHint(owner).isEmpty()) {
-        showTimer.start(movingOn ? shortPause : pause);
-        state = Waiting;
-    } else {
-        state = Idle;
-    }
+}
+
+void HintController::perform(const THintTiming::Action& action)
+{
+    if (action.hide && hintLabel)
+        hintLabel->hide();
+    if (action.showTimer == THintTiming::stopTimer)
+        showTimer.stop();
+    else if (action.showTimer > 0)
+        showTimer.start(action.showTimer);
+    if (action.hideTimer == THintTiming::stopTimer)
+        hideTimer.stop();
+    else if (action.hideTimer > 0)
+        hideTimer.start(action.hideTimer);
+    if (action.show)
+        placeHint();
 }
 
 void HintController::showHint()
 {
-    if (!control || !control->isVisible()) {
-        state = Idle;
-        return;
-    }
+    perform(timing.showDue(control && control->isVisible()));
+}
+
+void HintController::placeHint()
+{
     text = effectiveHint(control);
     QLabel& window = label();
     window.setText(text);
     window.adjustSize();
-    QPoint at = pointer + hintOffset;
+    // Off every screen there is nothing to keep it inside.
+    TRect area{INT_MIN / 2, INT_MIN / 2, INT_MAX / 2, INT_MAX / 2};
     if (const QScreen* screen = QGuiApplication::screenAt(pointer)) {
-        const QRect area = screen->availableGeometry();
-        at.setX(std::max(area.left(), std::min(at.x(), area.right() + 1 - window.width())));
-        if (at.y() + window.height() > area.bottom() + 1)
-            at.setY(pointer.y() - window.height() - 2);
+        const QRect available = screen->availableGeometry();
+        area = TRect::sized(available.x(), available.y(), available.width(), available.height());
     }
-    window.move(at);
+    const TPoint at = hintPlace({pointer.x(), pointer.y()}, {window.width(), window.height()}, area);
+    window.move(at.x, at.y);
     window.show();
-    state = Showing;
-    hideTimer.start();
 }
 
 void HintController::hideHint()
 {
-    if (hintLabel)
-        hintLabel->hide();
-    // The hint stays gone until the pointer moves on to another control.
-    state = Done;
+    perform(timing.hideDue());
 }
 
 void HintController::cancel()
 {
-    if (state == Idle && !control)
-        return;
-    if (state == Showing && hintLabel)
-        hintLabel->hide();
-    showTimer.stop();
-    hideTimer.stop();
-    control = nullptr;
-    state = Idle;
+    perform(timing.cancel());
+    if (!timing.current())
+        control = nullptr;
 }

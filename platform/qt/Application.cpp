@@ -1,5 +1,6 @@
 #include "platform/Application.h"
 
+#include "platform/ControlRules.h"
 #include "platform/Exception.h"
 #include "platform/Form.h"
 #include "platform/HintController.h"
@@ -14,6 +15,11 @@
 #include <cstdio>
 
 TApplication* Application = nullptr;
+
+void attachToStartingConsole()
+{
+    // A Linux program writes to the terminal that started it as it is.
+}
 
 TApplication::TApplication(int& argc, char** argv)
 {
@@ -104,9 +110,7 @@ void TApplication::ShowException(const std::exception& error) noexcept
 
 QString TApplication::errorReportText(const QString& message)
 {
-    if (!message.isEmpty() && message.back() > QLatin1Char('.'))
-        return message + QLatin1Char('.');
-    return message;
+    return QString::fromUtf8(::errorReportText(message.toStdString()));
 }
 
 void TApplication::setErrorReporter(ErrorReporter newReporter)
@@ -141,20 +145,13 @@ void dispatchClick(const TNotifyEvent& handler, TObject* sender, TClickOrigin or
     lastActivation.sender = sender;
     lastActivation.origin = origin;
     lastActivation.time.start();
-    auto report = [](const std::exception& error) {
+    runHandler(handler, sender, [](const std::exception& error) {
         if (Application)
             Application->ShowException(error);
         else
             std::fprintf(stderr, "%s\n",
                          qPrintable(TApplication::errorReportText(QString::fromUtf8(error.what()))));
-    };
-    try {
-        handler(sender);
-    } catch (const std::exception& error) {
-        report(error);
-    } catch (...) {
-        report(Exception(QStringLiteral("Unknown error")));
-    }
+    });
     // The interval runs from the end of the command: what the other way sent meanwhile waited in
     // the queue, and a command that takes long (a loaded machine, a slow screen) must not use up
     // the time in which the same activation's other half arrives.

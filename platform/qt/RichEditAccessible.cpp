@@ -1,4 +1,4 @@
-#include "platform/RichEditAccessible.h"
+#include "platform/qt/RichEditAccessible.h"
 
 #include "platform/Accessibility.h"
 #include "platform/RichEdit.h"

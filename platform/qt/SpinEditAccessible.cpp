@@ -1,4 +1,4 @@
-#include "platform/SpinEditAccessible.h"
+#include "platform/qt/SpinEditAccessible.h"
 
 #include "platform/Accessibility.h"
 #include "platform/SpinEdit.h"

@@ -33,7 +33,7 @@ void TStrings::Add(const std::string& line)
 int TStrings::Count() const
 {
     // blockCount() is kept by the document itself, so this costs the same for any number of lines.
-    return owner.empty ? 0 : owner.document()->blockCount();
+    return owner.held.empty() ? 0 : owner.document()->blockCount();
 }
 
 QString TStrings::operator[](int index) const
@@ -63,21 +63,20 @@ TRichEdit::TRichEdit(QWidget* parent) : QPlainTextEdit(parent)
 
 void TRichEdit::setLineCapacity(qsizetype lines)
 {
-    maxLines = std::max<qsizetype>(0, lines);
+    held.setLines(lines);
 }
 
 void TRichEdit::setCapacity(qsizetype characters)
 {
-    maxCharacters = std::max<qsizetype>(0, characters);
+    held.setCharacters(characters);
 }
 
 void TRichEdit::append(const QString& line)
 {
-    const qsizetype needed = line.size() + (empty ? 0 : 1);
     // The line bound is what keeps memory in check when the lines are short or empty: each
     // costs a block, its layout and its text fragment whatever its length.
-    if (Lines.Count() >= maxLines || needed > maxCharacters - charactersHeld)
-        throw Exception(QStringLiteral("RichEdit line insertion error"));
+    if (!held.fits(line.size()))
+        throw Exception(std::string(richEditInsertionError));
     // A view that shows the last line goes on showing it, with the new line below.
     QScrollBar* down = verticalScrollBar();
     const bool followed = down->value() >= down->maximum();
@@ -98,7 +97,7 @@ void TRichEdit::append(const QString& line)
         kept.setKeepPositionOnInsert(true);
         placeCaret(kept);
     }
-    if (!empty)
+    if (!held.empty())
         cursor.insertBlock();
     cursor.insertText(line);
     // Nothing keeps the anchor on its place, so it goes back there before the edit is complete and
@@ -111,8 +110,7 @@ void TRichEdit::append(const QString& line)
         placeCaret(kept);
     }
     cursor.endEditBlock();
-    charactersHeld += needed;
-    empty = false;
+    held.add(line.size());
     noteChange(Lines.Count() - 1);
 
     // A shown area lays out the new last line at once, for the range of its scroll bars.
@@ -179,8 +177,7 @@ void TRichEdit::Clear()
         }
         emit cursorPositionChanged();
     }
-    charactersHeld = 0;
-    empty = true;
+    held.clear();
     noteChange(-1);
     layoutHeld = 0;
     widestLine = -1;
