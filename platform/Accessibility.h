@@ -19,6 +19,13 @@
 // TClickableAccessible adds the press action of a control with an OnClick; the press goes through
 // the same dispatch as a mouse click, so an error in the handler is reported the same way, and a
 // press that repeats a click just made is known there as the same activation.
+#if defined(_WIN32)
+// On Windows a screen reader learns the window from the system's controls and from oleacc; the
+// Windows backend has nothing to install with a toolkit.
+inline void installAccessibility()
+{
+}
+#else
 #include "platform/Application.h"
 #include "platform/Controls.h"
 
@@ -171,3 +178,4 @@ void installAccessible()
     static const bool installed = (QAccessible::installFactory(&accessibleFactory<Interface>), true);
     Q_UNUSED(installed);
 }
+#endif

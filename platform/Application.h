@@ -27,6 +27,10 @@ enum class TClickOrigin { Pointer, PressAction };
 void dispatchClick(const TNotifyEvent& handler, TObject* sender,
                    TClickOrigin origin = TClickOrigin::Pointer) noexcept;
 
+// Makes what the program writes to standard output and standard error reach the console it was
+// started from, where the system does not do that itself (a Windows program of the GUI subsystem).
+void attachToStartingConsole();
+
 #if defined(_WIN32)
 #include "platform/win32/Application.h"
 #else

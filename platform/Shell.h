@@ -3,13 +3,13 @@
 // ShellExecuteA; elsewhere the address goes to the desktop's handler for it (xdg-open) in a process
 // of its own, started without any shell command line, with the environment the program was
 // started with, not waited for and leaving no zombie.
-#include <QtGlobal>
-#include <functional>
-
-#ifdef Q_OS_WIN
+#if defined(_WIN32)
 #include <windows.h>
 #include <shellapi.h>
 #else
+#include <QtGlobal>
+#include <functional>
+
 using HWND = quintptr;
 using HINSTANCE = quintptr;
 constexpr int SW_SHOWMAXIMIZED = 3;

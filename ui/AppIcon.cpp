@@ -1,5 +1,6 @@
 #include "ui/AppIcon.h"
 
+#include <QIcon>
 #include <QImage>
 #include <QPixmap>
 #include <QResource>
@@ -35,7 +36,7 @@ QImage bareIcon(int size)
 
 }  // namespace
 
-QIcon appIcon()
+TProgramIcon appIcon()
 {
     // The rendered sizes are resources of a library of their own; linked statically, their
     // registration is kept only when something asks for it by name.

@@ -9,8 +9,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#if !defined(_WIN32)
 #include <langinfo.h>
 #include <locale.h>
+#endif
 #include <string>
 #include <string_view>
 
@@ -30,6 +32,11 @@ constexpr const char* usage = "Usage: tremalux [OPTION]\n"
 // is not installed is judged by its name ("de_DE.UTF-8", "C.utf8").
 bool utf8Terminal()
 {
+#if defined(_WIN32)
+    // A Windows console shows the ANSI or OEM code page unless told otherwise: every byte beyond
+    // ASCII is written as an escape.
+    return false;
+#else
     if (const locale_t chosen = newlocale(LC_CTYPE_MASK, "", locale_t(nullptr))) {
         const bool utf8 = std::string_view(nl_langinfo_l(CODESET, chosen)) == "UTF-8";
         freelocale(chosen);
@@ -45,6 +52,7 @@ bool utf8Terminal()
         return name.find("utf-8") != std::string::npos || name.find("utf8") != std::string::npos;
     }
     return false;
+#endif
 }
 
 // The length of the well-formed UTF-8 sequence that starts text[at], with its code point; 0 where

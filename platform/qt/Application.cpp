@@ -15,6 +15,11 @@
 
 TApplication* Application = nullptr;
 
+void attachToStartingConsole()
+{
+    // A Linux program writes to the terminal that started it as it is.
+}
+
 TApplication::TApplication(int& argc, char** argv)
 {
     // The program makes its QApplication itself, the way its start-up wants it

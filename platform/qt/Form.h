@@ -15,6 +15,8 @@
 #include <memory>
 
 class QIcon;
+// The program's icon as the Qt form takes it.
+using TProgramIcon = QIcon;
 class X11LayerWatch;
 
 class TForm : public QWidget {

@@ -1,7 +1,7 @@
 #pragma once
 // A transparent text label: only its caption is drawn, over whatever lies beneath. It sizes
 // itself to its caption in its font, keeping its left and top.
-#include "platform/Clickable.h"
+#include "platform/qt/Clickable.h"
 #include "platform/Controls.h"
 #include "platform/Fonts.h"
 

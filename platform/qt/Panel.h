@@ -2,7 +2,7 @@
 // The Qt panel: a widget that paints the panel face (platform/PanelFace.h) through the drawing
 // surface. The panel colour is also the window colour of its palette, which Qt passes on to the
 // children, so a control painted on the panel finds its ground there.
-#include "platform/Clickable.h"
+#include "platform/qt/Clickable.h"
 #include "platform/Colors.h"
 #include "platform/Controls.h"
 #include "platform/PanelFace.h"

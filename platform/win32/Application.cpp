@@ -8,6 +8,18 @@
 
 TApplication* Application = nullptr;
 
+void attachToStartingConsole()
+{
+    // A program of the GUI subsystem starts with no console; the one of the process that started
+    // it (a command prompt), if any, takes what it writes. Streams already redirected stay so.
+    if (!AttachConsole(ATTACH_PARENT_PROCESS))
+        return;
+    if (GetFileType(GetStdHandle(STD_OUTPUT_HANDLE)) == FILE_TYPE_UNKNOWN)
+        std::freopen("CONOUT$", "w", stdout);
+    if (GetFileType(GetStdHandle(STD_ERROR_HANDLE)) == FILE_TYPE_UNKNOWN)
+        std::freopen("CONOUT$", "w", stderr);
+}
+
 TApplication::TApplication()
 {
     Application = this;
@@ -101,12 +113,12 @@ bool TApplication::moveFocusByTab(const MSG& message)
     const HWND focus = GetFocus();
     int at = -1;
     for (int i = 0; i < int(stops.size()); ++i)
-        if (stops[i]->Handle() == focus || IsChild(stops[i]->Handle(), focus))
+        if (stops[i]->focusWindow() == focus || IsChild(stops[i]->focusWindow(), focus))
             at = i;
     const bool back = GetKeyState(VK_SHIFT) < 0;
     const int n = int(stops.size());
     const int next = at < 0 ? (back ? n - 1 : 0) : (at + (back ? n - 1 : 1)) % n;
-    SetFocus(stops[next]->Handle());
+    SetFocus(stops[next]->focusWindow());
     return true;
 }
 

@@ -28,6 +28,7 @@ public:
 
     // The button in the box's window, which takes the focus.
     HWND button() const { return box; }
+    HWND focusWindow() const override { return box; }
 
 protected:
     LRESULT handleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;

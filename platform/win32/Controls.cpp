@@ -162,6 +162,7 @@ void TControl::SetBounds(int left, int top, int width, int height)
     }
     if (old.width() != bounds.width() || old.height() != bounds.height())
         resized();
+    boundsChanged();
 }
 
 void TControl::placeWindow()

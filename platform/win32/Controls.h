@@ -58,7 +58,9 @@ public:
     // Tab order among siblings; -1: no tab stop.
     void SetTabOrder(int order) { tabOrder = order; }
     int TabOrder() const { return tabOrder; }
-    bool isTabStop() const { return tabOrder >= 0 && !container && hasWindow; }
+    bool isTabStop() const { return tabOrder >= 0 && !container && focusWindow(); }
+    // The window that takes the keyboard focus as a tab stop: the control's own.
+    virtual HWND focusWindow() const { return hwnd; }
 
     // crDefault shows the parent's cursor.
     void SetCursor(TCursor cursor) { cursor_ = cursor; }
@@ -116,6 +118,8 @@ protected:
     virtual LRESULT handleMessage(UINT message, WPARAM wParam, LPARAM lParam);
     // After the size changed.
     virtual void resized() { AlignControls(); }
+    // After the place or the size changed.
+    virtual void boundsChanged() {}
 
 private:
     static LRESULT CALLBACK windowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);

@@ -140,7 +140,7 @@ void TForm::arrangeControls()
 {
     tabStops = buildTabChain(this);
     for (TControl* stop : tabStops)
-        if (HWND window = stop->Handle())
+        if (HWND window = stop->focusWindow())
             SetWindowLongPtrA(window, GWL_STYLE, GetWindowLongPtrA(window, GWL_STYLE) | WS_TABSTOP);
 }
 
@@ -171,8 +171,8 @@ LRESULT TForm::handleMessage(UINT message, WPARAM wParam, LPARAM lParam)
             activatedOnce = true;
             if (tabStops.empty())
                 tabStops = buildTabChain(this);
-            if (!tabStops.empty() && tabStops.front()->Handle()) {
-                SetFocus(tabStops.front()->Handle());
+            if (!tabStops.empty()) {
+                SetFocus(tabStops.front()->focusWindow());
                 return 0;
             }
         }

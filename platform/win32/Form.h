@@ -9,6 +9,10 @@
 
 #include <vector>
 
+// The program's icon as the Windows form takes it: nothing to carry, since it is the program's
+// resource.
+struct TProgramIcon {};
+
 class TForm : public TControl {
 public:
     explicit TForm(TNativeParent owner = nullptr);
@@ -27,6 +31,9 @@ public:
     // The program's icon (the resource the build puts in the program), on the window and its
     // taskbar entry; nothing when the program has none.
     void setProgramIcon();
+    // The same, as the window's start-up asks for it on every platform; the icon's name is the
+    // window's caption on Windows.
+    void setIconAndName(const TProgramIcon&, const TString&) { setProgramIcon(); }
 
     // Closing the main form ends the application; another form is hidden.
     void Close();

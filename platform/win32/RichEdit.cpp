@@ -105,6 +105,22 @@ void TRichEdit::append(const TString& line)
     InvalidateRect(window, nullptr, TRUE);
 }
 
+TString TRichEdit::Text() const
+{
+    GETTEXTLENGTHEX measure{GTL_USECRLF | GTL_PRECISE | GTL_NUMBYTES, codePage};
+    const LRESULT length = SendMessageA(window, EM_GETTEXTLENGTHEX, reinterpret_cast<WPARAM>(&measure), 0);
+    if (length <= 0)
+        return {};
+    TString text(std::size_t(length) + 1, '\0');
+    GETTEXTEX get{};
+    get.cb = DWORD(text.size());
+    get.flags = GT_USECRLF;
+    get.codepage = codePage;
+    text.resize(std::size_t(SendMessageA(window, EM_GETTEXTEX, reinterpret_cast<WPARAM>(&get),
+                                         reinterpret_cast<LPARAM>(text.data()))));
+    return text;
+}
+
 void TRichEdit::Clear()
 {
     SETTEXTEX empty{ST_DEFAULT, codePage};

@@ -46,8 +46,12 @@ public:
 
     void SetColor(const TColor& color);
     void setFontSpec(const TFontSpec& spec);
+    // The whole text, the lines joined by CR LF.
+    TString Text() const;
+
     // The rich edit's own window, where the keyboard focus sits.
     HWND editor() const { return window; }
+    HWND focusWindow() const override { return window; }
 
 protected:
     LRESULT handleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;

@@ -46,6 +46,7 @@ public:
 
     // The field inside the editor's window, where the keyboard focus sits.
     HWND editor() const { return field; }
+    HWND focusWindow() const override { return field; }
 
 protected:
     LRESULT handleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;

@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -505,6 +506,47 @@ TEST_F(Win32Window, PaintingLeavesNoGdiObjectBehind)
         RedrawWindow(form->Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
     pump();
     EXPECT_EQ(gdiObjectCount(), before);
+}
+
+// The end of the user's session ends the program at once with status 0. The program that sees it
+// ends, so a child process of this test program is the one that gets it.
+constexpr char sessionChild[] = "TREMALUX_SESSION_CHILD";
+
+TEST(Win32Session, TheEndOfTheSessionEndsTheProgramWithStatusZero)
+{
+    char path[MAX_PATH] = {};
+    GetModuleFileNameA(nullptr, path, MAX_PATH);
+    std::string command = std::string("\"") + path + "\" --gtest_filter=Win32SessionChild.*";
+    SetEnvironmentVariableA(sessionChild, "1");
+    STARTUPINFOA startup{};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION child{};
+    const BOOL started = CreateProcessA(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
+                                        &startup, &child);
+    SetEnvironmentVariableA(sessionChild, nullptr);
+    ASSERT_TRUE(started);
+    ASSERT_EQ(WaitForSingleObject(child.hProcess, 120000), WAIT_OBJECT_0);
+    DWORD status = 99;
+    GetExitCodeProcess(child.hProcess, &status);
+    CloseHandle(child.hThread);
+    CloseHandle(child.hProcess);
+    EXPECT_EQ(status, 0u);
+}
+
+TEST(Win32SessionChild, EndsAtTheEndOfTheSession)
+{
+    if (!std::getenv(sessionChild))
+        GTEST_SKIP() << "run by Win32Session in a process of its own";
+    TApplication app;
+    TForm* form = nullptr;
+    app.CreateForm(form);
+    form->applySettings(windowSettings);
+    EXPECT_TRUE(SendMessageA(form->Handle(), WM_QUERYENDSESSION, 0, 0));
+    PostMessageA(form->Handle(), WM_ENDSESSION, TRUE, 0);
+    // Reached only when the end of the session left the program running.
+    PostMessageA(form->Handle(), WM_CLOSE, 0, 0);
+    app.Run();
+    std::_Exit(3);
 }
 
 }  // namespace
