@@ -68,8 +68,6 @@ TRichEdit::~TRichEdit()
 {
     // The rich edit goes before the font it uses, and before its DLL.
     DestroyWindow(window);
-    if (textFont)
-        DeleteObject(textFont);
     if (library)
         FreeLibrary(library);
 }
@@ -136,11 +134,7 @@ void TRichEdit::SetColor(const TColor& color)
 void TRichEdit::setFontSpec(const TFontSpec& spec)
 {
     TControl::setFontSpec(spec);
-    HFONT made = createGdiFont(font());
-    SendMessageA(window, WM_SETFONT, WPARAM(made), TRUE);
-    if (textFont)
-        DeleteObject(textFont);
-    textFont = made;
+    setChildFont(window, textFont, font());
     {
         CHARFORMAT2A format{};
         format.cbSize = sizeof format;

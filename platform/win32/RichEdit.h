@@ -5,6 +5,7 @@
 // moving the user's caret or selection; an append that does not fit (TLineCapacity) raises
 // "RichEdit line insertion error" and leaves every earlier line in place.
 #include "platform/win32/Controls.h"
+#include "platform/win32/WindowClass.h"
 #include "platform/Color.h"
 #include "platform/FontSpec.h"
 #include "platform/RichEdit.h"
@@ -62,6 +63,6 @@ private:
     void append(const TString& line);
     HMODULE library = nullptr;  // Msftedit.dll, held for as long as the area's window lives
     HWND window = nullptr;
-    HFONT textFont = nullptr;
+    TOwnedGdi<HFONT> textFont;
     TLineCapacity held;
 };
