@@ -3,6 +3,7 @@
 #include "platform/ControlRules.h"
 
 #include <commctrl.h>
+#include <windowsx.h>
 
 #include <cstdio>
 
@@ -88,8 +89,28 @@ bool TApplication::ProcessMessages()
     return !terminated;
 }
 
+void TApplication::followPointer(const MSG& message)
+{
+    POINT p{GET_X_LPARAM(message.lParam), GET_Y_LPARAM(message.lParam)};
+    ClientToScreen(message.hwnd, &p);
+    const HWND under = WindowFromPoint(p);
+    if (pointerWindow && pointerWindow != under)
+        if (TControl* left = TControl::fromWindow(pointerWindow))
+            left->pointerGone();
+    pointerWindow = under;
+    // The window the move was sent to follows it itself.
+    if (under == message.hwnd)
+        return;
+    if (TControl* over = TControl::fromWindow(under)) {
+        ScreenToClient(under, &p);
+        over->pointerAt({p.x, p.y});
+    }
+}
+
 bool TApplication::dispatch(MSG& message)
 {
+    if (message.message == WM_MOUSEMOVE && TControl::fromWindow(message.hwnd))
+        followPointer(message);
     if (moveFocusByTab(message))
         return true;
     if (mainForm && mainForm->Handle() && IsDialogMessageA(mainForm->Handle(), &message))

@@ -67,6 +67,10 @@ private:
     // Tab and Shift+Tab along the main form's tab chain; true when the message was one.
     bool moveFocusByTab(const MSG& message);
     bool dispatch(MSG& message);
+    // Hover follows the pointer over every window of the form, also while another one holds the
+    // capture (a button held down on it), which keeps the moves from the window under the pointer.
+    void followPointer(const MSG& message);
+    HWND pointerWindow = nullptr;
 
     std::vector<TForm*> forms;
     TForm* mainForm = nullptr;

@@ -5,6 +5,7 @@
 #include <windowsx.h>
 
 #include <algorithm>
+#include <string_view>
 
 namespace {
 
@@ -64,6 +65,36 @@ const char* TControl::windowClassName()
         return "TremaluxControl";
     }();
     return name;
+}
+
+TControl* TControl::fromWindow(HWND window)
+{
+    char name[32] = {};
+    if (!window || !GetClassNameA(window, name, sizeof name) || std::string_view(name) != windowClassName())
+        return nullptr;
+    return reinterpret_cast<TControl*>(GetWindowLongPtrA(window, GWLP_USERDATA));
+}
+
+void TControl::pointerAt(TPoint p)
+{
+    setHovered(hitTest(p));
+}
+
+void TControl::pointerGone()
+{
+    setHovered(nullptr);
+}
+
+void TControl::setHovered(TControl* now)
+{
+    if (now == hovered)
+        return;
+    TControl* before = hovered;
+    hovered = now;
+    if (before)
+        before->mouseLeave();
+    if (now)
+        now->mouseEnter();
 }
 
 TControl::TControl(TControl* owner, Kind kind) : parentControl(owner), hasWindow(kind == Kind::Windowed)
@@ -435,9 +466,7 @@ void TControl::mouseMessage(UINT message, LPARAM lParam)
     const TPoint p{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
     if (message == WM_MOUSELEAVE) {
         trackingLeave = false;
-        if (hovered)
-            hovered->mouseLeave();
-        hovered = nullptr;
+        setHovered(nullptr);
         return;
     }
     // Enter and leave among this window and its light-weight children; the window system tells
@@ -450,15 +479,7 @@ void TControl::mouseMessage(UINT message, LPARAM lParam)
     RECT client;
     GetClientRect(hwnd, &client);
     const bool inWindow = p.x >= 0 && p.y >= 0 && p.x < client.right && p.y < client.bottom;
-    TControl* nowHovered = inWindow ? under : nullptr;
-    if (nowHovered != hovered) {
-        TControl* before = hovered;
-        hovered = nowHovered;
-        if (before)
-            before->mouseLeave();
-        if (nowHovered)
-            nowHovered->mouseEnter();
-    }
+    setHovered(inWindow ? under : nullptr);
     const TMouseButton button = buttonOf(message);
     switch (message) {
     case WM_MOUSEMOVE:

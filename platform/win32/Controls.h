@@ -98,6 +98,14 @@ public:
 
     // The class library's window class (CS_DBLCLKS), registered once per process.
     static const char* windowClassName();
+    // The control whose window this is, or null for a window of another class.
+    static TControl* fromWindow(HWND window);
+
+    // The pointer is at p of this windowed control's client area, or has left it, though the
+    // window does not hear the mouse (another window holds the capture): hover follows it all the
+    // same.
+    void pointerAt(TPoint p);
+    void pointerGone();
 
 protected:
     enum class Kind { Windowed, Lightweight };
@@ -128,6 +136,8 @@ private:
     // The light-weight control under p (host pixels), or this one.
     TControl* hitTest(TPoint p);
     void mouseMessage(UINT message, LPARAM lParam);
+    // The light-weight child (or this) now under the pointer, or null: leave and enter follow.
+    void setHovered(TControl* now);
     TMouseEvent eventFor(const TControl* target, TPoint p, TMouseButton button) const;
     void placeWindow();
 

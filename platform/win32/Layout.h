@@ -7,7 +7,6 @@
 #include "platform/win32/PaintedPeer.h"
 
 #include <functional>
-#include <concepts>
 #include <map>
 #include <ranges>
 #include <stdexcept>
@@ -25,47 +24,13 @@ inline TControl* widgetOfControl(TPaintedControl* control)
     return widgetOf(control);
 }
 
-// A control of the backend that makes a window of its own class in its parent's window, rather
-// than deriving from TControl (the spin editor): the layout holds it in a control without a window
-// that stands for it, places its window where the stand-in is, and lets it take the focus.
-template <class Control>
-concept TOwnWindowControl =
-    !std::derived_from<
-        Control,
-        TControl> && !std::derived_from<Control, TPaintedControl> && std::constructible_from<Control, HWND>;
-
-template <TOwnWindowControl Control>
-class TOwnWindowStandIn : public TControl {
-public:
-    explicit TOwnWindowStandIn(TControl* parent)
-        : TControl(parent, Kind::Lightweight), control(new Control(hostWindow()))
-    {
-    }
-    ~TOwnWindowStandIn() override { delete control; }
-
-    Control* const control;
-
-    HWND focusWindow() const override { return control->handle(); }
-
-protected:
-    void boundsChanged() override
-    {
-        const TPoint at = hostOffset();
-        control->SetBounds(at.x, at.y, width(), height());
-    }
-};
-
-// The control of class Control in parent, and the control that the layout places for it.
+// The control of class Control in parent, and the control that the layout places for it: the
+// control itself, or a painted control's peer.
 template <class Control>
 std::pair<Control*, TControl*> makeControlIn(TControl* parent)
 {
-    if constexpr (TOwnWindowControl<Control>) {
-        auto* standIn = new TOwnWindowStandIn<Control>(parent);
-        return {standIn->control, standIn};
-    } else {
-        auto* control = new Control(parent);
-        return {control, widgetOfControl(control)};
-    }
+    auto* control = new Control(parent);
+    return {control, widgetOfControl(control)};
 }
 
 template <class Form, class Row>

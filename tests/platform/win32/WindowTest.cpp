@@ -367,6 +367,25 @@ TEST_F(PaintedControlClicks, HoverFollowsThePointerOverALightWeightControl)
     EXPECT_EQ(colourClicks, 0);
 }
 
+TEST_F(PaintedControlClicks, HoverFollowsThePointerWhileAnotherWindowHoldsTheButton)
+{
+    // Held down on the shadow button, which holds the capture and hears every move: the colour
+    // button beside it still sees the pointer come and go.
+    const HWND button = widgetOf(shadow)->Handle();
+    post(button, WM_LBUTTONDOWN, 30, 10);
+    POINT over{150, 30};
+    MapWindowPoints(panel->Handle(), button, &over, 1);
+    PostMessageA(button, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(over.x, over.y));
+    pump();
+    EXPECT_EQ(colour->state(), bs95Hovered);
+    PostMessageA(button, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(30, 10));
+    pump();
+    EXPECT_EQ(colour->state(), bs95Normal);
+    post(button, WM_LBUTTONUP, 30, 10);
+    EXPECT_EQ(shadowClicks, 1);
+    EXPECT_EQ(colourClicks, 0);
+}
+
 // The cursor that WM_SETCURSOR sets with the pointer at (x, y) of window.
 HCURSOR cursorAt(HWND window, int x, int y)
 {

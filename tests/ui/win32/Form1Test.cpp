@@ -129,14 +129,16 @@ TEST_F(Form1OnWindows, ChooseAppendsATicketAndCreditsReplaceTheLines)
     click(choose, 30, 10);
     click(choose, 30, 10);
     EXPECT_EQ(Form1->RichEdit1->Lines.Count(), 2);
-    const TString text = Form1->RichEdit1->Text();
-    ASSERT_GE(text.size(), 17u);
-    EXPECT_EQ(text.substr(0, 17).size(), 17u);
-    EXPECT_EQ(text[2], '-');
+    // Six numbers up to 49 in the ticket format: 17 characters.
+    EXPECT_EQ(Form1->RichEdit1->Lines[0].size(), 17u);
+    EXPECT_EQ(Form1->RichEdit1->Lines[1][2], '-');
     click(widgetOf(Form1->ShadowButton5)->Handle(), 30, 10);
     EXPECT_EQ(Form1->RichEdit1->Lines.Count(), 4);
-    EXPECT_EQ(Form1->RichEdit1->Text(),
-              "TREMALUX.EXAMPLE\r\ninfo@tremalux.example\r\n\r\nTREMALUX by the TREMALUX team is freeware.");
+    const std::vector<TString> credits{Form1->RichEdit1->Lines[0], Form1->RichEdit1->Lines[1],
+                                       Form1->RichEdit1->Lines[2], Form1->RichEdit1->Lines[3]};
+    const std::vector<TString> expected{"TREMALUX.EXAMPLE", "info@tremalux.example", "",
+                                        "TREMALUX by the TREMALUX team is freeware."};
+    EXPECT_EQ(credits, expected);
     click(widgetOf(Form1->ShadowButton2)->Handle(), 30, 10);
     EXPECT_EQ(Form1->RichEdit1->Lines.Count(), 0);
 }
