@@ -17,10 +17,6 @@ TCheckBox::~TCheckBox()
 {
     // The button goes before the font and the brush it uses.
     DestroyWindow(box);
-    if (ground)
-        DeleteObject(ground);
-    if (captionFont)
-        DeleteObject(captionFont);
 }
 
 void TCheckBox::applySettings(const TCheckBoxSettings& settings)
@@ -46,9 +42,7 @@ void TCheckBox::SetCaption(const TString& caption)
 void TCheckBox::SetColor(const TColor& newColor)
 {
     color = newColor;
-    if (ground)
-        DeleteObject(ground);
-    ground = CreateSolidBrush(gdiColor(color));
+    setGroundBrush(ground, color);
     update();
     InvalidateRect(box, nullptr, TRUE);
 }
@@ -56,11 +50,7 @@ void TCheckBox::SetColor(const TColor& newColor)
 void TCheckBox::setFontSpec(const TFontSpec& spec)
 {
     TControl::setFontSpec(spec);
-    HFONT made = createGdiFont(font());
-    SendMessageA(box, WM_SETFONT, WPARAM(made), TRUE);
-    if (captionFont)
-        DeleteObject(captionFont);
-    captionFont = made;
+    setChildFont(box, captionFont, font());
     textColor = TControl::textColor();
     InvalidateRect(box, nullptr, TRUE);
 }
@@ -83,7 +73,7 @@ LRESULT TCheckBox::handleMessage(UINT message, WPARAM wParam, LPARAM lParam)
         HDC dc = reinterpret_cast<HDC>(wParam);
         SetTextColor(dc, gdiColor(textColor));
         SetBkColor(dc, gdiColor(color));
-        return reinterpret_cast<LRESULT>(ground);
+        return reinterpret_cast<LRESULT>(ground.get());
     }
     case WM_SETFOCUS:
         SetFocus(box);

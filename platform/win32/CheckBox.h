@@ -4,6 +4,7 @@
 // the right of the box in its font, Space and a click toggle it, never greyed, no handler runs.
 #include "platform/CheckBox.h"
 #include "platform/win32/Controls.h"
+#include "platform/win32/WindowClass.h"
 #include "platform/Color.h"
 #include "platform/FontSpec.h"
 #include "platform/Text.h"
@@ -28,6 +29,7 @@ public:
 
     // The button in the box's window, which takes the focus.
     HWND button() const { return box; }
+    HWND focusWindow() const override { return box; }
 
 protected:
     LRESULT handleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
@@ -37,6 +39,6 @@ private:
     HWND box = nullptr;
     TColor color = clBtnFace;
     TColor textColor = clWindowText;
-    HBRUSH ground = nullptr;
-    HFONT captionFont = nullptr;
+    TOwnedGdi<HBRUSH> ground;
+    TOwnedGdi<HFONT> captionFont;
 };

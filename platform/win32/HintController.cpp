@@ -37,15 +37,13 @@ HintController::HintController(int hintPause, int hintShortPause, int hintHidePa
     metrics.cbSize = sizeof metrics;
     // The system's tooltip font (the status font is the one Windows gives tooltips).
     if (SystemParametersInfoA(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0))
-        font = CreateFontIndirectA(&metrics.lfStatusFont);
+        font.reset(CreateFontIndirectA(&metrics.lfStatusFont));
 }
 
 HintController::~HintController()
 {
     releaseWindow(popup);
     DestroyWindow(popup);
-    if (font)
-        DeleteObject(font);
 }
 
 TControl* HintController::hintOwner(TControl* control)
@@ -180,7 +178,7 @@ void HintController::placeHint()
 {
     text = control->effectiveHint();
     HDC dc = GetDC(popup);
-    const HGDIOBJ old = font ? SelectObject(dc, font) : nullptr;
+    const HGDIOBJ old = font.get() ? SelectObject(dc, font.get()) : nullptr;
     RECT box{0, 0, 0, 0};
     DrawTextA(dc, text.c_str(), int(text.size()), &box, DT_CALCRECT | DT_NOPREFIX);
     if (old)
@@ -206,7 +204,7 @@ void HintController::paint(HDC dc)
     HBRUSH frame = CreateSolidBrush(gdiColor(clInfoText));
     FrameRect(dc, &client, frame);
     DeleteObject(frame);
-    const HGDIOBJ old = font ? SelectObject(dc, font) : nullptr;
+    const HGDIOBJ old = font.get() ? SelectObject(dc, font.get()) : nullptr;
     SetTextColor(dc, gdiColor(clInfoText));
     SetBkMode(dc, TRANSPARENT);
     RECT inside{client.left + inset, client.top + inset, client.right - inset, client.bottom - inset};

@@ -7,6 +7,7 @@
 #include "platform/HintController.h"
 #include "platform/Text.h"
 #include "platform/win32/Controls.h"
+#include "platform/win32/WindowClass.h"
 
 #include <windows.h>
 
@@ -45,7 +46,7 @@ private:
 
     THintTiming timing;
     HWND popup = nullptr;
-    HFONT font = nullptr;
+    TOwnedGdi<HFONT> font;
     TControl* control = nullptr;  // the control the pointer is over
     HWND controlHost = nullptr;  // the window it is drawn in
     POINT pointer{};

@@ -68,8 +68,6 @@ TRichEdit::~TRichEdit()
 {
     // The rich edit goes before the font it uses, and before its DLL.
     DestroyWindow(window);
-    if (textFont)
-        DeleteObject(textFont);
     if (library)
         FreeLibrary(library);
 }
@@ -105,6 +103,22 @@ void TRichEdit::append(const TString& line)
     InvalidateRect(window, nullptr, TRUE);
 }
 
+TString TRichEdit::Text() const
+{
+    GETTEXTLENGTHEX measure{GTL_USECRLF | GTL_PRECISE | GTL_NUMBYTES, codePage};
+    const LRESULT length = SendMessageA(window, EM_GETTEXTLENGTHEX, reinterpret_cast<WPARAM>(&measure), 0);
+    if (length <= 0)
+        return {};
+    TString text(std::size_t(length) + 1, '\0');
+    GETTEXTEX get{};
+    get.cb = DWORD(text.size());
+    get.flags = GT_USECRLF;
+    get.codepage = codePage;
+    text.resize(std::size_t(SendMessageA(window, EM_GETTEXTEX, reinterpret_cast<WPARAM>(&get),
+                                         reinterpret_cast<LPARAM>(text.data()))));
+    return text;
+}
+
 void TRichEdit::Clear()
 {
     SETTEXTEX empty{ST_DEFAULT, codePage};
@@ -120,11 +134,7 @@ void TRichEdit::SetColor(const TColor& color)
 void TRichEdit::setFontSpec(const TFontSpec& spec)
 {
     TControl::setFontSpec(spec);
-    HFONT made = createGdiFont(font());
-    SendMessageA(window, WM_SETFONT, WPARAM(made), TRUE);
-    if (textFont)
-        DeleteObject(textFont);
-    textFont = made;
+    setChildFont(window, textFont, font());
     {
         CHARFORMAT2A format{};
         format.cbSize = sizeof format;

@@ -5,6 +5,7 @@
 // moving the user's caret or selection; an append that does not fit (TLineCapacity) raises
 // "RichEdit line insertion error" and leaves every earlier line in place.
 #include "platform/win32/Controls.h"
+#include "platform/win32/WindowClass.h"
 #include "platform/Color.h"
 #include "platform/FontSpec.h"
 #include "platform/RichEdit.h"
@@ -46,8 +47,12 @@ public:
 
     void SetColor(const TColor& color);
     void setFontSpec(const TFontSpec& spec);
+    // The whole text, the lines joined by CR LF.
+    TString Text() const;
+
     // The rich edit's own window, where the keyboard focus sits.
     HWND editor() const { return window; }
+    HWND focusWindow() const override { return window; }
 
 protected:
     LRESULT handleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
@@ -58,6 +63,6 @@ private:
     void append(const TString& line);
     HMODULE library = nullptr;  // Msftedit.dll, held for as long as the area's window lives
     HWND window = nullptr;
-    HFONT textFont = nullptr;
+    TOwnedGdi<HFONT> textFont;
     TLineCapacity held;
 };

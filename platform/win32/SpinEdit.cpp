@@ -33,10 +33,6 @@ TSpinEdit::~TSpinEdit()
         ReleaseCapture();
     // The field goes before the font and the brush it uses.
     DestroyWindow(field);
-    if (ground)
-        DeleteObject(ground);
-    if (fieldFont)
-        DeleteObject(fieldFont);
 }
 
 void TSpinEdit::applySettings(const TSpinEditSettings& settings)
@@ -73,20 +69,14 @@ void TSpinEdit::SetMaxLength(int v)
 void TSpinEdit::SetColor(const TColor& newColor)
 {
     color = newColor;
-    if (ground)
-        DeleteObject(ground);
-    ground = CreateSolidBrush(gdiColor(color));
+    setGroundBrush(ground, color);
     InvalidateRect(field, nullptr, TRUE);
 }
 
 void TSpinEdit::setFontSpec(const TFontSpec& spec)
 {
     TControl::setFontSpec(spec);
-    HFONT made = createGdiFont(font());
-    SendMessageA(field, WM_SETFONT, WPARAM(made), TRUE);
-    if (fieldFont)
-        DeleteObject(fieldFont);
-    fieldFont = made;
+    setChildFont(field, fieldFont, font());
     textColor = TControl::textColor();
     InvalidateRect(field, nullptr, TRUE);
 }
@@ -176,7 +166,7 @@ LRESULT TSpinEdit::handleMessage(UINT message, WPARAM wParam, LPARAM lParam)
         HDC dc = reinterpret_cast<HDC>(wParam);
         SetTextColor(dc, gdiColor(textColor));
         SetBkColor(dc, gdiColor(color));
-        return reinterpret_cast<LRESULT>(ground);
+        return reinterpret_cast<LRESULT>(ground.get());
     }
     case WM_LBUTTONDOWN:
     case WM_LBUTTONDBLCLK: {

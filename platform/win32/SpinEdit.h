@@ -5,6 +5,7 @@
 // EditorEnabled false typing beeps (MessageBeep), cut and paste do nothing, and Delete, the caret
 // keys, copy and undo still work. A held arrow repeats on a timer of the editor's window.
 #include "platform/win32/Controls.h"
+#include "platform/win32/WindowClass.h"
 #include "platform/Color.h"
 #include "platform/FontSpec.h"
 #include "platform/SpinEdit.h"
@@ -46,6 +47,7 @@ public:
 
     // The field inside the editor's window, where the keyboard focus sits.
     HWND editor() const { return field; }
+    HWND focusWindow() const override { return field; }
 
 protected:
     LRESULT handleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
@@ -75,7 +77,7 @@ private:
     int repeatPending = -1;  // the delay the repetition timer runs with, -1 while it is stopped
     TColor color = clWindow;
     TColor textColor = clWindowText;
-    HBRUSH ground = nullptr;  // the field's ground, in color
-    HFONT fieldFont = nullptr;  // the field's, made from font()
+    TOwnedGdi<HBRUSH> ground;  // the field's, in color
+    TOwnedGdi<HFONT> fieldFont;  // the field's, made from font()
     std::function<void()> beep = [] { MessageBeep(MB_OK); };
 };

@@ -1,5 +1,19 @@
 #include "platform/win32/WindowClass.h"
 
+#include "platform/win32/GdiCanvas.h"
+
+void setGroundBrush(TOwnedGdi<HBRUSH>& ground, const TColor& color)
+{
+    ground.reset(CreateSolidBrush(gdiColor(color)));
+}
+
+void setChildFont(HWND child, TOwnedGdi<HFONT>& font, const TFontSpec& spec)
+{
+    HFONT made = createGdiFont(spec);
+    SendMessageA(child, WM_SETFONT, WPARAM(made), TRUE);
+    font.reset(made);
+}
+
 void registerWindowClass(const char* name, UINT style, const char* cursor)
 {
     HINSTANCE instance = GetModuleHandleA(nullptr);

@@ -1,9 +1,11 @@
 #pragma once
-// What the backend's own windows share: the colour GDI takes, and the window classes of the
-// windows that are no control (the hint window): each is registered once in the process, with
+// What the backend's own windows share: the colour GDI takes, the GDI objects a control holds for
+// its child window (its ground's brush, its font), and the window classes of the windows that are
+// no control (the hint window): each is registered once in the process, with
 // the default window procedure; a window of the class takes its object's procedure once the
 // object is whole (adoptWindow), so that no message reaches an object still being made.
 #include "platform/Color.h"
+#include "platform/FontSpec.h"
 
 #include <windows.h>
 
@@ -12,6 +14,32 @@ inline COLORREF gdiColor(const TColor& color)
 {
     return RGB(color.red(), color.green(), color.blue());
 }
+
+// A GDI object its holder replaces and deletes: the old one when a new one comes, the last one
+// with the holder. A window that still uses it goes first.
+template <class Handle>
+class TOwnedGdi {
+public:
+    TOwnedGdi() = default;
+    ~TOwnedGdi() { reset(nullptr); }
+    TOwnedGdi(const TOwnedGdi&) = delete;
+    TOwnedGdi& operator=(const TOwnedGdi&) = delete;
+    void reset(Handle made)
+    {
+        if (held)
+            DeleteObject(held);
+        held = made;
+    }
+    Handle get() const { return held; }
+
+private:
+    Handle held = nullptr;
+};
+
+// The brush a child window's ground is painted with, in color.
+void setGroundBrush(TOwnedGdi<HBRUSH>& ground, const TColor& color);
+// A font made from spec for child, which draws its text in it from now on.
+void setChildFont(HWND child, TOwnedGdi<HFONT>& font, const TFontSpec& spec);
 
 // Registers the class unless it is already; style: the class styles (CS_...), cursor: the
 // standard cursor's id (IDC_...).

@@ -162,6 +162,10 @@ TEST_F(RichEditTest, TheTextIsInItsFontAndColourOnItsGround)
 TEST(RichEditLife, KeepsNoGdiObjectOnceGone)
 {
     TestWindow window;
+    // What the first control and the form's first paints make once for the process (the window
+    // system's caches) is no part of a control's life.
+    delete new TRichEdit(&window.form);
+    pumpMessages();
     const int before = gdiObjectCount();
     ASSERT_GE(before, 0);
     for (int i = 0; i < 10; ++i) {

@@ -292,9 +292,7 @@ TEST_F(SpinEditTest, TheFieldIsDrawnInTheEditorsColours)
 TEST(SpinEditLife, KeepsNoGdiObjectOnceGone)
 {
     TestWindow window;
-    const int before = gdiObjectCount();
-    ASSERT_GE(before, 0);
-    for (int i = 0; i < 20; ++i) {
+    const auto life = [&window](int i) {
         auto owned = std::unique_ptr<TSpinEdit>(new TSpinEdit(&window.form));
         TSpinEdit& spin = *owned;
         spin.SetBounds(0, 0, 60, 24);
@@ -303,7 +301,15 @@ TEST(SpinEditLife, KeepsNoGdiObjectOnceGone)
         spin.setFontSpec({"Verdana", -16, true, clWhite});
         UpdateWindow(spin.Handle());
         pumpMessages();
-    }
+    };
+    // What the first editors' lives make once for the process (the window system's caches, the
+    // form's own paints) is no part of an editor's life.
+    for (int i = 0; i < 10; ++i)
+        life(i);
+    const int before = gdiObjectCount();
+    ASSERT_GE(before, 0);
+    for (int i = 0; i < 40; ++i)
+        life(i);
     EXPECT_EQ(gdiObjectCount(), before);
 }
 

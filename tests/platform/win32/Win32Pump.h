@@ -15,19 +15,37 @@ inline void pumpMessages()
     }
 }
 
-// A shown borderless form to make controls in; it owns them and deletes them with itself.
+// A shown borderless form to make controls in, one for the whole test program (Wine takes a
+// while to show and to destroy a top-level window). The controls a test makes in it go with the
+// object.
 class TestWindow {
 public:
-    TestWindow()
+    TestWindow() = default;
+    ~TestWindow()
     {
-        form.SetBorderStyle(bsNone);
-        form.setPlacement(100, 100, 400, 200);
-        form.show(SW_SHOWNORMAL);
+        while (!form.children().empty())
+            delete form.children().back();
+        SetFocus(handle);
+        pumpMessages();
     }
     TestWindow(const TestWindow&) = delete;
     TestWindow& operator=(const TestWindow&) = delete;
-    TForm form;
+    TForm& form = shared();
     const HWND handle = form.Handle();
+
+private:
+    static TForm& shared()
+    {
+        // Made once and left to the end of the process.
+        static TForm* made = [] {
+            auto* form = new TForm;
+            form->SetBorderStyle(bsNone);
+            form->setPlacement(100, 100, 400, 200);
+            form->show(SW_SHOWNORMAL);
+            return form;
+        }();
+        return *made;
+    }
 };
 
 // Holds Shift down in this thread's keyboard state, as GetKeyState reads it, for the object's life.
