@@ -7,9 +7,10 @@
 #   TREMALUX_INSTALLER_PROGRAM  the target whose .exe the installer packs as tremalux.exe
 #   TREMALUX_INSTALLER_STANDIN  ON while that is the stand-in, which has no window
 
-# The program the installer packs: a stand-in with the program's command line, icon and version
-# resource until the Windows window's target `tremalux` is built.
-set(TREMALUX_INSTALLER_PROGRAM tremalux_standin)
+# The program the installer packs: the window's target `tremalux`. `tremalux_standin` (the
+# program's command line, icon and version resource, without a window) packs in its place where
+# the window does not build, and the window tests then skip with the reason.
+set(TREMALUX_INSTALLER_PROGRAM tremalux)
 
 if(TREMALUX_INSTALLER_PROGRAM STREQUAL "tremalux_standin")
   set(TREMALUX_INSTALLER_STANDIN ON)
