@@ -1,5 +1,6 @@
 // TREMALUX: a small always-on-top lottery-number picker.
 #include "ui/CommandLine.h"
+#include "platform/Application.h"
 #include "ui/Program.h"
 #if defined(_WIN32)
 #include "platform/Startup.h"
