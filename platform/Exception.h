@@ -9,12 +9,15 @@
 
 class Exception : public std::runtime_error {
 public:
+    // From the message as 8-bit text.
+    using std::runtime_error::runtime_error;
 #if !defined(_WIN32)
-    explicit Exception(const QString& message) : std::runtime_error(message.toStdString())
-    {
-    }
+    explicit Exception(const QString& message);
 #endif
-    explicit Exception(const std::string& message) : std::runtime_error(message)
-    {
-    }
 };
+
+#if !defined(_WIN32)
+inline Exception::Exception(const QString& message) : std::runtime_error(message.toStdString())
+{
+}
+#endif
