@@ -18,7 +18,7 @@ void TBackObj::SetColor(const TColor& c)
         changed();
 }
 
-TBackground::TBackground(TNativeParent parent) : TLightweightControl(parent)
+TBackground::TBackground(NativeParent parent) : LightweightControl(parent)
 {
     setAlign(alClient);
     BackObj.changed = [this] { invalidate(); };
@@ -44,18 +44,18 @@ void TBackground::invalidate()
     update();
 }
 
-void TBackground::mousePress(const TMouseEvent& event)
+void TBackground::mousePress(const MouseEvent& event)
 {
     clickRule.press(event.Button);
 }
 
-void TBackground::mouseRelease(const TMouseEvent& event)
+void TBackground::mouseRelease(const MouseEvent& event)
 {
     if (clickRule.release(event.Button, clientRect().contains(event.Pos)))
         click();
 }
 
-void TBackground::paint(TCanvas& canvas)
+void TBackground::paint(Canvas& canvas)
 {
     if (width() <= 0 || height() <= 0)
         return;

@@ -40,9 +40,9 @@ struct TBackgroundSettings {
     std::array<TColor, 5> colors{clBlack, clWhite, clBlack, clWhite, clBlack};  // Color1 to Color5
 };
 
-class TBackground : public TLightweightControl {
+class TBackground : public LightweightControl {
 public:
-    explicit TBackground(TNativeParent parent = nullptr);
+    explicit TBackground(NativeParent parent = nullptr);
 
     using Settings = TBackgroundSettings;
     void applySettings(const TBackgroundSettings& settings);
@@ -50,18 +50,18 @@ public:
     TBackObj BackObj;
 
     // A picture, named by the hint it shows.
-    TAccessibleRole accessibleRole() const override { return TAccessibleRole::Graphic; }
+    AccessibleRole accessibleRole() const override { return AccessibleRole::Graphic; }
 
 protected:
-    void paint(TCanvas& canvas) override;
-    void mousePress(const TMouseEvent& event) override;
-    void mouseRelease(const TMouseEvent& event) override;
+    void paint(Canvas& canvas) override;
+    void mousePress(const MouseEvent& event) override;
+    void mouseRelease(const MouseEvent& event) override;
 
 private:
     void invalidate();
-    TClickRule clickRule;
+    ClickRule clickRule;
     // The stripes depend on the settings and the height only, so a change of width keeps them and
     // merely fills longer or shorter rows.
-    std::vector<TStripe> stripes;
+    std::vector<Stripe> stripes;
     int stripesHeight = -1;  // the height they were made for; -1: none made since the last change
 };

@@ -18,7 +18,7 @@ constexpr int faceLineSize = 2;
 
 }  // namespace
 
-TColor95Button::TColor95Button(TNativeParent parent) : TLightweightControl(parent)
+TColor95Button::TColor95Button(NativeParent parent) : LightweightControl(parent)
 {
     // Hover follows the pointer over the whole window, also while the left button is held from a
     // press elsewhere.
@@ -46,12 +46,12 @@ void TColor95Button::SetOptions(int value)
     assignAndUpdate(options, value);
 }
 
-void TColor95Button::SetCaption(const TString& value)
+void TColor95Button::SetCaption(const String& value)
 {
     assignAndUpdate(caption, value);
 }
 
-TButtonState95 TColor95Button::state() const
+ColorButtonState TColor95Button::state() const
 {
     if (held && inside)
         return bs95Pressed;
@@ -60,7 +60,7 @@ TButtonState95 TColor95Button::state() const
     return bs95Normal;
 }
 
-TRect TColor95Button::innerRect() const
+Rect TColor95Button::innerRect() const
 {
     const int inset = state() == bs95Pressed ? 3 : 2;
     return {inset, inset, width() - inset, height() - inset};
@@ -76,7 +76,7 @@ TColor TColor95Button::captionColor() const
     return tenths >= 1275 ? clBlack : clWhite;
 }
 
-void TColor95Button::paintGradientFace(TCanvas& canvas, bool down) const
+void TColor95Button::paintGradientFace(Canvas& canvas, bool down) const
 {
     const int w = width();
     const int h = height();
@@ -85,14 +85,14 @@ void TColor95Button::paintGradientFace(TCanvas& canvas, bool down) const
     const TColor dark = shifted(color, -96);
     const TColor topLeft = down ? dark : light;
     const TColor bottomRight = down ? light : dark;
-    TRect bevel{0, 0, w - 1, h - 1};
+    Rect bevel{0, 0, w - 1, h - 1};
     if (bevel.isEmpty())
         return;
     paintBevelRing(canvas, bevel, topLeft, bottomRight);
 
     // Inside the bevel: rows 1 to H - 3, columns 1 to W - 3. The segments are (H - 4) div n rows
     // and, like the rows, count from the button's top edge.
-    const TRect area{1, 1, w - 2, h - 2};
+    const Rect area{1, 1, w - 2, h - 2};
     if (area.isEmpty())
         return;
     const std::vector<TColor> keys =
@@ -103,9 +103,9 @@ void TColor95Button::paintGradientFace(TCanvas& canvas, bool down) const
                  lineGradientStripes(area.top, area.bottom, (h - 4) / n, faceLineSize, keys, n));
 }
 
-void TColor95Button::paintEllipseFace(TCanvas& canvas, bool down) const
+void TColor95Button::paintEllipseFace(Canvas& canvas, bool down) const
 {
-    const TRect box{2, 2, width() - 2, height() - 2};
+    const Rect box{2, 2, width() - 2, height() - 2};
     if (box.width() < 2 || box.height() < 2)
         return;
     canvas.setPen(color, 1);
@@ -131,11 +131,11 @@ void TColor95Button::paintEllipseFace(TCanvas& canvas, bool down) const
     half(225, lowerRight);
 }
 
-void TColor95Button::paintHoverFill(TCanvas& canvas) const
+void TColor95Button::paintHoverFill(Canvas& canvas) const
 {
     const TColor highlight = shifted(color, 24);
     if (style == bsEllipse) {
-        const TRect box{3, 3, width() - 3, height() - 3};
+        const Rect box{3, 3, width() - 3, height() - 3};
         if (box.width() < 2 || box.height() < 2)
             return;
         canvas.setPen(highlight, 1);
@@ -143,26 +143,26 @@ void TColor95Button::paintHoverFill(TCanvas& canvas) const
         canvas.ellipse(box);
         return;
     }
-    const TRect inner = innerRect();
+    const Rect inner = innerRect();
     if (!inner.isEmpty())
         canvas.fillRect(inner, highlight);
 }
 
-void TColor95Button::paintCaption(TCanvas& canvas) const
+void TColor95Button::paintCaption(Canvas& canvas) const
 {
     if (caption.empty())
         return;
-    const TRect inner = innerRect();
-    const TFontSpec spec = font();
-    const TTextExtent extent = canvas.textExtent(caption, spec);
+    const Rect inner = innerRect();
+    const FontSpec spec = font();
+    const TextExtent extent = canvas.textExtent(caption, spec);
     const int left = inner.left + (inner.width() - extent.width + 1) / 2;
     const int top = inner.top + (inner.height() - extent.height + 1) / 2;
     canvas.textOut({left, top}, caption, spec, captionColor());
 }
 
-void TColor95Button::paint(TCanvas& canvas)
+void TColor95Button::paint(Canvas& canvas)
 {
-    const TButtonState95 current = state();
+    const ColorButtonState current = state();
     const bool down = current == bs95Pressed;
     if (style == bsEllipse)
         paintEllipseFace(canvas, down);
@@ -181,7 +181,7 @@ void TColor95Button::press()
     repaint();
 }
 
-void TColor95Button::mousePress(const TMouseEvent& event)
+void TColor95Button::mousePress(const MouseEvent& event)
 {
     if (event.Button == mbLeft)
         press();
@@ -189,7 +189,7 @@ void TColor95Button::mousePress(const TMouseEvent& event)
 
 void TColor95Button::pointerOver(bool over)
 {
-    const TButtonState95 before = state();
+    const ColorButtonState before = state();
     hovered = over;
     if (held)
         inside = over;
@@ -197,7 +197,7 @@ void TColor95Button::pointerOver(bool over)
         repaint();
 }
 
-void TColor95Button::mouseRelease(const TMouseEvent& event)
+void TColor95Button::mouseRelease(const MouseEvent& event)
 {
     if (event.Button != mbLeft || !held)
         return;

@@ -30,10 +30,10 @@ Rgb toRgb(const TColor& c)
 
 }  // namespace
 
-std::vector<TStripe> lineGradientStripes(int top, int bottom, int segment, int lineSize,
-                                         const std::vector<TColor>& keys, int n)
+std::vector<Stripe> lineGradientStripes(int top, int bottom, int segment, int lineSize,
+                                        const std::vector<TColor>& keys, int n)
 {
-    std::vector<TStripe> stripes;
+    std::vector<Stripe> stripes;
     if (bottom <= top || lineSize < 1 || n < 1 || keys.empty())
         return stripes;
 
@@ -73,28 +73,27 @@ std::vector<TStripe> lineGradientStripes(int top, int bottom, int segment, int l
     return stripes;
 }
 
-std::vector<TStripe> lineGradientStripes(int height, int lineSize, const std::vector<TColor>& keys, int n)
+std::vector<Stripe> lineGradientStripes(int height, int lineSize, const std::vector<TColor>& keys, int n)
 {
     if (height <= 0 || n < 1)
         return {};
     return lineGradientStripes(0, height, height / n, lineSize, keys, n);
 }
 
-void paintStripes(TCanvas& canvas, const TRect& area, const std::vector<TStripe>& stripes)
+void paintStripes(Canvas& canvas, const Rect& area, const std::vector<Stripe>& stripes)
 {
     if (area.isEmpty())
         return;
-    for (const TStripe& stripe : stripes)
-        canvas.fillRect(TRect::sized(area.left, stripe.top, area.width(), stripe.height), stripe.color);
+    for (const Stripe& stripe : stripes)
+        canvas.fillRect(Rect::sized(area.left, stripe.top, area.width(), stripe.height), stripe.color);
 }
 
-void paintLineGradient(TCanvas& canvas, const TRect& area, int lineSize, const std::vector<TColor>& keys,
-                       int n)
+void paintLineGradient(Canvas& canvas, const Rect& area, int lineSize, const std::vector<TColor>& keys, int n)
 {
     if (area.isEmpty())
         return;
-    std::vector<TStripe> stripes = lineGradientStripes(area.height(), lineSize, keys, n);
-    for (TStripe& stripe : stripes)
+    std::vector<Stripe> stripes = lineGradientStripes(area.height(), lineSize, keys, n);
+    for (Stripe& stripe : stripes)
         stripe.top += area.top;
     paintStripes(canvas, area, stripes);
 }
@@ -111,7 +110,7 @@ std::vector<TColor> TGradient::keys() const
     return {colors.begin(), colors.end()};
 }
 
-std::vector<TStripe> TGradient::stripes(int height) const
+std::vector<Stripe> TGradient::stripes(int height) const
 {
     return lineGradientStripes(height, lineSize, keys(), colorCount);
 }
@@ -157,7 +156,7 @@ void TGradient::SetColor(int index, const TColor& color)
     changed();
 }
 
-void TGradient::paint(TCanvas& canvas, const TRect& area) const
+void TGradient::paint(Canvas& canvas, const Rect& area) const
 {
     paintLineGradient(canvas, area, lineSize, keys(), colorCount);
 }

@@ -13,7 +13,7 @@ enum TGradientStyle { gsLine };
 enum TLineDirection { diHorizonal };
 
 // One stripe of a line gradient: its first row, its height, its colour.
-struct TStripe {
+struct Stripe {
     int top;
     int height;
     TColor color;
@@ -21,17 +21,17 @@ struct TStripe {
 
 // The stripes of an area of the given height: LineSize rows each (the last one cut by the edge),
 // segments of height div n rows between keys[0..n]. Empty when height is 0 or n < 1.
-std::vector<TStripe> lineGradientStripes(int height, int lineSize, const std::vector<TColor>& keys, int n);
+std::vector<Stripe> lineGradientStripes(int height, int lineSize, const std::vector<TColor>& keys, int n);
 // The general form: stripes start at rows top, top + lineSize, ... below bottom, and the first
 // segment ends at row `segment` of the same coordinates (then 2 * segment, ...), so an area that
 // does not start at row 0 keeps segment ends counted from row 0. Empty when bottom <= top, n < 1
 // or lineSize < 1; with segment < 1 every stripe keeps the first key colour.
-std::vector<TStripe> lineGradientStripes(int top, int bottom, int segment, int lineSize,
-                                         const std::vector<TColor>& keys, int n);
+std::vector<Stripe> lineGradientStripes(int top, int bottom, int segment, int lineSize,
+                                        const std::vector<TColor>& keys, int n);
 // Fills each stripe, at its own rows, across the columns of area. Nothing when the area is empty.
-void paintStripes(TCanvas& canvas, const TRect& area, const std::vector<TStripe>& stripes);
+void paintStripes(Canvas& canvas, const Rect& area, const std::vector<Stripe>& stripes);
 // Paints those stripes across area (its full width), starting at area.top. Nothing when the area is empty.
-void paintLineGradient(TCanvas& canvas, const TRect& area, int lineSize, const std::vector<TColor>& keys,
+void paintLineGradient(Canvas& canvas, const Rect& area, int lineSize, const std::vector<TColor>& keys,
                        int n);
 
 class TGradient {
@@ -48,10 +48,10 @@ public:
     void SetColorCount(int count);
     void SetColor(int index, const TColor& color);  // Color1 to Color5
 
-    void paint(TCanvas& canvas, const TRect& area) const;
+    void paint(Canvas& canvas, const Rect& area) const;
     // Color1 to Color5, and the stripes of an area of the given height with these settings.
     std::vector<TColor> keys() const;
-    std::vector<TStripe> stripes(int height) const;
+    std::vector<Stripe> stripes(int height) const;
 
     // Called after every change of a setting.
     std::function<void()> OnChange;

@@ -4,7 +4,7 @@ namespace {
 constexpr int maxDeepth = 12;
 }  // namespace
 
-TShadowButton::TShadowButton(TNativeParent parent) : TWindowedControl(parent)
+TShadowButton::TShadowButton(NativeParent parent) : WindowedControl(parent)
 {
 }
 
@@ -17,7 +17,7 @@ void TShadowButton::applySettings(const TShadowButtonSettings& settings)
     SetDeepth(settings.Deepth);
 }
 
-void TShadowButton::SetCaption(const TString& value)
+void TShadowButton::SetCaption(const String& value)
 {
     assignAndUpdate(caption, value);
 }
@@ -56,8 +56,7 @@ void TShadowButton::SetDeepth(int value)
 namespace {
 
 // The ellipse or rectangle that covers exactly the pixels of the box.
-void drawShape(TCanvas& canvas, TShadowShape shape, const TRect& box, const TColor& fill,
-               const TColor& outline)
+void drawShape(Canvas& canvas, TShadowShape shape, const Rect& box, const TColor& fill, const TColor& outline)
 {
     canvas.setPen(outline, 1);
     canvas.setBrush(fill);
@@ -69,34 +68,34 @@ void drawShape(TCanvas& canvas, TShadowShape shape, const TRect& box, const TCol
 
 }  // namespace
 
-void TShadowButton::paintShadow(TCanvas& canvas) const
+void TShadowButton::paintShadow(Canvas& canvas) const
 {
-    const TRect box{deepth, deepth, width(), height()};
+    const Rect box{deepth, deepth, width(), height()};
     if (box.isEmpty())
         return;
     drawShape(canvas, shape, box, clBtnShadow, clBtnShadow);
 }
 
-void TShadowButton::paintFace(TCanvas& canvas, int offset) const
+void TShadowButton::paintFace(Canvas& canvas, int offset) const
 {
-    const TRect box = TRect::sized(offset, offset, width() - deepth, height() - deepth);
+    const Rect box = Rect::sized(offset, offset, width() - deepth, height() - deepth);
     if (box.isEmpty())
         return;
     drawShape(canvas, shape, box, color, border ? borderColor : color);
 }
 
-void TShadowButton::paintCaption(TCanvas& canvas, int offset) const
+void TShadowButton::paintCaption(Canvas& canvas, int offset) const
 {
     if (caption.empty())
         return;
-    const TFontSpec spec = font();
-    const TTextExtent extent = canvas.textExtent(caption, spec);
+    const FontSpec spec = font();
+    const TextExtent extent = canvas.textExtent(caption, spec);
     const int left = (width() - deepth - extent.width) / 2;
     const int top = (height() - deepth - extent.height) / 2;
     canvas.textOut({left + offset, top + offset}, caption, spec, textColor());
 }
 
-void TShadowButton::paint(TCanvas& canvas)
+void TShadowButton::paint(Canvas& canvas)
 {
     canvas.fillRect(clientRect(), parentColor());
     if (pressed) {
@@ -117,13 +116,13 @@ void TShadowButton::sink(bool arm)
     repaint();
 }
 
-void TShadowButton::mousePress(const TMouseEvent& event)
+void TShadowButton::mousePress(const MouseEvent& event)
 {
     if (event.Button == mbLeft)
         sink(true);
 }
 
-void TShadowButton::mouseDoubleClick(const TMouseEvent& event)
+void TShadowButton::mouseDoubleClick(const MouseEvent& event)
 {
     // The second press of a double click sinks the face like a press but leaves its release
     // without a command: a double click runs it once.
@@ -131,7 +130,7 @@ void TShadowButton::mouseDoubleClick(const TMouseEvent& event)
         sink(false);
 }
 
-void TShadowButton::mouseRelease(const TMouseEvent& event)
+void TShadowButton::mouseRelease(const MouseEvent& event)
 {
     if (event.Button != mbLeft || !pressed)
         return;

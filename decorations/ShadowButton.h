@@ -18,14 +18,14 @@ struct TShadowButtonSettings {
 };
 
 // The face follows the press, so the button handles the mouse itself and ends a click with click().
-class TShadowButton : public TWindowedControl {
+class TShadowButton : public WindowedControl {
 public:
-    explicit TShadowButton(TNativeParent parent = nullptr);
+    explicit TShadowButton(NativeParent parent = nullptr);
 
     using Settings = TShadowButtonSettings;
     void applySettings(const TShadowButtonSettings& settings);
 
-    void SetCaption(const TString& value);
+    void SetCaption(const String& value);
     void SetColor(const TColor& value);
     void SetShadow(bool value);
     void SetShape(TShadowShape value);
@@ -33,7 +33,7 @@ public:
     void SetBorderColor(const TColor& value);
     void SetDeepth(int value);  // 0 to 12; other values are ignored
 
-    TString Caption() const { return caption; }
+    String Caption() const { return caption; }
     TColor Color() const { return color; }
     bool Shadow() const { return shadow; }
     TShadowShape Shape() const { return shape; }
@@ -43,24 +43,24 @@ public:
     bool isPressed() const { return pressed; }
 
     // A push button named by its caption (without one, by its hint), pressed while held.
-    TAccessibleRole accessibleRole() const override { return TAccessibleRole::Button; }
-    TString accessibleName() const override { return caption; }
-    TAccessibleState accessibleState() const override { return {.pressed = pressed}; }
+    AccessibleRole accessibleRole() const override { return AccessibleRole::Button; }
+    String accessibleName() const override { return caption; }
+    AccessibleState accessibleState() const override { return {.pressed = pressed}; }
 
 protected:
-    void paint(TCanvas& canvas) override;
-    void mousePress(const TMouseEvent& event) override;
-    void mouseRelease(const TMouseEvent& event) override;
-    void mouseDoubleClick(const TMouseEvent& event) override;
+    void paint(Canvas& canvas) override;
+    void mousePress(const MouseEvent& event) override;
+    void mouseRelease(const MouseEvent& event) override;
+    void mouseDoubleClick(const MouseEvent& event) override;
 
 private:
-    void paintShadow(TCanvas& canvas) const;
-    void paintFace(TCanvas& canvas, int offset) const;
-    void paintCaption(TCanvas& canvas, int offset) const;
+    void paintShadow(Canvas& canvas) const;
+    void paintFace(Canvas& canvas, int offset) const;
+    void paintCaption(Canvas& canvas, int offset) const;
     // Sinks the face; armed: its release runs OnClick.
     void sink(bool arm);
 
-    TString caption;
+    String caption;
     TColor color = clBtnFace;
     bool shadow = true;
     TShadowShape shape = stEllipse;

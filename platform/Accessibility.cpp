@@ -26,9 +26,9 @@ namespace {
 // The notification a control's announcements go out through. A plain object of the control's, not
 // a widget: nothing of it is drawn, it takes no place on the screen and no part in the focus, and
 // it goes with the control.
-class TNotice : public QObject {
+class Notice : public QObject {
 public:
-    explicit TNotice(QObject* owner) : QObject(owner) {}
+    explicit Notice(QObject* owner) : QObject(owner) {}
     QString message;  // the last one, its name
 };
 
@@ -37,12 +37,12 @@ public:
 // text.
 class NoticeAccessible : public QAccessibleObject {
 public:
-    explicit NoticeAccessible(TNotice* notice) : QAccessibleObject(notice) {}
+    explicit NoticeAccessible(Notice* notice) : QAccessibleObject(notice) {}
 
     QAccessible::Role role() const override { return QAccessible::Notification; }
     QString text(QAccessible::Text t) const override
     {
-        return t == QAccessible::Name ? static_cast<TNotice*>(object())->message : QString();
+        return t == QAccessible::Name ? static_cast<Notice*>(object())->message : QString();
     }
     QAccessible::State state() const override { return {}; }
     QAccessibleInterface* parent() const override
@@ -56,13 +56,13 @@ public:
 
 QAccessibleInterface* noticeOf(QWidget* source)
 {
-    TNotice* notice = nullptr;
+    Notice* notice = nullptr;
     for (QObject* kid : source->children()) {
-        if ((notice = dynamic_cast<TNotice*>(kid)))
+        if ((notice = dynamic_cast<Notice*>(kid)))
             break;
     }
     if (!notice)
-        notice = new TNotice(source);
+        notice = new Notice(source);
     // Qt knows no description of a plain object; this one is Qt's to keep from here on, and goes
     // when the notice does.
     QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(notice);
@@ -89,7 +89,7 @@ void announce(QWidget* source, const QString& message)
     // focus or its review; a changed name, a status bar's text or an alert it passes over in
     // silence.
     QAccessibleInterface* notice = noticeOf(source);
-    static_cast<TNotice*>(notice->object())->message = message;
+    static_cast<Notice*>(notice->object())->message = message;
     QAccessibleEvent event(notice, QAccessible::ObjectShow);
     QAccessible::updateAccessibility(&event);
 #endif
@@ -98,12 +98,12 @@ void announce(QWidget* source, const QString& message)
 namespace {
 
 // The window's top-left corner in the screen's pixels, and the ratio of those to the window's.
-struct TScreenScale {
+struct ScreenScale {
     QPoint windowOrigin;
     qreal factor = 1;
 };
 
-TScreenScale screenScale(const QWidget* widget)
+ScreenScale screenScale(const QWidget* widget)
 {
     const QWidget* top = widget->window();
     const QPoint logical = top->mapToGlobal(QPoint(0, 0));
@@ -141,9 +141,9 @@ QPoint fromScreenPixels(const QWidget* widget, const QPoint& screenPoint)
 
 namespace {
 
-TAccessibleWidget* ownInterface(QWidget* control)
+AccessibleWidget* ownInterface(QWidget* control)
 {
-    return dynamic_cast<TAccessibleWidget*>(QAccessible::queryAccessibleInterface(control));
+    return dynamic_cast<AccessibleWidget*>(QAccessible::queryAccessibleInterface(control));
 }
 
 // Counts the changes that may leave a kept list of tree children out of date: it moves on each
@@ -176,7 +176,7 @@ TreeWatcher& treeWatcher()
 
 }  // namespace
 
-QString TAccessibleWidget::text(QAccessible::Text t) const
+QString AccessibleWidget::text(QAccessible::Text t) const
 {
     // A name or description that someone set on purpose wins over the derived ones. The derived
     // ones come from captions and hints, whose blanks at either end only space the text on
@@ -206,7 +206,7 @@ QString TAccessibleWidget::text(QAccessible::Text t) const
     return QAccessibleWidget::text(t);
 }
 
-QRect TAccessibleWidget::rect() const
+QRect AccessibleWidget::rect() const
 {
     const QWidget* control = widget();
     if (!control->isVisible())
@@ -214,13 +214,13 @@ QRect TAccessibleWidget::rect() const
     return screenPixels(control, control->rect());
 }
 
-QList<QWidget*> TAccessibleWidget::treeWidgets() const
+QList<QWidget*> AccessibleWidget::treeWidgets() const
 {
     return widget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
 }
 
 QList<QPair<QAccessibleInterface*, QAccessible::Relation>>
-TAccessibleWidget::relations(QAccessible::Relation match) const
+AccessibleWidget::relations(QAccessible::Relation match) const
 {
     auto found = QAccessibleWidget::relations(match);
     if (!(match & QAccessible::Label))
@@ -235,7 +235,7 @@ TAccessibleWidget::relations(QAccessible::Relation match) const
     return found;
 }
 
-bool TAccessibleWidget::captionNames(const TLabel* label, const QAccessibleInterface* control)
+bool AccessibleWidget::captionNames(const TLabel* label, const QAccessibleInterface* control)
 {
     // A screen reader says a labelled control's label and then its name, unless the two are the
     // same: a caption that only shortens the name ("Maximum number" over the field named
@@ -245,7 +245,7 @@ bool TAccessibleWidget::captionNames(const TLabel* label, const QAccessibleInter
     return control && label->Caption().trimmed() == control->text(QAccessible::Name);
 }
 
-bool TAccessibleWidget::passedOver() const
+bool AccessibleWidget::passedOver() const
 {
     QWidget* parentWidget = widget()->parentWidget();
     if (widget()->isWindow() || !parentWidget || !ownInterface(parentWidget))
@@ -259,16 +259,16 @@ bool TAccessibleWidget::passedOver() const
                        [this](QWidget* kid) { return kid->isWindow() || isPart(kid) || ownInterface(kid); });
 }
 
-QAccessibleInterface* TAccessibleWidget::inTree(QWidget* control)
+QAccessibleInterface* AccessibleWidget::inTree(QWidget* control)
 {
     QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(control);
-    auto* own = dynamic_cast<TAccessibleWidget*>(iface);
+    auto* own = dynamic_cast<AccessibleWidget*>(iface);
     if (own && own->spokenForByChild() && own->passedOver() && own->treeChildren().size() == 1)
         return own->treeChildren().front();
     return iface;
 }
 
-const QList<QAccessibleInterface*>& TAccessibleWidget::treeChildren() const
+const QList<QAccessibleInterface*>& AccessibleWidget::treeChildren() const
 {
     // A screen reader asks for the count and then for each child in turn, each a call of its own.
     TreeWatcher& watcher = treeWatcher();
@@ -281,7 +281,7 @@ const QList<QAccessibleInterface*>& TAccessibleWidget::treeChildren() const
         if (kid->isWindow() || isPart(kid))
             continue;
         QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(kid);
-        auto* own = dynamic_cast<TAccessibleWidget*>(iface);
+        auto* own = dynamic_cast<AccessibleWidget*>(iface);
         if (own && own->passedOver())
             found += own->treeChildren();
         else if (iface)
@@ -292,14 +292,14 @@ const QList<QAccessibleInterface*>& TAccessibleWidget::treeChildren() const
     return cachedChildren;
 }
 
-QAccessibleInterface* TAccessibleWidget::parent() const
+QAccessibleInterface* AccessibleWidget::parent() const
 {
     if (widget()->isWindow())
         return QAccessibleWidget::parent();
     QWidget* up = widget()->parentWidget();
     while (up) {
         QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(up);
-        auto* own = dynamic_cast<TAccessibleWidget*>(iface);
+        auto* own = dynamic_cast<AccessibleWidget*>(iface);
         if (!own || !own->passedOver())
             return iface;
         up = up->parentWidget();
@@ -307,17 +307,17 @@ QAccessibleInterface* TAccessibleWidget::parent() const
     return QAccessibleWidget::parent();
 }
 
-int TAccessibleWidget::childCount() const
+int AccessibleWidget::childCount() const
 {
     return int(treeChildren().size());
 }
 
-QAccessibleInterface* TAccessibleWidget::child(int index) const
+QAccessibleInterface* AccessibleWidget::child(int index) const
 {
     return treeChildren().value(index);
 }
 
-int TAccessibleWidget::indexOfChild(const QAccessibleInterface* child) const
+int AccessibleWidget::indexOfChild(const QAccessibleInterface* child) const
 {
     return int(treeChildren().indexOf(child));
 }
@@ -329,13 +329,13 @@ namespace {
 // minimized it is at least not reported as shown. No notice goes out when that changes: Qt's
 // AT-SPI bridge passes on state changes of the tick, activity and enabling only, so a screen
 // reader learns it when it asks.
-class FormAccessible : public TAccessible<TForm> {
+class FormAccessible : public Accessible<TForm> {
 public:
-    explicit FormAccessible(TForm* form) : TAccessible(form, QAccessible::Window) {}
+    explicit FormAccessible(TForm* form) : Accessible(form, QAccessible::Window) {}
 
     QAccessible::State state() const override
     {
-        QAccessible::State s = TAccessible::state();
+        QAccessible::State s = Accessible::state();
         s.offscreen = control()->isMinimized();
         return s;
     }
@@ -347,9 +347,9 @@ protected:
 // A panel is a pane. One that carries a single label, as the banner carries its title, is named
 // by that label's caption; a panel with several labels has no one title, so it falls back to its
 // hint like any other.
-class PanelAccessible : public TClickableAccessible<TPanel> {
+class PanelAccessible : public ClickableAccessible<TPanel> {
 public:
-    explicit PanelAccessible(TPanel* panel) : TClickableAccessible(panel, QAccessible::Pane) {}
+    explicit PanelAccessible(TPanel* panel) : ClickableAccessible(panel, QAccessible::Pane) {}
 
 protected:
     QString derivedName() const override
@@ -361,14 +361,14 @@ protected:
     }
 };
 
-class LabelAccessible : public TClickableAccessible<TLabel> {
+class LabelAccessible : public ClickableAccessible<TLabel> {
 public:
-    explicit LabelAccessible(TLabel* label) : TClickableAccessible(label, QAccessible::StaticText) {}
+    explicit LabelAccessible(TLabel* label) : ClickableAccessible(label, QAccessible::StaticText) {}
 
     QList<QPair<QAccessibleInterface*, QAccessible::Relation>>
     relations(QAccessible::Relation match) const override
     {
-        auto found = TClickableAccessible::relations(match);
+        auto found = ClickableAccessible::relations(match);
         if ((match & QAccessible::Labelled) && control()->FocusControl()) {
             QAccessibleInterface* labelled = inTree(control()->FocusControl());
             if (captionNames(control(), labelled))
@@ -383,13 +383,13 @@ protected:
 
 // Qt's own check box would take its description from a tooltip; ours says it with its hint
 // ("Natural order"), as every control here does.
-class CheckBoxAccessible : public TAccessible<TCheckBox> {
+class CheckBoxAccessible : public Accessible<TCheckBox> {
 public:
-    explicit CheckBoxAccessible(TCheckBox* box) : TAccessible(box, QAccessible::CheckBox) {}
+    explicit CheckBoxAccessible(TCheckBox* box) : Accessible(box, QAccessible::CheckBox) {}
 
     QAccessible::State state() const override
     {
-        QAccessible::State s = TAccessible::state();
+        QAccessible::State s = Accessible::state();
         s.checkable = true;
         s.checked = control()->Checked();
         s.pressed = control()->isDown();
@@ -398,7 +398,7 @@ public:
 
     QStringList actionNames() const override
     {
-        QStringList names = TAccessible::actionNames();
+        QStringList names = Accessible::actionNames();
         if (control()->isEnabled())
             names.prepend(toggleAction());
         return names;
@@ -410,7 +410,7 @@ public:
         if (name == toggleAction())
             control()->click();
         else
-            TAccessible::doAction(name);
+            Accessible::doAction(name);
     }
 
 protected:

@@ -9,14 +9,14 @@
 // description is a class with a Control type; installAccessible<> turns it into a factory of Qt's
 // that answers for that class alone.
 //
-// TAccessibleWidget is the common ground of every description here (and the decorations'): the
+// AccessibleWidget is the common ground of every description here (and the decorations'): the
 // name set on a control wins over the derived one, the hint is the description, a label whose
 // FocusControl is the control labels it when its caption says the control's name, and a child
 // with nothing to say or do, such as a panel that only lays out buttons, is passed over: its
 // children take its place in the tree. So is a control that a child of its own speaks for: the
 // spin editor, whose field, where the keyboard focus sits, is the spin button a screen reader
 // meets.
-// TClickableAccessible adds the press action of a control with an OnClick; the press goes through
+// ClickableAccessible adds the press action of a control with an OnClick; the press goes through
 // the same dispatch as a mouse click, so an error in the handler is reported the same way, and a
 // press that repeats a click just made is known there as the same activation.
 #if defined(_WIN32)
@@ -58,9 +58,9 @@ QString accessibleHint(const QWidget* control);
 QRect screenPixels(const QWidget* widget, const QRect& local);
 QPoint fromScreenPixels(const QWidget* widget, const QPoint& screenPoint);
 
-class TAccessibleWidget : public QAccessibleWidget {
+class AccessibleWidget : public QAccessibleWidget {
 public:
-    TAccessibleWidget(QWidget* control, QAccessible::Role role) : QAccessibleWidget(control, role) {}
+    AccessibleWidget(QWidget* control, QAccessible::Role role) : QAccessibleWidget(control, role) {}
 
     QString text(QAccessible::Text t) const override;
     // In the screen's pixels (screenPixels), as every rectangle of these descriptions is.
@@ -109,10 +109,10 @@ private:
 };
 
 template <class ControlType>
-class TAccessible : public TAccessibleWidget {
+class Accessible : public AccessibleWidget {
 public:
     using Control = ControlType;
-    TAccessible(Control* control, QAccessible::Role role) : TAccessibleWidget(control, role) {}
+    Accessible(Control* control, QAccessible::Role role) : AccessibleWidget(control, role) {}
 
     Control* control() const { return static_cast<Control*>(widget()); }
 };
@@ -120,21 +120,21 @@ public:
 // The click handler of a control, or none; a control whose OnClick lives elsewhere (a painted
 // control's peer) has an overload of its own.
 template <class Control>
-const TNotifyEvent* clickHandlerOf(Control* control)
+const NotifyEvent* clickHandlerOf(Control* control)
 {
     return &control->OnClick;
 }
 
 template <class Control>
-class TClickableAccessible : public TAccessible<Control> {
+class ClickableAccessible : public Accessible<Control> {
 public:
-    using TAccessible<Control>::TAccessible;
-    using TAccessible<Control>::control;
+    using Accessible<Control>::Accessible;
+    using Accessible<Control>::control;
 
     QStringList actionNames() const override
     {
-        QStringList names = TAccessible<Control>::actionNames();
-        if (const TNotifyEvent* handler = clickHandlerOf(control()); handler && *handler)
+        QStringList names = Accessible<Control>::actionNames();
+        if (const NotifyEvent* handler = clickHandlerOf(control()); handler && *handler)
             names.prepend(QAccessibleActionInterface::pressAction());
         return names;
     }
@@ -143,13 +143,13 @@ public:
     {
         if (name == QAccessibleActionInterface::pressAction()) {
             // A copy: the handler may replace OnClick or close the window the control lives in.
-            const TNotifyEvent* own = clickHandlerOf(control());
-            const TNotifyEvent handler = own ? *own : TNotifyEvent();
+            const NotifyEvent* own = clickHandlerOf(control());
+            const NotifyEvent handler = own ? *own : NotifyEvent();
             if (handler)
-                dispatchClick(handler, control(), TClickOrigin::PressAction);
+                dispatchClick(handler, control(), ClickOrigin::PressAction);
             return;
         }
-        TAccessible<Control>::doAction(name);
+        Accessible<Control>::doAction(name);
     }
 };
 

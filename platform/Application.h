@@ -12,7 +12,7 @@ extern TApplication* Application;
 
 // Where a click comes from: the pointer, by the control's own click rule, or a screen reader's
 // press action.
-enum class TClickOrigin { Pointer, PressAction };
+enum class ClickOrigin { Pointer, PressAction };
 
 // Runs handler(sender), the one way a click reaches its handler: an exception escaping it goes to
 // Application->ShowException, or with no application object to the error stream in the same
@@ -24,8 +24,8 @@ enum class TClickOrigin { Pointer, PressAction };
 // reader does that, clicking a button and then, unsure the click arrived, calling its press
 // action too. Clicks that come the same way are left to the controls' own rules: two pointer
 // clicks are two clicks or a double click, as ever.
-void dispatchClick(const TNotifyEvent& handler, TObject* sender,
-                   TClickOrigin origin = TClickOrigin::Pointer) noexcept;
+void dispatchClick(const NotifyEvent& handler, Object* sender,
+                   ClickOrigin origin = ClickOrigin::Pointer) noexcept;
 
 // Makes what the program writes to standard output and standard error reach the console it was
 // started from, where the system does not do that itself (a Windows program of the GUI subsystem).

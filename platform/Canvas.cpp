@@ -1,6 +1,6 @@
 #include "platform/Canvas.h"
 
-void paintBevelRing(TCanvas& canvas, TRect& box, const TColor& topLeft, const TColor& bottomRight)
+void paintBevelRing(Canvas& canvas, Rect& box, const TColor& topLeft, const TColor& bottomRight)
 {
     if (box.isEmpty())
         return;

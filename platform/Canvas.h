@@ -3,7 +3,7 @@
 // nothing more. Each backend implements it over its own painter (QPainter on Linux, a device
 // context on Windows); a control's paint code sees only this.
 //
-// Coordinates are the control's own pixels, (0, 0) its top-left pixel, and every box is a TRect:
+// Coordinates are the control's own pixels, (0, 0) its top-left pixel, and every box is a Rect:
 // right and bottom lie just past the box. A shape is drawn with the current pen (its outline)
 // and brush (its inside); either may be none. Nothing is anti-aliased: a pixel is painted in the
 // colour or left as it was.
@@ -38,15 +38,15 @@
 
 #include <span>
 
-struct TTextExtent {
+struct TextExtent {
     int width = 0;
     int height = 0;  // ascent + descent
     int ascent = 0;  // rows from the cell's top to the baseline
 };
 
-class TCanvas {
+class Canvas {
 public:
-    virtual ~TCanvas() = default;
+    virtual ~Canvas() = default;
 
     // The outline of the shapes that follow: width pixels wide in colour, or none with clNone
     // (or a width below 1).
@@ -54,23 +54,23 @@ public:
     // The inside of the shapes that follow: colour, or none with clNone.
     virtual void setBrush(const TColor& color) = 0;
 
-    virtual void fillRect(const TRect& box, const TColor& color) = 0;
-    virtual void rectangle(const TRect& box) = 0;
-    virtual void ellipse(const TRect& box) = 0;
-    virtual void arc(const TRect& box, int startDegrees, int spanDegrees) = 0;
-    virtual void polygon(std::span<const TPoint> points) = 0;
+    virtual void fillRect(const Rect& box, const TColor& color) = 0;
+    virtual void rectangle(const Rect& box) = 0;
+    virtual void ellipse(const Rect& box) = 0;
+    virtual void arc(const Rect& box, int startDegrees, int spanDegrees) = 0;
+    virtual void polygon(std::span<const Point> points) = 0;
 
     // font.Color is not used: the text is drawn in color.
-    virtual void textOut(const TPoint& topLeft, const TString& text, const TFontSpec& font,
+    virtual void textOut(const Point& topLeft, const String& text, const FontSpec& font,
                          const TColor& color) = 0;
-    virtual TTextExtent textExtent(const TString& text, const TFontSpec& font) const = 0;
+    virtual TextExtent textExtent(const String& text, const FontSpec& font) const = 0;
 
-    TCanvas() = default;
-    TCanvas(const TCanvas&) = delete;
-    TCanvas& operator=(const TCanvas&) = delete;
+    Canvas() = default;
+    Canvas(const Canvas&) = delete;
+    Canvas& operator=(const Canvas&) = delete;
 };
 
 // One 1-pixel ring on the edge of box: the top and left edges in one colour, the bottom and right
 // edges in the other, which owns the top-right and bottom-left corners, as a 3-D edge is drawn.
 // Then box shrinks by the ring. Nothing is drawn when box is empty.
-void paintBevelRing(TCanvas& canvas, TRect& box, const TColor& topLeft, const TColor& bottomRight);
+void paintBevelRing(Canvas& canvas, Rect& box, const TColor& topLeft, const TColor& bottomRight);

@@ -6,16 +6,16 @@
 // it.
 #include "platform/Events.h"
 
-class TClickRule {
+class ClickRule {
 public:
-    void press(TMouseButton button)
+    void press(MouseButton button)
     {
         if (button == mbLeft)
             pressed = true;
     }
 
     // Whether this release ends a click.
-    bool release(TMouseButton button, bool inside)
+    bool release(MouseButton button, bool inside)
     {
         if (button != mbLeft || !pressed)
             return false;

@@ -10,7 +10,7 @@ class TColor;
 // Kept out of clang-format: its releases lay out a requires expression each their own way.
 // clang-format off
 template <class Native>
-concept TNativeColor = !std::is_same_v<Native, TColor> && requires(const Native& n) {
+concept NativeColor = !std::is_same_v<Native, TColor> && requires(const Native& n) {
     Native(0, 0, 0);
     n.red();
     n.isValid();
@@ -34,7 +34,7 @@ public:
 
     // A backend's own colour type takes a TColor as it is, clNone as its invalid colour; so the
     // backend's painting code hands the window's colours on without a conversion at every call.
-    template <TNativeColor Native>
+    template <NativeColor Native>
     constexpr operator Native() const
     {
         return set ? Native(r, g, b) : Native();
@@ -50,7 +50,7 @@ public:
     // A backend's colour equals a TColor when it is that TColor converted; so the Qt code and its
     // tests compare a QColor they read with a window's colour as it stands, whatever the Qt
     // release makes of mixed comparisons.
-    template <TNativeColor Native>
+    template <NativeColor Native>
     friend constexpr bool operator==(const TColor& one, const Native& other)
     {
         return Native(one) == other;

@@ -15,7 +15,7 @@
 
 // The report's text: the message, with a full stop added when its last character sorts after ".".
 // Characters compare as the unsigned bytes of the 8-bit text, so a letter beyond ASCII sorts after.
-inline TString errorReportText(const TString& message)
+inline String errorReportText(const String& message)
 {
     if (!message.empty() && static_cast<unsigned char>(message.back()) > '.')
         return message + '.';
@@ -25,7 +25,7 @@ inline TString errorReportText(const TString& message)
 // Runs handler(sender); what escapes it is given to report as a std::exception, anything that is
 // none as one that says "Unknown error". An empty handler does nothing.
 template <class Report>
-void runHandler(const TNotifyEvent& handler, TObject* sender, Report&& report) noexcept
+void runHandler(const NotifyEvent& handler, Object* sender, Report&& report) noexcept
 {
     if (!handler)
         return;
@@ -58,14 +58,14 @@ void sortByTabOrder(Controls& siblings, TabOrderOf tabOrderOf)
 // takes its own height, at most what is left, off the top of what is left, then every
 // client-aligned control takes the remainder. place(child, box) gives a child its bounds.
 template <class Controls, class AlignOf, class HeightOf, class Place>
-void alignChildren(TRect area, const Controls& children, AlignOf alignOf, HeightOf heightOf, Place place)
+void alignChildren(Rect area, const Controls& children, AlignOf alignOf, HeightOf heightOf, Place place)
 {
-    TRect rest = area;
+    Rect rest = area;
     for (const auto& child : children) {
         if (alignOf(child) != alTop)
             continue;
         const int height = std::min(heightOf(child), rest.height());
-        place(child, TRect{rest.left, rest.top, rest.right, rest.top + height});
+        place(child, Rect{rest.left, rest.top, rest.right, rest.top + height});
         rest.top += height;
     }
     for (const auto& child : children)

@@ -7,11 +7,11 @@
 
 #include <functional>
 
-using TNotifyEvent = std::function<void(TObject* sender)>;
+using NotifyEvent = std::function<void(Object* sender)>;
 
-enum TMouseButton { mbLeft, mbRight, mbMiddle, mbOther };
+enum MouseButton { mbLeft, mbRight, mbMiddle, mbOther };
 
-struct TMouseEvent {
-    TMouseButton Button = mbLeft;
-    TPoint Pos;
+struct MouseEvent {
+    MouseButton Button = mbLeft;
+    Point Pos;
 };

@@ -1,6 +1,6 @@
 #include "platform/FontSpec.h"
 
-TFontSpec windowFont()
+FontSpec windowFont()
 {
     return {"MS Sans Serif", -11, false, clWindowText};
 }

@@ -4,7 +4,7 @@
 // ("Verdana" and "MS Sans Serif" to "DejaVu Sans" on Debian, for one).
 #include "platform/Color.h"
 
-struct TFontSpec {
+struct FontSpec {
     const char* Name;  // the family, an 8-bit string
     // Negative: the character height in pixels, without internal leading (a 24-pixel font is -24).
     // Positive: the cell height, internal leading included.
@@ -14,4 +14,4 @@ struct TFontSpec {
 };
 
 // The window's own font: "MS Sans Serif", -11, regular, clWindowText.
-TFontSpec windowFont();
+FontSpec windowFont();

@@ -41,7 +41,7 @@ QString mapFontFamily(const QString& family)
     return family;
 }
 
-QFont makeFont(const TFontSpec& spec)
+QFont makeFont(const FontSpec& spec)
 {
     QFont font(mapFontFamily(QString::fromLatin1(spec.Name ? spec.Name : "")));
     // A negative height is the character height without internal leading, which is what Qt calls
@@ -70,7 +70,7 @@ QFont makeFont(const TFontSpec& spec)
     return font;
 }
 
-void applyFont(QWidget* control, const TFontSpec& spec)
+void applyFont(QWidget* control, const FontSpec& spec)
 {
     control->setFont(makeFont(spec));
     if (spec.Color.isValid()) {
@@ -82,8 +82,7 @@ void applyFont(QWidget* control, const TFontSpec& spec)
     }
 }
 
-TDefaultFontScope::TDefaultFontScope(const QFont& font)
-    : saved(QGuiApplication::font()), changed(font != saved)
+DefaultFontScope::DefaultFontScope(const QFont& font) : saved(QGuiApplication::font()), changed(font != saved)
 {
     if (!changed)
         return;
@@ -95,7 +94,7 @@ TDefaultFontScope::TDefaultFontScope(const QFont& font)
     QGuiApplication::setFont(font);
 }
 
-TDefaultFontScope::~TDefaultFontScope()
+DefaultFontScope::~DefaultFontScope()
 {
     if (changed)
         QGuiApplication::setFont(saved);

@@ -13,9 +13,9 @@ class QWidget;
 // "Arial Narrow" -> "Liberation Sans Narrow", "Comic Sans MS" -> "Comic Neue", when missing.
 QString mapFontFamily(const QString& family);
 // Every property of the font is set, none left to the application font that a desktop hands Qt.
-QFont makeFont(const TFontSpec& spec);
+QFont makeFont(const FontSpec& spec);
 // Sets the widget's font and its text colour (palette WindowText, Text and ButtonText).
-void applyFont(QWidget* control, const TFontSpec& spec);
+void applyFont(QWidget* control, const FontSpec& spec);
 
 // While it lives, the application's default font is the given one. Qt's text editors (QLineEdit,
 // QPlainTextEdit) lay out their text once while they are being built, before they have a font of
@@ -25,12 +25,12 @@ void applyFont(QWidget* control, const TFontSpec& spec);
 // stop taking the theme's font on a theme change, so from the first scope on the program does that
 // itself and menus and hints made later still follow the theme: the desktop's, where the user
 // names one (QT_QPA_PLATFORMTHEME), otherwise Qt's own, whose font does not change.
-class TDefaultFontScope {
+class DefaultFontScope {
 public:
-    explicit TDefaultFontScope(const QFont& font);
-    ~TDefaultFontScope();
-    TDefaultFontScope(const TDefaultFontScope&) = delete;
-    TDefaultFontScope& operator=(const TDefaultFontScope&) = delete;
+    explicit DefaultFontScope(const QFont& font);
+    ~DefaultFontScope();
+    DefaultFontScope(const DefaultFontScope&) = delete;
+    DefaultFontScope& operator=(const DefaultFontScope&) = delete;
 
 private:
     QFont saved;

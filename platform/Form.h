@@ -12,11 +12,11 @@ enum TFormStyle { fsNormal, fsStayOnTop };
 // panels cover it.
 struct TFormSettings {
     const char* Name = nullptr;
-    TString Caption{};  // 8-bit text
+    String Caption{};  // 8-bit text
     TBorderStyle BorderStyle = bsSingle;
     TFormStyle FormStyle = fsNormal;
     int Left = 0, Top = 0, ClientWidth = 0, ClientHeight = 0;
-    TFontSpec Font = windowFont();
+    FontSpec Font = windowFont();
 };
 
 #if defined(_WIN32)

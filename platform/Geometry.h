@@ -5,21 +5,21 @@
 // one covers nothing. That is how a window system's rectangles count, so a box goes to either
 // backend unchanged.
 
-struct TPoint {
+struct Point {
     int x = 0;
     int y = 0;
 
-    friend constexpr bool operator==(const TPoint&, const TPoint&) = default;
+    friend constexpr bool operator==(const Point&, const Point&) = default;
 };
 
-struct TRect {
+struct Rect {
     int left = 0;
     int top = 0;
     int right = 0;  // the first column past the box
     int bottom = 0;  // the first row past the box
 
     // The box of the given size with its top-left pixel at (left, top).
-    static constexpr TRect sized(int left, int top, int width, int height)
+    static constexpr Rect sized(int left, int top, int width, int height)
     {
         return {left, top, left + width, top + height};
     }
@@ -27,24 +27,24 @@ struct TRect {
     constexpr int width() const { return right - left; }
     constexpr int height() const { return bottom - top; }
     constexpr bool isEmpty() const { return right <= left || bottom <= top; }
-    constexpr bool contains(const TPoint& p) const
+    constexpr bool contains(const Point& p) const
     {
         return p.x >= left && p.x < right && p.y >= top && p.y < bottom;
     }
     // Each edge moved by its own amount; (1, 1, -1, -1) takes a ring of one pixel off the box.
-    constexpr TRect adjusted(int dl, int dt, int dr, int db) const
+    constexpr Rect adjusted(int dl, int dt, int dr, int db) const
     {
         return {left + dl, top + dt, right + dr, bottom + db};
     }
-    constexpr TRect translated(int dx, int dy) const { return adjusted(dx, dy, dx, dy); }
+    constexpr Rect translated(int dx, int dy) const { return adjusted(dx, dy, dx, dy); }
 
-    friend constexpr bool operator==(const TRect&, const TRect&) = default;
+    friend constexpr bool operator==(const Rect&, const Rect&) = default;
 };
 
 // A control's size, in pixels.
-struct TSize {
+struct Size {
     int width = 0;
     int height = 0;
 
-    friend constexpr bool operator==(const TSize&, const TSize&) = default;
+    friend constexpr bool operator==(const Size&, const Size&) = default;
 };

@@ -13,9 +13,9 @@
 // wheel, leaving the window and the window's deactivation cancel it all. Each call tells the
 // backend what to do with its two single-shot timers and its hint window; pointer movement alone
 // starts the timers, so nothing runs while the pointer rests after a hint has come and gone.
-class THintTiming {
+class HintTiming {
 public:
-    THintTiming(int hintPause, int hintShortPause, int hintHidePause)
+    HintTiming(int hintPause, int hintShortPause, int hintHidePause)
         : pause(hintPause), shortPause(hintShortPause), hidePause(hintHidePause)
     {
     }
@@ -121,9 +121,9 @@ Control hintOwnerOf(Control control, ParentOf parentOf, HasSettings hasSettings,
 
 // Where a hint of this size stands: below the pointer's hot spot, clear of the pointer's shape,
 // kept inside the screen's work area (above the pointer where there is no room below it).
-constexpr TPoint hintPlace(const TPoint& pointer, const TSize& size, const TRect& area)
+constexpr Point hintPlace(const Point& pointer, const Size& size, const Rect& area)
 {
-    TPoint at{pointer.x + 2, pointer.y + 20};
+    Point at{pointer.x + 2, pointer.y + 20};
     at.x = std::max(area.left, std::min(at.x, area.right - size.width));
     if (at.y + size.height > area.bottom)
         at.y = pointer.y - size.height - 2;

@@ -11,7 +11,7 @@
 
 namespace {
 
-struct TRoleColors {
+struct RoleColors {
     QPalette::ColorRole role;
     QRgb active;
     QRgb inactive;
@@ -24,7 +24,7 @@ struct TRoleColors {
 // clWindow and clMaroon) are set over these; the rest, such as the scroll bars' face #efefef
 // rather than clBtnFace, keep this scheme's colours, the ones the window is drawn with on a bare
 // X server.
-constexpr TRoleColors schemeColors[] = {
+constexpr RoleColors schemeColors[] = {
     {QPalette::WindowText, 0xff000000, 0xff000000, 0xffbebebe},
     {QPalette::Button, 0xffefefef, 0xffefefef, 0xffefefef},
     {QPalette::Light, 0xffffffff, 0xffffffff, 0xffffffff},
@@ -76,7 +76,7 @@ QPalette controlPalette()
 {
     static const QPalette palette = [] {
         QPalette p;
-        for (const TRoleColors& colors : schemeColors) {
+        for (const RoleColors& colors : schemeColors) {
             // NoRole holds no brush in Qt's own palettes either.
             const Qt::BrushStyle fill = colors.role == QPalette::NoRole ? Qt::NoBrush : Qt::SolidPattern;
             p.setBrush(QPalette::Active, colors.role, QBrush(QColor::fromRgba(colors.active), fill));

@@ -4,8 +4,8 @@
 
 void paintBevelRing(QPainter& painter, QRect& rect, const QColor& topLeft, const QColor& bottomRight)
 {
-    TQtCanvas canvas(painter);
-    TRect box = toTRect(rect);
+    QtCanvas canvas(painter);
+    Rect box = toTRect(rect);
     paintBevelRing(canvas, box, toTColor(topLeft), toTColor(bottomRight));
     rect = toQRect(box);
 }

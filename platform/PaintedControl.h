@@ -1,12 +1,12 @@
 #pragma once
 // The base of the controls that paint themselves (the shadow buttons, the colour buttons, the
-// backgrounds): written once for every platform, they paint through TCanvas and hear the mouse as
-// TMouseEvent. Each holds a native peer that the backend makes: on Linux a QWidget in the parent's
+// backgrounds): written once for every platform, they paint through Canvas and hear the mouse as
+// MouseEvent. Each holds a native peer that the backend makes: on Linux a QWidget in the parent's
 // widget, which turns Qt's paint and mouse events into calls of paint() and the mouse handlers, and
 // which the layout places, stacks, gives its cursor and hint, and shows to a screen reader.
 //
-// A windowed control (TWindowedControl) has a window of its own in front of its light-weight
-// siblings and paints every pixel of its box. A light-weight one (TLightweightControl) is drawn
+// A windowed control (WindowedControl) has a window of its own in front of its light-weight
+// siblings and paints every pixel of its box. A light-weight one (LightweightControl) is drawn
 // on its parent's surface, behind the windowed ones, and paints only what it covers.
 //
 // The control and its peer go together: deleting the control removes its peer, and a peer that
@@ -19,29 +19,29 @@
 #include <optional>
 #include <type_traits>
 
-class TPaintedControlPeer;
+class PaintedControlPeer;
 
 // What a screen reader is told of a control: its role, its name (empty: the hint it shows), and
 // whether it is held down or under the pointer. Its default action is its OnClick.
-enum class TAccessibleRole { Button, Graphic };
-struct TAccessibleState {
+enum class AccessibleRole { Button, Graphic };
+struct AccessibleState {
     bool pressed = false;
     bool hotTracked = false;
 };
 
-class TPaintedControl {
+class PaintedControl {
 public:
-    virtual ~TPaintedControl();
-    TPaintedControl(const TPaintedControl&) = delete;
-    TPaintedControl& operator=(const TPaintedControl&) = delete;
+    virtual ~PaintedControl();
+    PaintedControl(const PaintedControl&) = delete;
+    PaintedControl& operator=(const PaintedControl&) = delete;
 
     // Runs on a click by the control's own rule, and on a screen reader's press action.
-    TNotifyEvent OnClick;
+    NotifyEvent OnClick;
 
     int width() const;
     int height() const;
     // (0, 0)-(width, height).
-    TRect clientRect() const { return {0, 0, width(), height()}; }
+    Rect clientRect() const { return {0, 0, width(), height()}; }
 
     // Placed by its parent's alignment rule (alClient: the parent's whole client area), and the
     // pointer's shape over it (crDefault: the parent's).
@@ -49,8 +49,8 @@ public:
     void setCursor(TCursor cursor);
 
     // The font that captions are drawn in: the one set here, or else the window's font.
-    void setFontSpec(const TFontSpec& spec);
-    TFontSpec font() const;
+    void setFontSpec(const FontSpec& spec);
+    FontSpec font() const;
     // The caption's colour: the font's, or else the parent's text colour.
     TColor textColor() const;
     // The colour that the parent is filled with, which a windowed control erases its box to.
@@ -60,17 +60,17 @@ public:
     void update();
     void repaint();
 
-    virtual TAccessibleRole accessibleRole() const { return TAccessibleRole::Graphic; }
-    virtual TString accessibleName() const { return {}; }
-    virtual TAccessibleState accessibleState() const { return {}; }
+    virtual AccessibleRole accessibleRole() const { return AccessibleRole::Graphic; }
+    virtual String accessibleName() const { return {}; }
+    virtual AccessibleState accessibleState() const { return {}; }
 
     // The object that a handler is given as its sender: the peer.
-    TObject* sender() const;
-    TPaintedControlPeer* peer() const { return nativePeer; }
+    Object* sender() const;
+    PaintedControlPeer* peer() const { return nativePeer; }
 
 protected:
     enum class Kind { Windowed, Lightweight };
-    TPaintedControl(TNativeParent parent, Kind kind);
+    PaintedControl(NativeParent parent, Kind kind);
 
     // Runs OnClick with this control as the sender, as a click of the pointer; the application's
     // dispatch reports what escapes it.
@@ -98,36 +98,36 @@ protected:
         explicit operator bool() const { return !token.expired(); }
 
     private:
-        friend class TPaintedControl;
+        friend class PaintedControl;
         explicit Alive(std::weak_ptr<void> of) : token(std::move(of)) {}
         std::weak_ptr<void> token;
     };
     Alive alive() const { return Alive(lifetime); }
 
     // Paints the whole control on canvas, in its own pixels.
-    virtual void paint(TCanvas& canvas) = 0;
-    virtual void mousePress(const TMouseEvent&) {}
-    virtual void mouseRelease(const TMouseEvent&) {}
-    virtual void mouseMove(const TMouseEvent&) {}
+    virtual void paint(Canvas& canvas) = 0;
+    virtual void mousePress(const MouseEvent&) {}
+    virtual void mouseRelease(const MouseEvent&) {}
+    virtual void mouseMove(const MouseEvent&) {}
     // The second press of a double click on this control; a press like any other unless the
     // control says otherwise. A quick press after a click beside the control is a plain press.
-    virtual void mouseDoubleClick(const TMouseEvent& event) { mousePress(event); }
+    virtual void mouseDoubleClick(const MouseEvent& event) { mousePress(event); }
     virtual void mouseEnter() {}
     virtual void mouseLeave() {}
 
 private:
-    friend class TPaintedControlPeer;
-    TPaintedControlPeer* nativePeer = nullptr;
-    std::optional<TFontSpec> ownFont;
+    friend class PaintedControlPeer;
+    PaintedControlPeer* nativePeer = nullptr;
+    std::optional<FontSpec> ownFont;
     std::shared_ptr<void> lifetime = std::make_shared<int>(0);
 };
 
-class TWindowedControl : public TPaintedControl {
+class WindowedControl : public PaintedControl {
 protected:
-    explicit TWindowedControl(TNativeParent parent) : TPaintedControl(parent, Kind::Windowed) {}
+    explicit WindowedControl(NativeParent parent) : PaintedControl(parent, Kind::Windowed) {}
 };
 
-class TLightweightControl : public TPaintedControl {
+class LightweightControl : public PaintedControl {
 protected:
-    explicit TLightweightControl(TNativeParent parent) : TPaintedControl(parent, Kind::Lightweight) {}
+    explicit LightweightControl(NativeParent parent) : PaintedControl(parent, Kind::Lightweight) {}
 };

@@ -2,7 +2,7 @@
 
 namespace {
 
-void paintBevel(TCanvas& canvas, TRect& box, TBevelCut cut)
+void paintBevel(Canvas& canvas, Rect& box, TBevelCut cut)
 {
     if (cut == bvRaised)
         paintBevelRing(canvas, box, clBtnHighlight, clBtnShadow);
@@ -18,12 +18,12 @@ int panelBevelAndBorder(const TPanelSettings& settings)
            + (settings.BevelInner != bvNone ? 1 : 0);
 }
 
-TPoint panelClientOrigin(TBorderStyle style)
+Point panelClientOrigin(TBorderStyle style)
 {
-    return style == bsSingle ? TPoint{2, 2} : TPoint{0, 0};
+    return style == bsSingle ? Point{2, 2} : Point{0, 0};
 }
 
-void paintPanelFace(TCanvas& canvas, TRect box, const TPanelSettings& settings, const TColor& color)
+void paintPanelFace(Canvas& canvas, Rect box, const TPanelSettings& settings, const TColor& color)
 {
     if (settings.BorderStyle == bsSingle) {
         // The sunken window edge: a shadow ring outside, a darker one inside it.

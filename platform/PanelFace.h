@@ -20,6 +20,6 @@ struct TPanelSettings {
 // Pixels between the client area's edge and the aligned children: the bevels and the ring.
 int panelBevelAndBorder(const TPanelSettings& settings);
 // The origin of the client area in the panel's own pixels: (2, 2) inside a single border.
-TPoint panelClientOrigin(TBorderStyle style);
+Point panelClientOrigin(TBorderStyle style);
 // Paints the whole face in box, the panel's own pixels.
-void paintPanelFace(TCanvas& canvas, TRect box, const TPanelSettings& settings, const TColor& color);
+void paintPanelFace(Canvas& canvas, Rect box, const TPanelSettings& settings, const TColor& color);

@@ -12,7 +12,7 @@ inline constexpr char richEditInsertionError[] = "RichEdit line insertion error"
 // alone would let empty lines grow without check. The two bounds keep the memory of a full area,
 // copied whole and pasted elsewhere, within the limit that e2e.fullcopy holds the real window to;
 // bench/richedit/README.md says how they were chosen, with the figures of a full area.
-class TLineCapacity {
+class LineCapacity {
 public:
     static constexpr std::ptrdiff_t defaultLines = 200'000;
     static constexpr std::ptrdiff_t defaultCharacters = std::ptrdiff_t{16} * 1024 * 1024;

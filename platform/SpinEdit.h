@@ -34,7 +34,7 @@ void applySpinEditSettings(Editor& editor, const TSpinEditSettings& settings)
 }
 
 // The value rules: the text read as a decimal number, the bounds and the step.
-struct TSpinRange {
+struct SpinRange {
     int MinValue = 0;
     int MaxValue = 100;
     int Increment = 1;
@@ -95,7 +95,7 @@ struct TSpinRange {
 };
 
 // A key as the rules see it; each backend sorts its own keys into these kinds.
-enum class TSpinKey {
+enum class SpinKey {
     Up,  // a step up, on every key-down, the keyboard's own repetition included
     Down,
     Typing,  // a character, Backspace or Enter: what writes into the field as typing
@@ -104,7 +104,7 @@ enum class TSpinKey {
 };
 
 // What the editor does with a key.
-enum class TSpinKeyOutcome {
+enum class SpinKeyOutcome {
     Step,  // steps up or down, the key goes no further
     Pass,  // the field handles it as it would
     Beep,  // swallowed with the default beep
@@ -113,35 +113,35 @@ enum class TSpinKeyOutcome {
 
 // With EditorEnabled false nothing can be typed: typing beeps, cut and paste do nothing, and what
 // only reads or moves, and Delete, still work.
-constexpr TSpinKeyOutcome spinKeyOutcome(TSpinKey key, bool editorEnabled)
+constexpr SpinKeyOutcome spinKeyOutcome(SpinKey key, bool editorEnabled)
 {
     switch (key) {
-    case TSpinKey::Up:
-    case TSpinKey::Down:
-        return TSpinKeyOutcome::Step;
-    case TSpinKey::Typing:
-        return editorEnabled ? TSpinKeyOutcome::Pass : TSpinKeyOutcome::Beep;
-    case TSpinKey::Writing:
-        return editorEnabled ? TSpinKeyOutcome::Pass : TSpinKeyOutcome::Swallow;
-    case TSpinKey::Reading:
+    case SpinKey::Up:
+    case SpinKey::Down:
+        return SpinKeyOutcome::Step;
+    case SpinKey::Typing:
+        return editorEnabled ? SpinKeyOutcome::Pass : SpinKeyOutcome::Beep;
+    case SpinKey::Writing:
+        return editorEnabled ? SpinKeyOutcome::Pass : SpinKeyOutcome::Swallow;
+    case SpinKey::Reading:
         break;
     }
-    return TSpinKeyOutcome::Pass;
+    return SpinKeyOutcome::Pass;
 }
 
 // The width of the arrows' strip at the editor's right end, in pixels.
 inline constexpr int spinArrowsWidth = 15;
 
 // Where the up (+1) or down (-1) arrow lies in the strip: the strip split in two, up above down.
-constexpr TRect spinArrowBox(const TSize& strip, int direction)
+constexpr Rect spinArrowBox(const Size& strip, int direction)
 {
-    return direction > 0 ? TRect::sized(0, 0, strip.width, strip.height / 2)
-                         : TRect::sized(0, strip.height / 2, strip.width, strip.height - strip.height / 2);
+    return direction > 0 ? Rect::sized(0, 0, strip.width, strip.height / 2)
+                         : Rect::sized(0, strip.height / 2, strip.width, strip.height - strip.height / 2);
 }
 
 // The small solid triangle drawn in the middle of an arrow's box, pointing up or down, one pixel
 // lower and to the right while the arrow is pressed in.
-constexpr std::array<TPoint, 3> spinArrowTriangle(const TRect& box, int direction, bool pressed)
+constexpr std::array<Point, 3> spinArrowTriangle(const Rect& box, int direction, bool pressed)
 {
     const int across = (box.width() - 6) / 2;
     const int down = (box.height() - 4) / 2;
@@ -150,14 +150,14 @@ constexpr std::array<TPoint, 3> spinArrowTriangle(const TRect& box, int directio
     const int y = (box.top + box.bottom - 1) / 2 + (pressed ? 1 : 0);
     const int tip = direction > 0 ? y - half / 2 : y + half / 2;
     const int base = direction > 0 ? tip + half : tip - half;
-    return {TPoint{x, tip}, TPoint{x - half, base}, TPoint{x + half, base}};
+    return {Point{x, tip}, Point{x - half, base}, Point{x + half, base}};
 }
 
 // A held arrow. A press on an arrow steps nothing at once; held, it steps after repeatDelay and
 // then every repeatInterval while the pointer stays over it (off it nothing repeats, back on it the
 // repetition goes on at its interval); the release over the arrow adds one last step, so a plain
 // click steps once. Each call tells the backend what to do with its one repetition timer.
-class TSpinRepeat {
+class SpinRepeat {
 public:
     static constexpr int repeatDelay = 400;  // first repeat of a held arrow, ms
     static constexpr int repeatInterval = 100;  // later repeats, ms

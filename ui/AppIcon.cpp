@@ -36,7 +36,7 @@ QImage bareIcon(int size)
 
 }  // namespace
 
-TProgramIcon appIcon()
+ProgramIcon appIcon()
 {
     // The rendered sizes are resources of a library of their own; linked statically, their
     // registration is kept only when something asks for it by name.

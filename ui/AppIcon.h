@@ -6,4 +6,4 @@
 // at the sizes the system asks for.
 #include "platform/Form.h"
 
-TProgramIcon appIcon();
+ProgramIcon appIcon();

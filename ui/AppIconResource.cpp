@@ -1,6 +1,6 @@
 #include "ui/AppIcon.h"
 
-TProgramIcon appIcon()
+ProgramIcon appIcon()
 {
     // The icon is the resource the build puts in the program; the form loads it itself.
     return {};

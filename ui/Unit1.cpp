@@ -9,7 +9,7 @@
 
 TForm1* Form1 = nullptr;
 
-TForm1::TForm1(TNativeParent owner) : TForm(owner)
+TForm1::TForm1(NativeParent owner) : TForm(owner)
 {
     // Before the window and its controls say anything (a caption, a value) to a listening screen
     // reader, Qt must know how to describe them.
@@ -21,12 +21,12 @@ TForm1::TForm1(TNativeParent owner) : TForm(owner)
     buildLayout(*this, form1Layout());
 }
 
-void TForm1::Panel1Click(TObject*)
+void TForm1::Panel1Click(Object*)
 {
     Application->Minimize();
 }
 
-void TForm1::ShadowButton1Click(TObject*)
+void TForm1::ShadowButton1Click(Object*)
 {
     const int maximum = SpinEdit1->Value();
     const int count = SpinEdit2->Value();
@@ -36,7 +36,7 @@ void TForm1::ShadowButton1Click(TObject*)
     RichEdit1->Lines.Add(ticket);
 }
 
-void TForm1::ShadowButton2Click(TObject*)
+void TForm1::ShadowButton2Click(Object*)
 {
     RichEdit1->Clear();
 }
@@ -46,7 +46,7 @@ std::string TForm1::homePage()
     return "http://" + PublisherHost + "/index.htm";
 }
 
-void TForm1::ShadowButton3Click(TObject*)
+void TForm1::ShadowButton3Click(Object*)
 {
     // What happens to the address afterwards is the shell's and the browser's business; a
     // failure to open it changes nothing here.
@@ -55,12 +55,12 @@ void TForm1::ShadowButton3Click(TObject*)
                   SW_SHOWMAXIMIZED);
 }
 
-void TForm1::ShadowButton4Click(TObject*)
+void TForm1::ShadowButton4Click(Object*)
 {
     Close();
 }
 
-void TForm1::ShadowButton5Click(TObject*)
+void TForm1::ShadowButton5Click(Object*)
 {
     RichEdit1->Clear();
     RichEdit1->Lines.Add(publisherHostIn(capitals));

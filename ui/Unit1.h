@@ -19,7 +19,7 @@
 class TForm1 : public TForm {
 public:
     // Builds every control from the stored layout (Unit1Layout), parents first.
-    explicit TForm1(TNativeParent owner);
+    explicit TForm1(NativeParent owner);
 
     TPanel* Panel1 = nullptr;
     TLabel* Label3 = nullptr;
@@ -42,17 +42,17 @@ public:
     TCheckBox* CheckBox1 = nullptr;
 
     // MINIMIZE: from the banner (Panel1, Background1, Label3) and the small red button.
-    void Panel1Click(TObject* sender);
+    void Panel1Click(Object* sender);
     // CHOOSE: one new ticket as the last line of the text area.
-    void ShadowButton1Click(TObject* sender);
+    void ShadowButton1Click(Object* sender);
     // CLEAR: empties the text area.
-    void ShadowButton2Click(TObject* sender);
+    void ShadowButton2Click(Object* sender);
     // WEB: the publisher's home page, from the WEB button and the link button.
-    void ShadowButton3Click(TObject* sender);
+    void ShadowButton3Click(Object* sender);
     // EXIT: closes the window, which ends the program.
-    void ShadowButton4Click(TObject* sender);
+    void ShadowButton4Click(Object* sender);
     // CREDITS: replaces the text with the publisher's host, mail address and notice.
-    void ShadowButton5Click(TObject* sender);
+    void ShadowButton5Click(Object* sender);
 
     // The address WEB opens: "http://" + PublisherHost + "/index.htm".
     static std::string homePage();

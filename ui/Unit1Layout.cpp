@@ -5,13 +5,13 @@
 
 namespace {
 
-const TFontSpec bannerFont{"Comic Sans MS", -27, true, clRed};
-const TFontSpec captionFont{"Verdana", -11, false, clBlue};
-const TFontSpec spinFont{"Times New Roman", -24, true, clWhite};
-const TFontSpec textFont{"Verdana", -15, true, clMaroon};
-const TFontSpec buttonFont{"Verdana", -11, true, clBlue};
-const TFontSpec linkFont{"Verdana", -12, true, clAqua};
-const TFontSpec checkFont{"Arial Narrow", -11, false, clNavy};
+const FontSpec bannerFont{"Comic Sans MS", -27, true, clRed};
+const FontSpec captionFont{"Verdana", -11, false, clBlue};
+const FontSpec spinFont{"Times New Roman", -24, true, clWhite};
+const FontSpec textFont{"Verdana", -15, true, clMaroon};
+const FontSpec buttonFont{"Verdana", -11, true, clBlue};
+const FontSpec linkFont{"Verdana", -12, true, clAqua};
+const FontSpec checkFont{"Arial Narrow", -11, false, clNavy};
 
 const TPanelSettings bannerPanel{.BorderStyle = bsSingle, .BorderWidth = 1, .BevelInner = bvLowered};
 const TPanelSettings mainPanel{
@@ -35,11 +35,11 @@ TSpinEditSettings spinSettings(int value)
 
 }  // namespace
 
-TString publisherHostIn(THostCase letters)
+String publisherHostIn(HostCase letters)
 {
     // The build takes only ASCII letters, digits, hyphens and dots for the host, so the ASCII
     // letters are all there is to change.
-    TString text(PublisherHost);
+    String text(PublisherHost);
     for (char& c : text) {
         if (letters == capitals && c >= 'a' && c <= 'z')
             c = char(c - 'a' + 'A');
@@ -64,11 +64,11 @@ const TFormSettings& form1Settings()
     return settings;
 }
 
-const std::vector<TControlRow>& form1Layout()
+const std::vector<ControlRow>& form1Layout()
 {
     // One row a control, in the table's own layout: the formatter would give every field a line.
     // clang-format off
-    static const std::vector<TControlRow> rows{
+    static const std::vector<ControlRow> rows{
         // The title banner: a click anywhere on it minimizes the window.
         {.Name = "Panel1", .control = {&TForm1::Panel1, bannerPanel, {.Color = clBtnFace}}, .Width = 522,
          .Height = 50, .Align = alTop, .TabOrder = 0, .Cursor = crHandPoint, .Hint = "MINIMIZE",

@@ -12,15 +12,15 @@
 
 class TForm1;
 
-using TForm1Handler = void (TForm1::*)(TObject* sender);
+using TForm1Handler = void (TForm1::*)(Object* sender);
 
 // One control. A row names what differs from these defaults.
-struct TControlRow {
+struct ControlRow {
     const char* Name = nullptr;
     // The member of TForm1 the control is stored in, which fixes its class, that class's own
     // settings, and the caption, colour and font the class applies:
     // {&TForm1::Panel1, TPanelSettings{...}, {.Color = clBtnFace}}.
-    TControlSlot<TForm1, TControlRow> control;
+    ControlSlot<TForm1, ControlRow> control;
     const char* Parent = "Form1";  // "Form1" for the window itself
     int Left = 0, Top = 0, Width = 0, Height = 0;
     TAlign Align = alNone;
@@ -28,11 +28,11 @@ struct TControlRow {
     TCursor Cursor = crDefault;
     // A control whose hint shows sets ParentShowHint off and ShowHint on; the rest follow their
     // parent, so the banner's gradient and title show the banner's "MINIMIZE".
-    TString Hint{};
+    String Hint{};
     bool ShowHint = false;
     bool ParentShowHint = true;
     TForm1Handler OnClick = nullptr;  // nullptr: a click does nothing
-    TString accessibleName{};  // empty: the name a screen reader derives
+    String accessibleName{};  // empty: the name a screen reader derives
     const char* FocusControl = nullptr;  // a label's: the control it captions
 };
 
@@ -40,6 +40,6 @@ const TFormSettings& form1Settings();
 
 // The publisher's host as the link button (in small letters) and CREDITS and the link's hint (in
 // capitals) show it.
-enum THostCase { smallLetters, capitals };
-TString publisherHostIn(THostCase letters);
-const std::vector<TControlRow>& form1Layout();
+enum HostCase { smallLetters, capitals };
+String publisherHostIn(HostCase letters);
+const std::vector<ControlRow>& form1Layout();

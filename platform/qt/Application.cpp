@@ -121,14 +121,14 @@ void TApplication::setErrorReporter(ErrorReporter newReporter)
 namespace {
 
 // The latest click that ran its handler: whose, which way it came, and when its handler ended.
-struct TActivation {
-    QPointer<TObject> sender;
-    TClickOrigin origin = TClickOrigin::Pointer;
+struct Activation {
+    QPointer<Object> sender;
+    ClickOrigin origin = ClickOrigin::Pointer;
     QElapsedTimer time;
 };
-TActivation lastActivation;
+Activation lastActivation;
 
-bool repeatsLastActivation(const TObject* sender, TClickOrigin origin)
+bool repeatsLastActivation(const Object* sender, ClickOrigin origin)
 {
     if (!sender || lastActivation.sender != sender || lastActivation.origin == origin
         || !lastActivation.time.isValid())
@@ -138,7 +138,7 @@ bool repeatsLastActivation(const TObject* sender, TClickOrigin origin)
 
 }  // namespace
 
-void dispatchClick(const TNotifyEvent& handler, TObject* sender, TClickOrigin origin) noexcept
+void dispatchClick(const NotifyEvent& handler, Object* sender, ClickOrigin origin) noexcept
 {
     if (!handler || repeatsLastActivation(sender, origin))
         return;

@@ -42,7 +42,7 @@ void TCheckBox::SetColor(const TColor& color)
     update();
 }
 
-void TCheckBox::setFontSpec(const TFontSpec& spec)
+void TCheckBox::setFontSpec(const FontSpec& spec)
 {
     applyFont(this, spec);
 }

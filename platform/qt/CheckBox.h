@@ -20,7 +20,7 @@ public:
     void SetChecked(bool checked);
     void SetCaption(const QString& caption);
     void SetColor(const TColor& color);
-    void setFontSpec(const TFontSpec& spec);
+    void setFontSpec(const FontSpec& spec);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

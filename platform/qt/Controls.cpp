@@ -12,19 +12,19 @@ namespace {
 
 // The record rides on the control as a child object, so that it lives exactly as long as the
 // control and any Qt widget class can carry one.
-class TControlRecord : public QObject {
+class ControlRecord : public QObject {
 public:
-    explicit TControlRecord(QWidget* control) : QObject(control) { state.serial = nextSerial++; }
-    TControlState state;
+    explicit ControlRecord(QWidget* control) : QObject(control) { state.serial = nextSerial++; }
+    ControlState state;
 
 private:
     static inline quint64 nextSerial = 1;
 };
 
-TControlRecord* findRecord(const QWidget* control)
+ControlRecord* findRecord(const QWidget* control)
 {
     for (QObject* child : control->children())
-        if (auto* record = dynamic_cast<TControlRecord*>(child))
+        if (auto* record = dynamic_cast<ControlRecord*>(child))
             return record;
     return nullptr;
 }
@@ -40,7 +40,7 @@ QList<QWidget*> childControls(QWidget* parent)
             result.append(child);
     }
     auto serial = [](const QWidget* w) {
-        const TControlState* state = findControlState(w);
+        const ControlState* state = findControlState(w);
         return state ? state->serial : std::numeric_limits<quint64>::max();
     };
     std::stable_sort(result.begin(), result.end(),
@@ -50,7 +50,7 @@ QList<QWidget*> childControls(QWidget* parent)
 
 bool isContainer(const QWidget* control)
 {
-    const TControlState* state = findControlState(control);
+    const ControlState* state = findControlState(control);
     return (state && state->container) || control->isWindow();
 }
 
@@ -76,23 +76,23 @@ void collectTabStops(QWidget* parent, QList<QWidget*>& stops, QList<QWidget*>& o
 
 }  // namespace
 
-TControlState& controlState(QWidget* control)
+ControlState& controlState(QWidget* control)
 {
-    TControlRecord* record = findRecord(control);
+    ControlRecord* record = findRecord(control);
     if (!record)
-        record = new TControlRecord(control);
+        record = new ControlRecord(control);
     return record->state;
 }
 
-const TControlState* findControlState(const QWidget* control)
+const ControlState* findControlState(const QWidget* control)
 {
-    const TControlRecord* record = findRecord(control);
+    const ControlRecord* record = findRecord(control);
     return record ? &record->state : nullptr;
 }
 
 QPoint ClientOrigin(const QWidget* control)
 {
-    const TControlState* state = findControlState(control);
+    const ControlState* state = findControlState(control);
     return state ? state->clientOrigin : QPoint(0, 0);
 }
 
@@ -100,7 +100,7 @@ QRect alignRect(const QWidget* control)
 {
     const QPoint origin = ClientOrigin(control);
     QRect client(0, 0, control->width() - 2 * origin.x(), control->height() - 2 * origin.y());
-    if (const TControlState* state = findControlState(control)) {
+    if (const ControlState* state = findControlState(control)) {
         const int inset = state->alignInset;
         client.adjust(inset, inset, -inset, -inset);
     }
@@ -136,7 +136,7 @@ void SetAlign(QWidget* control, TAlign align)
 
 TAlign Align(const QWidget* control)
 {
-    const TControlState* state = findControlState(control);
+    const ControlState* state = findControlState(control);
     return state ? state->align : alNone;
 }
 
@@ -144,10 +144,10 @@ void AlignControls(QWidget* parent)
 {
     const QRect area = alignRect(parent);
     alignChildren(
-        TRect::sized(area.left(), area.top(), area.width(), area.height()), childControls(parent),
+        Rect::sized(area.left(), area.top(), area.width(), area.height()), childControls(parent),
         [](const QWidget* child) { return Align(child); },
         [](const QWidget* child) { return BoundsRect(child).height(); },
-        [](QWidget* child, const TRect& box) {
+        [](QWidget* child, const Rect& box) {
             SetBounds(child, box.left, box.top, box.width(), box.height());
         });
 }
@@ -160,7 +160,7 @@ void SetTabOrder(QWidget* control, int order)
 
 int TabOrder(const QWidget* control)
 {
-    const TControlState* state = findControlState(control);
+    const ControlState* state = findControlState(control);
     return state ? state->tabOrder : -1;
 }
 
@@ -188,7 +188,7 @@ void markLightweight(QWidget* control)
 
 bool isLightweight(const QWidget* control)
 {
-    const TControlState* state = findControlState(control);
+    const ControlState* state = findControlState(control);
     return state && state->lightweight;
 }
 
@@ -240,7 +240,7 @@ void SetCursor(QWidget* control, TCursor cursor)
 
 void SetHint(QWidget* control, const QString& hint, bool showHint, bool parentShowHint)
 {
-    TControlState& state = controlState(control);
+    ControlState& state = controlState(control);
     state.hint = hint;
     state.showHint = showHint;
     state.parentShowHint = parentShowHint;
@@ -264,25 +264,25 @@ bool effectiveShowHint(const QWidget* control)
     return effectiveShowHintOf(
         control, hintParent,
         [](const QWidget* w) {
-            const TControlState* state = findControlState(w);
+            const ControlState* state = findControlState(w);
             return !state || state->parentShowHint;
         },
         [](const QWidget* w) {
-            const TControlState* state = findControlState(w);
+            const ControlState* state = findControlState(w);
             return state && state->showHint;
         });
 }
 
 bool hasHintSettings(const QWidget* control)
 {
-    const TControlState* state = findControlState(control);
+    const ControlState* state = findControlState(control);
     return state && state->hasHintSettings;
 }
 
 QString effectiveHint(const QWidget* control)
 {
     const QWidget* holder = nearestWithHint(control, hintParent, [](const QWidget* w) {
-        const TControlState* state = findControlState(w);
+        const ControlState* state = findControlState(w);
         return state && !state->hint.isEmpty();
     });
     return holder ? findControlState(holder)->hint : QString();

@@ -2,7 +2,7 @@
 // What every control of the window shares, whatever Qt class carries it: the click event type,
 // its place in its parent's client area, alignment, tab order, cursor and hint settings.
 // The controls derive from different Qt classes (QWidget, QPlainTextEdit, QCheckBox), so these are
-// free functions over QWidget, and the settings are a typed record (TControlState) that each
+// free functions over QWidget, and the settings are a typed record (ControlState) that each
 // control carries from the moment it is created.
 #include "platform/ControlTypes.h"
 #include "platform/Events.h"
@@ -27,7 +27,7 @@ bool assignAndUpdate(QWidget* control, T& field, const std::type_identity_t<T>& 
 }
 
 // The settings that every control carries.
-struct TControlState {
+struct ControlState {
     TAlign align = alNone;
     int tabOrder = -1;  // -1: no tab stop
     QString hint;
@@ -48,7 +48,7 @@ struct TControlState {
 
 // The control's record, made on first use. Each control class asks for it in its constructor, so
 // that its serial is its creation order; a plain widget gets one when a setting is first written.
-TControlState& controlState(QWidget* control);
+ControlState& controlState(QWidget* control);
 // Called by each control class's constructor, so that the record and its serial exist from the
 // control's creation on.
 inline void registerControl(QWidget* control)
@@ -56,7 +56,7 @@ inline void registerControl(QWidget* control)
     controlState(control);
 }
 // The record, or none for a widget that was never made a control (a control's inner parts).
-const TControlState* findControlState(const QWidget* control);
+const ControlState* findControlState(const QWidget* control);
 
 // The origin of a control's client area in its own widget coordinates: (2, 2) for a panel with a
 // single border, (0, 0) for everything else. Children are placed relative to it.

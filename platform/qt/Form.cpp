@@ -34,7 +34,7 @@ void TForm::SetCaption(const QString& caption)
     setWindowTitle(caption);
 }
 
-void TForm::setIconAndName(const QIcon& icon, const TString& iconName)
+void TForm::setIconAndName(const QIcon& icon, const String& iconName)
 {
     setWindowIconAndName(this, icon, QString::fromLatin1(iconName));
 }

@@ -16,7 +16,7 @@
 
 class QIcon;
 // The program's icon as the Qt form takes it.
-using TProgramIcon = QIcon;
+using ProgramIcon = QIcon;
 class X11LayerWatch;
 class X11DestroyWatch;
 
@@ -31,7 +31,7 @@ public:
     void SetCaption(const QString& caption);
     // The window's icon, and with it the application's (the one its taskbar entry shows), and the
     // icon's name, the short text a window manager shows for the window while it is iconified.
-    void setIconAndName(const QIcon& icon, const TString& iconName);
+    void setIconAndName(const QIcon& icon, const String& iconName);
     // bsNone: a frameless pop-up window whose outer size is its client size.
     void SetBorderStyle(TBorderStyle style);
     void SetFormStyle(TFormStyle style);

@@ -112,15 +112,15 @@ void HintController::pointerMoved(QWidget* widget, const QPoint& globalPos)
     control = owner;
 }
 
-void HintController::perform(const THintTiming::Action& action)
+void HintController::perform(const HintTiming::Action& action)
 {
     if (action.hide && hintLabel)
         hintLabel->hide();
-    if (action.showTimer == THintTiming::stopTimer)
+    if (action.showTimer == HintTiming::stopTimer)
         showTimer.stop();
     else if (action.showTimer > 0)
         showTimer.start(action.showTimer);
-    if (action.hideTimer == THintTiming::stopTimer)
+    if (action.hideTimer == HintTiming::stopTimer)
         hideTimer.stop();
     else if (action.hideTimer > 0)
         hideTimer.start(action.hideTimer);
@@ -140,12 +140,12 @@ void HintController::placeHint()
     window.setText(text);
     window.adjustSize();
     // Off every screen there is nothing to keep it inside.
-    TRect area{INT_MIN / 2, INT_MIN / 2, INT_MAX / 2, INT_MAX / 2};
+    Rect area{INT_MIN / 2, INT_MIN / 2, INT_MAX / 2, INT_MAX / 2};
     if (const QScreen* screen = QGuiApplication::screenAt(pointer)) {
         const QRect available = screen->availableGeometry();
-        area = TRect::sized(available.x(), available.y(), available.width(), available.height());
+        area = Rect::sized(available.x(), available.y(), available.width(), available.height());
     }
-    const TPoint at = hintPlace({pointer.x(), pointer.y()}, {window.width(), window.height()}, area);
+    const Point at = hintPlace({pointer.x(), pointer.y()}, {window.width(), window.height()}, area);
     window.move(at.x, at.y);
     window.show();
 }

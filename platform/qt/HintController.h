@@ -1,5 +1,5 @@
 #pragma once
-// Times (THintTiming, platform/HintController.h) and shows the hints of the whole application in
+// Times (HintTiming, platform/HintController.h) and shows the hints of the whole application in
 // one place. Qt's own tooltip events are
 // swallowed and the hint has a window of its own, since Qt's tooltip hides itself whenever any
 // widget is left (a hint would vanish when the pointer crosses from a spin editor's field to its
@@ -45,10 +45,10 @@ private:
     void showHint();
     void hideHint();
     void placeHint();
-    void perform(const THintTiming::Action& action);
+    void perform(const HintTiming::Action& action);
     QLabel& label();
 
-    THintTiming timing;
+    HintTiming timing;
     QTimer showTimer;
     QTimer hideTimer;
     QPointer<QWidget> control;

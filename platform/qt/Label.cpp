@@ -3,7 +3,7 @@
 #include <QFontMetrics>
 #include <QPainter>
 
-TLabel::TLabel(QWidget* parent) : TClickable<QWidget>(parent)
+TLabel::TLabel(QWidget* parent) : Clickable<QWidget>(parent)
 {
     markLightweight(this);
     setFocusPolicy(Qt::NoFocus);
@@ -16,7 +16,7 @@ void TLabel::SetCaption(const QString& newCaption)
     update();
 }
 
-void TLabel::setFontSpec(const TFontSpec& spec)
+void TLabel::setFontSpec(const FontSpec& spec)
 {
     applyFont(this, spec);
     AdjustBounds();

@@ -8,14 +8,14 @@
 #include <QPointer>
 #include <QWidget>
 
-class TLabel : public TClickable<QWidget> {
+class TLabel : public Clickable<QWidget> {
     Q_OBJECT
 public:
     explicit TLabel(QWidget* parent = nullptr);
 
     void SetCaption(const QString& caption);
     QString Caption() const { return caption; }
-    void setFontSpec(const TFontSpec& spec);
+    void setFontSpec(const FontSpec& spec);
     // Resizes to the caption's extent in the current font.
     void AdjustBounds();
 

@@ -1,5 +1,5 @@
 #pragma once
-// The Qt half of the layout builder (platform/Layout.h): TControlSlot makes each control as a
+// The Qt half of the layout builder (platform/Layout.h): ControlSlot makes each control as a
 // widget in its parent's widget, and buildLayout creates the window's controls from its rows.
 #include "platform/Colors.h"
 #include "platform/Controls.h"
@@ -25,7 +25,7 @@ inline QWidget* widgetOfControl(QWidget* control)
 {
     return control;
 }
-inline QWidget* widgetOfControl(TPaintedControl* control)
+inline QWidget* widgetOfControl(PaintedControl* control)
 {
     return widgetOf(control);
 }
@@ -33,18 +33,18 @@ inline QWidget* widgetOfControl(TPaintedControl* control)
 // The slot is given the member, then the class's own settings when it has any to give, then the
 // look: {&TForm1::Panel3, buttonPanel, {.Color = clSilver}}, {&TForm1::Label1, {.Caption = ...}}.
 template <class Form, class Row>
-class TControlSlot {
+class ControlSlot {
     // The window's member that holds a control of this class.
     template <class Control>
-    using TMember = Control* Form::*;
+    using Member = Control* Form::*;
 
 public:
     template <class Control>
-    TControlSlot(TMember<Control> member, TSettingsOf<Control> settings = {},
-                 const TControlLook<Control>& look = {})
+    ControlSlot(Member<Control> member, SettingsOf<Control> settings = {},
+                const ControlLook<Control>& look = {})
         : makeControl([member, settings, look](Form& form, QWidget* parent, const Row& row) -> QWidget* {
               auto* control = [parent] {
-                  const TDefaultFontScope inherited(parent->font());
+                  const DefaultFontScope inherited(parent->font());
                   return new Control(parent);
               }();
               QWidget* widget = widgetOfControl(control);
@@ -67,9 +67,9 @@ public:
     }
 
     // The member and the look, the class's settings left at their defaults.
-    template <TAppliesLook Control>
-    TControlSlot(TMember<Control> member, const TControlLook<Control>& look)
-        : TControlSlot(member, TSettingsOf<Control>{}, look)
+    template <AppliesLook Control>
+    ControlSlot(Member<Control> member, const ControlLook<Control>& look)
+        : ControlSlot(member, SettingsOf<Control>{}, look)
     {
     }
 
@@ -82,7 +82,7 @@ private:
     // its value.
     template <class Control>
     static void applyRow(Form& form, Control* control, QWidget* widget, const Row& row,
-                         const TControlLook<Control>& look)
+                         const ControlLook<Control>& look)
     {
         SetBounds(widget, row.Left, row.Top, row.Width, row.Height);
         SetAlign(widget, row.Align);
@@ -92,21 +92,21 @@ private:
         SetHint(widget, toQString(row.Hint), row.ShowHint, row.ParentShowHint);
         // The font before the caption: a control that measures its caption (a label sizes itself to
         // it) then measures it once, in the font it shows, and not first in the inherited one.
-        if constexpr (TAppliesFont<Control>)
+        if constexpr (AppliesFont<Control>)
             if (look.Font)
                 control->setFontSpec(*look.Font);
         // A Qt control takes its caption as a QString, a painted control as the 8-bit text it is.
         if constexpr (requires { control->SetCaption(look.Caption); })
             control->SetCaption(look.Caption);
-        else if constexpr (TAppliesCaption<Control>)
+        else if constexpr (AppliesCaption<Control>)
             control->SetCaption(toQString(look.Caption));
-        if constexpr (TAppliesColor<Control>)
+        if constexpr (AppliesColor<Control>)
             if (look.Color.isValid())
                 control->SetColor(look.Color);
         if (row.OnClick) {
             if constexpr (requires { control->OnClick; }) {
                 const auto handler = row.OnClick;
-                control->OnClick = [&form, handler](TObject* sender) { (form.*handler)(sender); };
+                control->OnClick = [&form, handler](Object* sender) { (form.*handler)(sender); };
             } else {
                 throw std::logic_error(std::string("layout row ") + row.Name + ": this kind has no click");
             }
@@ -122,7 +122,7 @@ private:
 // Creates every control of rows on form, parents first, then links each label to the control it
 // captions, and finally stacks the controls and builds the tab chain once (TForm::arrangeControls).
 template <class Form, std::ranges::input_range Rows>
-    requires TLayoutRow<std::ranges::range_value_t<Rows>, Form>
+    requires LayoutRow<std::ranges::range_value_t<Rows>, Form>
 void buildLayout(Form& form, const Rows& rows)
 {
     QHash<QString, QWidget*> byName{{form.objectName(), &form}};

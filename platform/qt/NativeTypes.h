@@ -4,8 +4,8 @@
 class QObject;
 class QWidget;
 
-using TObject = QObject;
-using TNativeParent = QWidget*;
+using Object = QObject;
+using NativeParent = QWidget*;
 // The text type that the Qt controls take their captions in.
 class QString;
-using TNativeText = QString;
+using NativeText = QString;

@@ -6,26 +6,26 @@
 
 namespace {
 
-QAccessible::Role roleOf(const TPaintedControlPeer* peer)
+QAccessible::Role roleOf(const PaintedControlPeer* peer)
 {
-    const TPaintedControl* control = peer->control();
-    if (control && control->accessibleRole() == TAccessibleRole::Button)
+    const PaintedControl* control = peer->control();
+    if (control && control->accessibleRole() == AccessibleRole::Button)
         return QAccessible::Button;
     return QAccessible::Graphic;
 }
 
-class PaintedControlAccessible : public TClickableAccessible<TPaintedControlPeer> {
+class PaintedControlAccessible : public ClickableAccessible<PaintedControlPeer> {
 public:
-    explicit PaintedControlAccessible(TPaintedControlPeer* peer) : TClickableAccessible(peer, roleOf(peer)) {}
+    explicit PaintedControlAccessible(PaintedControlPeer* peer) : ClickableAccessible(peer, roleOf(peer)) {}
 
     // Only a peer whose control is still there has anything to describe.
-    static bool describes(const TPaintedControlPeer* peer) { return peer->control() != nullptr; }
+    static bool describes(const PaintedControlPeer* peer) { return peer->control() != nullptr; }
 
     QAccessible::State state() const override
     {
-        QAccessible::State s = TClickableAccessible::state();
-        if (const TPaintedControl* painted = control()->control()) {
-            const TAccessibleState own = painted->accessibleState();
+        QAccessible::State s = ClickableAccessible::state();
+        if (const PaintedControl* painted = control()->control()) {
+            const AccessibleState own = painted->accessibleState();
             s.pressed = own.pressed;
             s.hotTracked = own.hotTracked;
         }
@@ -36,7 +36,7 @@ protected:
     // A caption names the control; without one the hint is all it has to say what it does.
     QString derivedName() const override
     {
-        const TPaintedControl* painted = control()->control();
+        const PaintedControl* painted = control()->control();
         const QString name = painted ? toQString(painted->accessibleName()) : QString();
         return name.isEmpty() ? accessibleHint(control()) : name;
     }

@@ -1,6 +1,6 @@
 #pragma once
 // What a screen reader learns of a painted control, from what the control says of itself
-// (TPaintedControl::accessibleRole, accessibleName, accessibleState): a push button named by its
+// (PaintedControl::accessibleRole, accessibleName, accessibleState): a push button named by its
 // caption, or without one by its hint, whose press action runs the same dispatch as a click; a
 // picture named by the hint it shows, pressable when it has a click handler. One with nothing to
 // say and no handler is passed over.

@@ -11,12 +11,12 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-TPaintedControl::TPaintedControl(TNativeParent parent, Kind kind)
-    : nativePeer(new TPaintedControlPeer(this, parent, kind == Kind::Windowed))
+PaintedControl::PaintedControl(NativeParent parent, Kind kind)
+    : nativePeer(new PaintedControlPeer(this, parent, kind == Kind::Windowed))
 {
 }
 
-TPaintedControl::~TPaintedControl()
+PaintedControl::~PaintedControl()
 {
     if (nativePeer) {
         nativePeer->owner = nullptr;
@@ -24,29 +24,29 @@ TPaintedControl::~TPaintedControl()
     }
 }
 
-int TPaintedControl::width() const
+int PaintedControl::width() const
 {
     return nativePeer ? nativePeer->width() : 0;
 }
 
-int TPaintedControl::height() const
+int PaintedControl::height() const
 {
     return nativePeer ? nativePeer->height() : 0;
 }
 
-void TPaintedControl::setAlign(TAlign align)
+void PaintedControl::setAlign(TAlign align)
 {
     if (nativePeer)
         SetAlign(nativePeer, align);
 }
 
-void TPaintedControl::setCursor(TCursor cursor)
+void PaintedControl::setCursor(TCursor cursor)
 {
     if (nativePeer)
         SetCursor(nativePeer, cursor);
 }
 
-void TPaintedControl::setFontSpec(const TFontSpec& spec)
+void PaintedControl::setFontSpec(const FontSpec& spec)
 {
     ownFont = spec;
     // The widget carries the font too, as every control's does, for what reads it there.
@@ -55,52 +55,52 @@ void TPaintedControl::setFontSpec(const TFontSpec& spec)
     update();
 }
 
-TFontSpec TPaintedControl::font() const
+FontSpec PaintedControl::font() const
 {
     return ownFont ? *ownFont : windowFont();
 }
 
-TColor TPaintedControl::textColor() const
+TColor PaintedControl::textColor() const
 {
     // The font's colour, which applyFont gave the palette, or the one inherited from the parent.
     return nativePeer ? toTColor(nativePeer->palette().color(QPalette::WindowText)) : clWindowText;
 }
 
-TColor TPaintedControl::parentColor() const
+TColor PaintedControl::parentColor() const
 {
     // The parent's window colour, which Qt passes on to the peer's palette (a panel's is its colour).
     return nativePeer ? toTColor(nativePeer->palette().color(QPalette::Window)) : clBtnFace;
 }
 
-void TPaintedControl::update()
+void PaintedControl::update()
 {
     if (nativePeer)
         nativePeer->update();
 }
 
-void TPaintedControl::repaint()
+void PaintedControl::repaint()
 {
     if (nativePeer)
         nativePeer->repaint();
 }
 
-TObject* TPaintedControl::sender() const
+Object* PaintedControl::sender() const
 {
     return nativePeer;
 }
 
-void TPaintedControl::click()
+void PaintedControl::click()
 {
     dispatchClick(OnClick, sender());
 }
 
-void TPaintedControl::followPointer()
+void PaintedControl::followPointer()
 {
     if (nativePeer)
         nativePeer->followPointer();
 }
 
-TPaintedControlPeer::TPaintedControlPeer(TPaintedControl* control, QWidget* parent, bool windowed)
+PaintedControlPeer::PaintedControlPeer(PaintedControl* control, QWidget* parent, bool windowed)
     : QWidget(parent), owner(control)
 {
     if (windowed)
@@ -116,16 +116,16 @@ TPaintedControlPeer::TPaintedControlPeer(TPaintedControl* control, QWidget* pare
         setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-TPaintedControlPeer::~TPaintedControlPeer()
+PaintedControlPeer::~PaintedControlPeer()
 {
-    if (TPaintedControl* control = owner) {
+    if (PaintedControl* control = owner) {
         owner = nullptr;
         control->nativePeer = nullptr;
         delete control;
     }
 }
 
-void TPaintedControlPeer::followPointer()
+void PaintedControlPeer::followPointer()
 {
     if (following)
         return;
@@ -133,21 +133,21 @@ void TPaintedControlPeer::followPointer()
     // Hover follows the pointer over the whole window, also while the left button is held from a
     // press elsewhere, when Qt's grab holds back this widget's enter and leave events.
     if (InputWatcher* watcher = InputWatcher::instance())
-        connect(watcher, &InputWatcher::pointerMovedInWindow, this, &TPaintedControlPeer::windowPointerMoved);
+        connect(watcher, &InputWatcher::pointerMovedInWindow, this, &PaintedControlPeer::windowPointerMoved);
     // Moves over the control reach it also while no mouse button is held.
     setMouseTracking(true);
 }
 
-void TPaintedControlPeer::paintEvent(QPaintEvent*)
+void PaintedControlPeer::paintEvent(QPaintEvent*)
 {
     if (!owner)
         return;
     QPainter painter(this);
-    TQtCanvas canvas(painter);
+    QtCanvas canvas(painter);
     owner->paint(canvas);
 }
 
-void TPaintedControlPeer::notePress()
+void PaintedControlPeer::notePress()
 {
     previousPressSerial = pressSerial;
     const InputWatcher* watcher = InputWatcher::instance();
@@ -155,7 +155,7 @@ void TPaintedControlPeer::notePress()
     pressSeen = true;
 }
 
-void TPaintedControlPeer::mousePressEvent(QMouseEvent* event)
+void PaintedControlPeer::mousePressEvent(QMouseEvent* event)
 {
     event->accept();
     if (!owner)
@@ -165,7 +165,7 @@ void TPaintedControlPeer::mousePressEvent(QMouseEvent* event)
     owner->mousePress(toTMouseEvent(*event));
 }
 
-void TPaintedControlPeer::mouseDoubleClickEvent(QMouseEvent* event)
+void PaintedControlPeer::mouseDoubleClickEvent(QMouseEvent* event)
 {
     // Depending on the platform the second press of a double click arrives as a press followed by
     // this event, or as this event alone. It is the control's double click only when the press
@@ -175,7 +175,7 @@ void TPaintedControlPeer::mouseDoubleClickEvent(QMouseEvent* event)
     event->accept();
     if (!owner)
         return;
-    const TMouseEvent e = toTMouseEvent(*event);
+    const MouseEvent e = toTMouseEvent(*event);
     if (event->button() != Qt::LeftButton) {
         owner->mousePress(e);
         return;
@@ -189,7 +189,7 @@ void TPaintedControlPeer::mouseDoubleClickEvent(QMouseEvent* event)
         owner->mousePress(e);
 }
 
-void TPaintedControlPeer::mouseReleaseEvent(QMouseEvent* event)
+void PaintedControlPeer::mouseReleaseEvent(QMouseEvent* event)
 {
     event->accept();
     if (!owner)
@@ -199,14 +199,14 @@ void TPaintedControlPeer::mouseReleaseEvent(QMouseEvent* event)
     owner->mouseRelease(toTMouseEvent(*event));
 }
 
-void TPaintedControlPeer::mouseMoveEvent(QMouseEvent* event)
+void PaintedControlPeer::mouseMoveEvent(QMouseEvent* event)
 {
     event->accept();
     if (owner)
         owner->mouseMove(toTMouseEvent(*event));
 }
 
-void TPaintedControlPeer::windowPointerMoved(QWidget* window, QWidget* under)
+void PaintedControlPeer::windowPointerMoved(QWidget* window, QWidget* under)
 {
     // The controls of that window hear whether the pointer is now over them. Enter and leave
     // events still cover the crossings that come without a move (the pointer leaving the window,
@@ -223,14 +223,14 @@ void TPaintedControlPeer::windowPointerMoved(QWidget* window, QWidget* under)
         }
 }
 
-void TPaintedControlPeer::enterEvent(QEnterEvent* event)
+void PaintedControlPeer::enterEvent(QEnterEvent* event)
 {
     if (owner)
         owner->mouseEnter();
     QWidget::enterEvent(event);
 }
 
-void TPaintedControlPeer::leaveEvent(QEvent* event)
+void PaintedControlPeer::leaveEvent(QEvent* event)
 {
     if (owner)
         owner->mouseLeave();

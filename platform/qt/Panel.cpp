@@ -5,7 +5,7 @@
 #include <QPainter>
 #include <QPalette>
 
-TPanel::TPanel(QWidget* parent) : TClickable<QWidget>(parent)
+TPanel::TPanel(QWidget* parent) : Clickable<QWidget>(parent)
 {
     controlState(this).container = true;
     updateControlState();
@@ -62,8 +62,8 @@ int TPanel::bevelAndBorder() const
 
 void TPanel::updateControlState()
 {
-    TControlState& state = controlState(this);
-    const TPoint origin = panelClientOrigin(borderStyle);
+    ControlState& state = controlState(this);
+    const Point origin = panelClientOrigin(borderStyle);
     state.clientOrigin = QPoint(origin.x, origin.y);
     state.alignInset = bevelAndBorder();
 }
@@ -78,8 +78,8 @@ void TPanel::updatePalette()
 void TPanel::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    TQtCanvas canvas(painter);
-    paintPanelFace(canvas, TRect::sized(0, 0, width(), height()),
+    QtCanvas canvas(painter);
+    paintPanelFace(canvas, Rect::sized(0, 0, width(), height()),
                    {borderStyle, bevelOuter, borderWidth, bevelInner}, color);
 }
 

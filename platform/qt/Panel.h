@@ -9,7 +9,7 @@
 
 #include <QWidget>
 
-class TPanel : public TClickable<QWidget> {
+class TPanel : public Clickable<QWidget> {
     Q_OBJECT
 public:
     explicit TPanel(QWidget* parent = nullptr);

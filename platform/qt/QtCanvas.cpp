@@ -7,14 +7,14 @@
 #include <QPolygon>
 #include <cstring>
 
-QRect toQRect(const TRect& box)
+QRect toQRect(const Rect& box)
 {
     return QRect(box.left, box.top, box.width(), box.height());
 }
 
-TRect toTRect(const QRect& rect)
+Rect toTRect(const QRect& rect)
 {
-    return TRect::sized(rect.left(), rect.top(), rect.width(), rect.height());
+    return Rect::sized(rect.left(), rect.top(), rect.width(), rect.height());
 }
 
 TColor toTColor(const QColor& color)
@@ -25,27 +25,27 @@ TColor toTColor(const QColor& color)
     return TColor(rgb.red(), rgb.green(), rgb.blue());
 }
 
-QString toQString(const TString& text)
+QString toQString(const String& text)
 {
     return QString::fromLatin1(text.data(), qsizetype(text.size()));
 }
 
-TString toTString(const QString& text)
+String toTString(const QString& text)
 {
     const QByteArray bytes = text.toLatin1();
-    return TString(bytes.constData(), std::size_t(bytes.size()));
+    return String(bytes.constData(), std::size_t(bytes.size()));
 }
 
-QRectF inscribedPath(const TRect& box)
+QRectF inscribedPath(const Rect& box)
 {
     return QRectF(box.left + 0.5, box.top + 0.5, box.width() - 1, box.height() - 1);
 }
 
-TQtCanvas::TQtCanvas(QPainter& onto) : painter(onto)
+QtCanvas::QtCanvas(QPainter& onto) : painter(onto)
 {
 }
 
-void TQtCanvas::setPen(const TColor& color, int width)
+void QtCanvas::setPen(const TColor& color, int width)
 {
     if (!color.isValid() || width < 1)
         painter.setPen(Qt::NoPen);
@@ -53,7 +53,7 @@ void TQtCanvas::setPen(const TColor& color, int width)
         painter.setPen(QPen(QColor(color), width));
 }
 
-void TQtCanvas::setBrush(const TColor& color)
+void QtCanvas::setBrush(const TColor& color)
 {
     if (color.isValid())
         painter.setBrush(QColor(color));
@@ -61,14 +61,14 @@ void TQtCanvas::setBrush(const TColor& color)
         painter.setBrush(Qt::NoBrush);
 }
 
-void TQtCanvas::fillRect(const TRect& box, const TColor& color)
+void QtCanvas::fillRect(const Rect& box, const TColor& color)
 {
     if (box.isEmpty() || !color.isValid())
         return;
     painter.fillRect(toQRect(box), QColor(color));
 }
 
-void TQtCanvas::rectangle(const TRect& box)
+void QtCanvas::rectangle(const Rect& box)
 {
     if (box.isEmpty())
         return;
@@ -81,7 +81,7 @@ void TQtCanvas::rectangle(const TRect& box)
     painter.drawRect(inscribedPath(box));
 }
 
-void TQtCanvas::ellipse(const TRect& box)
+void QtCanvas::ellipse(const Rect& box)
 {
     if (box.isEmpty())
         return;
@@ -96,25 +96,25 @@ void TQtCanvas::ellipse(const TRect& box)
     painter.drawEllipse(inscribedPath(box));
 }
 
-void TQtCanvas::arc(const TRect& box, int startDegrees, int spanDegrees)
+void QtCanvas::arc(const Rect& box, int startDegrees, int spanDegrees)
 {
     if (box.isEmpty())
         return;
     painter.drawArc(inscribedPath(box), startDegrees * 16, spanDegrees * 16);
 }
 
-void TQtCanvas::polygon(std::span<const TPoint> points)
+void QtCanvas::polygon(std::span<const Point> points)
 {
     if (points.empty())
         return;
     QPolygon polygon;
     polygon.reserve(qsizetype(points.size()));
-    for (const TPoint& p : points)
+    for (const Point& p : points)
         polygon.append(toQPoint(p));
     painter.drawPolygon(polygon, Qt::OddEvenFill);
 }
 
-const QFont& TQtCanvas::fontOf(const TFontSpec& spec) const
+const QFont& QtCanvas::fontOf(const FontSpec& spec) const
 {
     const bool same = hasFont && lastSpec.Height == spec.Height && lastSpec.bold == spec.bold
                       && (lastSpec.Name == spec.Name
@@ -127,8 +127,7 @@ const QFont& TQtCanvas::fontOf(const TFontSpec& spec) const
     return lastFont;
 }
 
-void TQtCanvas::textOut(const TPoint& topLeft, const TString& text, const TFontSpec& font,
-                        const TColor& color)
+void QtCanvas::textOut(const Point& topLeft, const String& text, const FontSpec& font, const TColor& color)
 {
     if (text.empty())
         return;
@@ -139,7 +138,7 @@ void TQtCanvas::textOut(const TPoint& topLeft, const TString& text, const TFontS
     painter.drawText(QPoint(topLeft.x, topLeft.y + metrics.ascent()), toQString(text));
 }
 
-TTextExtent TQtCanvas::textExtent(const TString& text, const TFontSpec& font) const
+TextExtent QtCanvas::textExtent(const String& text, const FontSpec& font) const
 {
     const QFontMetrics metrics(fontOf(font));
     return {metrics.horizontalAdvance(toQString(text)), metrics.height(), metrics.ascent()};

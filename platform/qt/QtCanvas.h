@@ -14,50 +14,50 @@
 
 class QPainter;
 
-QRect toQRect(const TRect& box);
-TRect toTRect(const QRect& rect);
-inline QPoint toQPoint(const TPoint& p)
+QRect toQRect(const Rect& box);
+Rect toTRect(const QRect& rect);
+inline QPoint toQPoint(const Point& p)
 {
     return {p.x, p.y};
 }
-inline TPoint toTPoint(const QPoint& p)
+inline Point toTPoint(const QPoint& p)
 {
     return {p.x(), p.y()};
 }
 // A QColor converts to the nearest colour of red, green and blue; an invalid one is clNone.
 TColor toTColor(const QColor& color);
 // Byte for character: the program's 8-bit texts are Latin-1 on Linux.
-QString toQString(const TString& text);
-TString toTString(const QString& text);
+QString toQString(const String& text);
+String toTString(const QString& text);
 
 // The outline that covers exactly the pixels of box: an aliased 1-pixel pen on this half-pixel
 // inset path lands on the box's outermost pixels, and a fill meets it, so an ellipse or rectangle
 // drawn on it never spills out of its box.
-QRectF inscribedPath(const TRect& box);
+QRectF inscribedPath(const Rect& box);
 
-class TQtCanvas final : public TCanvas {
+class QtCanvas final : public Canvas {
 public:
     // Paints with painter, which stays the caller's; its pen, brush and font are set as the calls
     // need them and left so.
-    explicit TQtCanvas(QPainter& onto);
+    explicit QtCanvas(QPainter& onto);
 
     void setPen(const TColor& color, int width = 1) override;
     void setBrush(const TColor& color) override;
-    void fillRect(const TRect& box, const TColor& color) override;
-    void rectangle(const TRect& box) override;
-    void ellipse(const TRect& box) override;
-    void arc(const TRect& box, int startDegrees, int spanDegrees) override;
-    void polygon(std::span<const TPoint> points) override;
-    void textOut(const TPoint& topLeft, const TString& text, const TFontSpec& font,
+    void fillRect(const Rect& box, const TColor& color) override;
+    void rectangle(const Rect& box) override;
+    void ellipse(const Rect& box) override;
+    void arc(const Rect& box, int startDegrees, int spanDegrees) override;
+    void polygon(std::span<const Point> points) override;
+    void textOut(const Point& topLeft, const String& text, const FontSpec& font,
                  const TColor& color) override;
-    TTextExtent textExtent(const TString& text, const TFontSpec& font) const override;
+    TextExtent textExtent(const String& text, const FontSpec& font) const override;
 
 private:
     // The font of spec, made once for a run of calls in the same font.
-    const QFont& fontOf(const TFontSpec& spec) const;
+    const QFont& fontOf(const FontSpec& spec) const;
 
     QPainter& painter;
-    mutable TFontSpec lastSpec{nullptr, 0, false, clNone};
+    mutable FontSpec lastSpec{nullptr, 0, false, clNone};
     mutable QFont lastFont;
     mutable bool hasFont = false;
 };

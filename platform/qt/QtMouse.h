@@ -4,7 +4,7 @@
 
 #include <QMouseEvent>
 
-inline TMouseButton toTMouseButton(Qt::MouseButton button)
+inline MouseButton toMouseButton(Qt::MouseButton button)
 {
     switch (button) {
     case Qt::LeftButton:
@@ -19,8 +19,8 @@ inline TMouseButton toTMouseButton(Qt::MouseButton button)
 }
 
 // The button and the position in the receiving widget's own coordinates.
-inline TMouseEvent toTMouseEvent(const QMouseEvent& event)
+inline MouseEvent toTMouseEvent(const QMouseEvent& event)
 {
     const QPoint at = event.position().toPoint();
-    return {toTMouseButton(event.button()), {at.x(), at.y()}};
+    return {toMouseButton(event.button()), {at.x(), at.y()}};
 }

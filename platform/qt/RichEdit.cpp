@@ -19,24 +19,24 @@
 #include <malloc.h>
 #endif
 
-void TStrings::Add(const QString& line)
+void TextLines::Add(const QString& line)
 {
     owner.append(line);
 }
 
-void TStrings::Add(const std::string& line)
+void TextLines::Add(const std::string& line)
 {
     // The program's strings are 8-bit; every byte is one Latin-1 character.
     owner.append(QString::fromLatin1(line.data(), qsizetype(line.size())));
 }
 
-int TStrings::Count() const
+int TextLines::Count() const
 {
     // blockCount() is kept by the document itself, so this costs the same for any number of lines.
     return owner.held.empty() ? 0 : owner.document()->blockCount();
 }
 
-QString TStrings::operator[](int index) const
+QString TextLines::operator[](int index) const
 {
     if (index < 0 || index >= Count())
         throw Exception(QStringLiteral("List index out of bounds (%1)").arg(index));
@@ -239,7 +239,7 @@ void TRichEdit::announceChange()
 QMimeData* TRichEdit::createMimeDataFromSelection() const
 {
     const QTextCursor cursor = textCursor();
-    const TSelection selection{cursor.selectionStart(), cursor.selectionEnd()};
+    const TextSelection selection{cursor.selectionStart(), cursor.selectionEnd()};
     const QString plainText = QStringLiteral("text/plain");
     // On X11 the same selection goes out twice, once as it is made (the PRIMARY selection) and
     // once more at Ctrl+C: while the first is still held, the second shares its bytes.
@@ -254,7 +254,7 @@ QMimeData* TRichEdit::createMimeDataFromSelection() const
     return mime;
 }
 
-QByteArray TRichEdit::selectedUtf8(TSelection selection) const
+QByteArray TRichEdit::selectedUtf8(TextSelection selection) const
 {
     const auto [start, end] = selection;
     // Straight from the blocks into one buffer: neither a copy of the document (a
@@ -281,7 +281,7 @@ void TRichEdit::SetColor(const TColor& newColor)
     updateColors();
 }
 
-void TRichEdit::setFontSpec(const TFontSpec& spec)
+void TRichEdit::setFontSpec(const FontSpec& spec)
 {
     setFont(makeFont(spec));
     if (spec.Color.isValid())

@@ -22,9 +22,9 @@
 
 class TRichEdit;
 
-class TStrings {
+class TextLines {
 public:
-    explicit TStrings(TRichEdit& area) : owner(area) {}
+    explicit TextLines(TRichEdit& area) : owner(area) {}
     void Add(const QString& line);
     void Add(const std::string& line);
     void Add(const char* line) { Add(QString::fromLatin1(line)); }
@@ -40,9 +40,9 @@ class TRichEdit : public QPlainTextEdit {
 public:
     explicit TRichEdit(QWidget* parent = nullptr);
 
-    // What the area holds at the most (TLineCapacity).
-    static constexpr qsizetype defaultLineCapacity = TLineCapacity::defaultLines;
-    static constexpr qsizetype defaultCapacity = TLineCapacity::defaultCharacters;
+    // What the area holds at the most (LineCapacity).
+    static constexpr qsizetype defaultLineCapacity = LineCapacity::defaultLines;
+    static constexpr qsizetype defaultCapacity = LineCapacity::defaultCharacters;
     void setLineCapacity(qsizetype lines);
     void setCapacity(qsizetype characters);
     qsizetype lineCapacity() const { return held.lines(); }
@@ -59,11 +59,11 @@ public:
     // How many times the lines have had a fresh layout since the area was made.
     int layoutRenewals() const { return renewals; }
 
-    TStrings Lines{*this};
+    TextLines Lines{*this};
     void Clear();
 
     void SetColor(const TColor& newColor);
-    void setFontSpec(const TFontSpec& spec);
+    void setFontSpec(const FontSpec& spec);
 
 protected:
     // The selection as plain text and nothing else: the text is plain, and the rich forms
@@ -72,10 +72,10 @@ protected:
     QMimeData* createMimeDataFromSelection() const override;
 
 private:
-    friend class TStrings;
+    friend class TextLines;
     // Start and end of a selection, in characters from the start of the text.
-    using TSelection = std::pair<int, int>;
-    QByteArray selectedUtf8(TSelection selection) const;
+    using TextSelection = std::pair<int, int>;
+    QByteArray selectedUtf8(TextSelection selection) const;
     void append(const QString& line);
     void renewLayout();
     void updateColors();
@@ -86,7 +86,7 @@ private:
     void announceChange();
     // Makes caret the area's caret and selection, leaving the view where it is.
     void placeCaret(const QTextCursor& caret);
-    TLineCapacity held;
+    LineCapacity held;
     qsizetype layoutBudget = defaultLayoutBudget;
     qsizetype layoutHeld = 0;  // what the lines appended since the last renewal may hold
     int renewals = 0;
@@ -103,5 +103,5 @@ private:
     bool announcementDue = false;
     // The plain text last handed out for a copy or a drag, as long as someone holds it.
     mutable QPointer<QMimeData> lastCopy;
-    mutable TSelection lastCopySelection;
+    mutable TextSelection lastCopySelection;
 };

@@ -18,16 +18,16 @@ namespace {
 // gives its rectangles in the screen's pixels. Lines are the area's lines, since it never wraps.
 // The viewport is where the lines are drawn, a part of the area; the scroll bars' holders only
 // hold them, so the scroll bars are the area's children in the tree.
-class RichEditAccessible : public TAccessible<TRichEdit>, public QAccessibleTextInterface {
+class RichEditAccessible : public Accessible<TRichEdit>, public QAccessibleTextInterface {
 public:
-    explicit RichEditAccessible(TRichEdit* area) : TAccessible(area, QAccessible::EditableText)
+    explicit RichEditAccessible(TRichEdit* area) : Accessible(area, QAccessible::EditableText)
     {
         // Qt may have described the scroll bars already, while the area was still being made and
         // not yet a text area of ours (Qt 6.8 does, as the area's constructor hides them); that
         // description goes, so that the next question about them gets ours.
         for (QScrollBar* bar : {area->verticalScrollBar(), area->horizontalScrollBar()}) {
             QAccessibleInterface* described = QAccessible::queryAccessibleInterface(bar);
-            if (described && !dynamic_cast<TAccessibleWidget*>(described))
+            if (described && !dynamic_cast<AccessibleWidget*>(described))
                 QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(described));
         }
     }
@@ -35,13 +35,13 @@ public:
     void* interface_cast(QAccessible::InterfaceType t) override
     {
         return t == QAccessible::TextInterface ? static_cast<QAccessibleTextInterface*>(this)
-                                               : TAccessible::interface_cast(t);
+                                               : Accessible::interface_cast(t);
     }
-    using TAccessible::text;
+    using Accessible::text;
 
     QAccessible::State state() const override
     {
-        QAccessible::State s = TAccessible::state();
+        QAccessible::State s = Accessible::state();
         s.readOnly = control()->isReadOnly();
         s.editable = !s.readOnly;
         s.multiLine = true;
@@ -210,9 +210,9 @@ private:
 // A scroll bar of the text area: its value with the bounds and step, and so Qt's increase and
 // decrease actions, which a screen reader may scroll with. It belongs to the area in the tree,
 // past the holder it sits in.
-class RichEditScrollBarAccessible : public TAccessible<QScrollBar>, public QAccessibleValueInterface {
+class RichEditScrollBarAccessible : public Accessible<QScrollBar>, public QAccessibleValueInterface {
 public:
-    explicit RichEditScrollBarAccessible(QScrollBar* bar) : TAccessible(bar, QAccessible::ScrollBar)
+    explicit RichEditScrollBarAccessible(QScrollBar* bar) : Accessible(bar, QAccessible::ScrollBar)
     {
         addControllingSignal(QStringLiteral("valueChanged(int)"));
     }
@@ -231,7 +231,7 @@ public:
     void* interface_cast(QAccessible::InterfaceType t) override
     {
         return t == QAccessible::ValueInterface ? static_cast<QAccessibleValueInterface*>(this)
-                                                : TAccessible::interface_cast(t);
+                                                : Accessible::interface_cast(t);
     }
 
     QAccessibleInterface* parent() const override

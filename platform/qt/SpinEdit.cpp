@@ -34,15 +34,15 @@ protected:
     void keyPressEvent(QKeyEvent* event) override
     {
         switch (spinKeyOutcome(kindOf(event), owner->EditorEnabled())) {
-        case TSpinKeyOutcome::Step:
+        case SpinKeyOutcome::Step:
             owner->step(event->key() == Qt::Key_Up ? +1 : -1);
             break;
-        case TSpinKeyOutcome::Beep:
+        case SpinKeyOutcome::Beep:
             QApplication::beep();
             break;
-        case TSpinKeyOutcome::Swallow:
+        case SpinKeyOutcome::Swallow:
             break;
-        case TSpinKeyOutcome::Pass:
+        case SpinKeyOutcome::Pass:
             QLineEdit::keyPressEvent(event);
             return;
         }
@@ -88,19 +88,19 @@ private:
     // write without a key being typed.
     bool writingRefused() const
     {
-        return spinKeyOutcome(TSpinKey::Writing, owner->EditorEnabled()) != TSpinKeyOutcome::Pass;
+        return spinKeyOutcome(SpinKey::Writing, owner->EditorEnabled()) != SpinKeyOutcome::Pass;
     }
 
-    static TSpinKey kindOf(const QKeyEvent* event)
+    static SpinKey kindOf(const QKeyEvent* event)
     {
         // Every key-down steps, the keyboard's own repetition included.
         if (event->key() == Qt::Key_Up)
-            return TSpinKey::Up;
+            return SpinKey::Up;
         if (event->key() == Qt::Key_Down)
-            return TSpinKey::Down;
+            return SpinKey::Down;
         if (onlyReadsOrMoves(event))
-            return TSpinKey::Reading;
-        return carriesInput(event) ? TSpinKey::Typing : TSpinKey::Writing;
+            return SpinKey::Reading;
+        return carriesInput(event) ? SpinKey::Typing : SpinKey::Writing;
     }
 
     // The keys a disabled editor still hands to the line edit. A list of what may pass, not of
@@ -210,7 +210,7 @@ protected:
 private:
     QRect box(int direction) const
     {
-        const TRect r = spinArrowBox({width(), height()}, direction);
+        const Rect r = spinArrowBox({width(), height()}, direction);
         return {r.left, r.top, r.width(), r.height()};
     }
 
@@ -223,10 +223,10 @@ private:
         return 0;
     }
 
-    void perform(const TSpinRepeat::Action& action)
+    void perform(const SpinRepeat::Action& action)
     {
         const int pressedBefore = shownPressed;
-        if (action.timer == TSpinRepeat::stopTimer)
+        if (action.timer == SpinRepeat::stopTimer)
             repeat.stop();
         else if (action.timer > 0)
             repeat.start(action.timer);
@@ -261,7 +261,7 @@ private:
 
     TSpinEdit* owner;
     QTimer repeat;  // a child, so that the tests find it
-    TSpinRepeat arrows;
+    SpinRepeat arrows;
     int shownPressed = 0;  // the arrow drawn pressed in
 };
 
@@ -340,7 +340,7 @@ void TSpinEdit::SetColor(const TColor& newColor)
     update();
 }
 
-void TSpinEdit::setFontSpec(const TFontSpec& spec)
+void TSpinEdit::setFontSpec(const FontSpec& spec)
 {
     // Set once, on the editor as a whole: the field and the arrows take font and text colour from
     // it, so the field lays out its text once. The field's own palette holds only its ground

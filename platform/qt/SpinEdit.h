@@ -22,8 +22,8 @@ public:
     void applySettings(const TSpinEditSettings& settings);
 
     static constexpr int buttonWidth = spinArrowsWidth;
-    static constexpr int repeatDelay = TSpinRepeat::repeatDelay;
-    static constexpr int repeatInterval = TSpinRepeat::repeatInterval;
+    static constexpr int repeatDelay = SpinRepeat::repeatDelay;
+    static constexpr int repeatInterval = SpinRepeat::repeatInterval;
 
     int Value() const;
     void SetValue(int value);  // writes the value clamped to MinValue..MaxValue
@@ -40,7 +40,7 @@ public:
     bool EditorEnabled() const { return editorEnabled; }
 
     void SetColor(const TColor& color);
-    void setFontSpec(const TFontSpec& spec);
+    void setFontSpec(const FontSpec& spec);
 
     // The editing field inside, where the keyboard focus sits.
     QLineEdit* editor() const { return field; }
@@ -48,7 +48,7 @@ public:
 private:
     friend struct SpinEditTestAccess;  // tests/support/SpinEditTestAccess.h
     QLineEdit* field = nullptr;
-    TSpinRange range;
+    SpinRange range;
     bool editorEnabled = true;
     friend class SpinField;
     friend class SpinButtons;

@@ -49,9 +49,9 @@ protected:
 // arrows are drawn parts of it, reached through the increase and decrease actions. In the tree its
 // field speaks for it (SpinFieldAccessible), since the keyboard focus sits there and a screen
 // reader announces the focused object and the value changes of that object only.
-class SpinEditAccessible : public TAccessible<TSpinEdit>, public SpinValue {
+class SpinEditAccessible : public Accessible<TSpinEdit>, public SpinValue {
 public:
-    explicit SpinEditAccessible(TSpinEdit* spin) : TAccessible(spin, QAccessible::SpinBox)
+    explicit SpinEditAccessible(TSpinEdit* spin) : Accessible(spin, QAccessible::SpinBox)
     {
         // The field sends the value-change notices: make sure its description exists.
         QAccessible::queryAccessibleInterface(spin->editor());
@@ -60,14 +60,14 @@ public:
     void* interface_cast(QAccessible::InterfaceType t) override
     {
         return t == QAccessible::ValueInterface ? static_cast<QAccessibleValueInterface*>(this)
-                                                : TAccessible::interface_cast(t);
+                                                : Accessible::interface_cast(t);
     }
 
-    QStringList actionNames() const override { return stepActions() + TAccessible::actionNames(); }
+    QStringList actionNames() const override { return stepActions() + Accessible::actionNames(); }
     void doAction(const QString& name) override
     {
         if (!doStepAction(name))
-            TAccessible::doAction(name);
+            Accessible::doAction(name);
     }
 
 protected:
@@ -89,9 +89,9 @@ protected:
 // with the arrows and keys, so it is no read-only field. The field is a plain QLineEdit to Qt, so
 // this answers to that class name, for fields inside an editor only; it is installed after Qt's
 // own factories, and Qt asks the latest first.
-class SpinFieldAccessible : public TAccessible<QLineEdit>, public SpinValue, public QAccessibleTextInterface {
+class SpinFieldAccessible : public Accessible<QLineEdit>, public SpinValue, public QAccessibleTextInterface {
 public:
-    explicit SpinFieldAccessible(QLineEdit* field) : TAccessible(field, QAccessible::SpinBox)
+    explicit SpinFieldAccessible(QLineEdit* field) : Accessible(field, QAccessible::SpinBox)
     {
         QObject::connect(field, &QLineEdit::textChanged, field, [field] {
             if (!QAccessible::isActive())
@@ -115,13 +115,13 @@ public:
             return static_cast<QAccessibleValueInterface*>(this);
         if (t == QAccessible::TextInterface)
             return static_cast<QAccessibleTextInterface*>(this);
-        return TAccessible::interface_cast(t);
+        return Accessible::interface_cast(t);
     }
-    using TAccessible::text;
+    using Accessible::text;
 
     QAccessible::State state() const override
     {
-        QAccessible::State s = TAccessible::state();
+        QAccessible::State s = Accessible::state();
         s.editable = spin()->EditorEnabled();
         s.selectableText = true;
         return s;
@@ -132,11 +132,11 @@ public:
         return spin()->isVisible() ? screenPixels(spin(), spin()->rect()) : QRect();
     }
 
-    QStringList actionNames() const override { return stepActions() + TAccessible::actionNames(); }
+    QStringList actionNames() const override { return stepActions() + Accessible::actionNames(); }
     void doAction(const QString& name) override
     {
         if (!doStepAction(name))
-            TAccessible::doAction(name);
+            Accessible::doAction(name);
     }
 
     // The text interface, over the field's own text, caret and selection.

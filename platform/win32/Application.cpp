@@ -95,13 +95,13 @@ void TApplication::followPointer(const MSG& message)
     ClientToScreen(message.hwnd, &p);
     const HWND under = WindowFromPoint(p);
     if (pointerWindow && pointerWindow != under)
-        if (TControl* left = TControl::fromWindow(pointerWindow))
+        if (Widget* left = Widget::fromWindow(pointerWindow))
             left->pointerGone();
     pointerWindow = under;
     // The window the move was sent to follows it itself.
     if (under == message.hwnd)
         return;
-    if (TControl* over = TControl::fromWindow(under)) {
+    if (Widget* over = Widget::fromWindow(under)) {
         ScreenToClient(under, &p);
         over->pointerAt({p.x, p.y});
     }
@@ -109,7 +109,7 @@ void TApplication::followPointer(const MSG& message)
 
 bool TApplication::dispatch(MSG& message)
 {
-    if (message.message == WM_MOUSEMOVE && TControl::fromWindow(message.hwnd))
+    if (message.message == WM_MOUSEMOVE && Widget::fromWindow(message.hwnd))
         followPointer(message);
     if (moveFocusByTab(message))
         return true;
@@ -128,7 +128,7 @@ bool TApplication::moveFocusByTab(const MSG& message)
         return false;
     if (message.hwnd != mainForm->Handle() && !IsChild(mainForm->Handle(), message.hwnd))
         return false;
-    const std::vector<TControl*> stops = buildTabChain(mainForm);
+    const std::vector<Widget*> stops = buildTabChain(mainForm);
     if (stops.empty())
         return false;
     const HWND focus = GetFocus();
@@ -165,7 +165,7 @@ void TApplication::Terminate()
 void TApplication::ShowException(const std::exception& error) noexcept
 {
     try {
-        const TString text = errorReportText(error.what());
+        const String text = errorReportText(error.what());
         const HWND owner = mainForm ? mainForm->Handle() : nullptr;
         messageBox(owner, text.c_str(), Title().c_str(), MB_OK | MB_ICONERROR);
     } catch (...) {
@@ -173,7 +173,7 @@ void TApplication::ShowException(const std::exception& error) noexcept
     }
 }
 
-void dispatchClick(const TNotifyEvent& handler, TObject* sender, TClickOrigin) noexcept
+void dispatchClick(const NotifyEvent& handler, Object* sender, ClickOrigin) noexcept
 {
     runHandler(handler, sender, [](const std::exception& error) {
         if (Application)

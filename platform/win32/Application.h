@@ -23,8 +23,8 @@ public:
     TApplication& operator=(const TApplication&) = delete;
 
     void Initialize();
-    TString Title() const { return title; }
-    void SetTitle(const TString& newTitle) { title = newTitle; }
+    String Title() const { return title; }
+    void SetTitle(const String& newTitle) { title = newTitle; }
 
     // Creates the form; the first form created becomes the main form. The application owns the
     // forms it creates and destroys those still there when it ends.
@@ -49,7 +49,7 @@ public:
     bool Terminated() const { return terminated; }
 
     void ShowException(const std::exception& error) noexcept;
-    static TString errorReportText(const TString& message) { return ::errorReportText(message); }
+    static String errorReportText(const String& message) { return ::errorReportText(message); }
     // The function that shows the default report; MessageBoxA unless a test puts its own in.
     using MessageBoxFunction = int(WINAPI*)(HWND owner, LPCSTR text, LPCSTR caption, UINT type);
     void setMessageBoxFunction(MessageBoxFunction function)
@@ -74,7 +74,7 @@ private:
 
     std::vector<TForm*> forms;
     TForm* mainForm = nullptr;
-    TString title;
+    String title;
     bool terminated = false;
     MessageBoxFunction messageBox = &MessageBoxA;
 };

@@ -4,7 +4,7 @@
 #include "platform/win32/GdiCanvas.h"
 #include "platform/win32/WindowClass.h"
 
-TCheckBox::TCheckBox(TNativeParent parent) : TControl(parent, Kind::Windowed)
+TCheckBox::TCheckBox(NativeParent parent) : Widget(parent, Kind::Windowed)
 {
     SetWindowLongPtrA(Handle(), GWL_EXSTYLE, GetWindowLongPtrA(Handle(), GWL_EXSTYLE) | WS_EX_CONTROLPARENT);
     // Two states only, the box at the left of its caption.
@@ -34,7 +34,7 @@ void TCheckBox::SetChecked(bool checked)
     SendMessageA(box, BM_SETCHECK, checked ? BST_CHECKED : BST_UNCHECKED, 0);
 }
 
-void TCheckBox::SetCaption(const TString& caption)
+void TCheckBox::SetCaption(const String& caption)
 {
     SetWindowTextA(box, caption.c_str());
 }
@@ -47,17 +47,17 @@ void TCheckBox::SetColor(const TColor& newColor)
     InvalidateRect(box, nullptr, TRUE);
 }
 
-void TCheckBox::setFontSpec(const TFontSpec& spec)
+void TCheckBox::setFontSpec(const FontSpec& spec)
 {
-    TControl::setFontSpec(spec);
+    Widget::setFontSpec(spec);
     setChildFont(box, captionFont, font());
-    textColor = TControl::textColor();
+    textColor = Widget::textColor();
     InvalidateRect(box, nullptr, TRUE);
 }
 
-void TCheckBox::paint(TCanvas& canvas)
+void TCheckBox::paint(Canvas& canvas)
 {
-    canvas.fillRect(TRect::sized(0, 0, width(), height()), color);
+    canvas.fillRect(Rect::sized(0, 0, width(), height()), color);
 }
 
 void TCheckBox::resized()
@@ -81,5 +81,5 @@ LRESULT TCheckBox::handleMessage(UINT message, WPARAM wParam, LPARAM lParam)
     default:
         break;
     }
-    return TControl::handleMessage(message, wParam, lParam);
+    return Widget::handleMessage(message, wParam, lParam);
 }

@@ -11,9 +11,9 @@
 
 #include <windows.h>
 
-class TCheckBox : public TControl {
+class TCheckBox : public Widget {
 public:
-    explicit TCheckBox(TNativeParent parent);
+    explicit TCheckBox(NativeParent parent);
     ~TCheckBox() override;
 
     using Settings = TCheckBoxSettings;
@@ -21,11 +21,11 @@ public:
 
     bool Checked() const;
     void SetChecked(bool checked);
-    void SetCaption(const TString& caption);
+    void SetCaption(const String& caption);
     void SetColor(const TColor& color);
-    void setFontSpec(const TFontSpec& spec);
+    void setFontSpec(const FontSpec& spec);
     TColor groundColor() const override { return color; }
-    void paint(TCanvas& canvas) override;
+    void paint(Canvas& canvas) override;
 
     // The button in the box's window, which takes the focus.
     HWND button() const { return box; }
@@ -39,6 +39,6 @@ private:
     HWND box = nullptr;
     TColor color = clBtnFace;
     TColor textColor = clWindowText;
-    TOwnedGdi<HBRUSH> ground;
-    TOwnedGdi<HFONT> captionFont;
+    OwnedGdi<HBRUSH> ground;
+    OwnedGdi<HFONT> captionFont;
 };

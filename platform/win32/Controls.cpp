@@ -10,12 +10,12 @@
 namespace {
 
 // A control's own pixels from its host window's.
-TPoint minus(TPoint a, TPoint b)
+Point minus(Point a, Point b)
 {
     return {a.x - b.x, a.y - b.y};
 }
 
-TMouseButton buttonOf(UINT message)
+MouseButton buttonOf(UINT message)
 {
     switch (message) {
     case WM_LBUTTONDOWN:
@@ -35,11 +35,11 @@ TMouseButton buttonOf(UINT message)
     }
 }
 
-void collectTabStops(TControl* parent, std::vector<TControl*>& stops)
+void collectTabStops(Widget* parent, std::vector<Widget*>& stops)
 {
-    std::vector<TControl*> siblings = parent->children();
-    sortByTabOrder(siblings, [](const TControl* child) { return child->TabOrder(); });
-    for (TControl* child : siblings) {
+    std::vector<Widget*> siblings = parent->children();
+    sortByTabOrder(siblings, [](const Widget* child) { return child->TabOrder(); });
+    for (Widget* child : siblings) {
         if (child->isTabStop())
             stops.push_back(child);
         else
@@ -49,14 +49,14 @@ void collectTabStops(TControl* parent, std::vector<TControl*>& stops)
 
 }  // namespace
 
-const char* TControl::windowClassName()
+const char* Widget::windowClassName()
 {
     static const char* const name = [] {
         WNDCLASSEXA windowClass{};
         windowClass.cbSize = sizeof windowClass;
         // A double click arrives as WM_LBUTTONDBLCLK, which the painted controls tell from a press.
         windowClass.style = CS_DBLCLKS;
-        windowClass.lpfnWndProc = &TControl::windowProc;
+        windowClass.lpfnWndProc = &Widget::windowProc;
         windowClass.hInstance = GetModuleHandleA(nullptr);
         windowClass.hCursor = nullptr;  // WM_SETCURSOR sets it, from the control under the pointer
         windowClass.hbrBackground = nullptr;  // WM_PAINT paints every pixel
@@ -67,29 +67,29 @@ const char* TControl::windowClassName()
     return name;
 }
 
-TControl* TControl::fromWindow(HWND window)
+Widget* Widget::fromWindow(HWND window)
 {
     char name[32] = {};
     if (!window || !GetClassNameA(window, name, sizeof name) || std::string_view(name) != windowClassName())
         return nullptr;
-    return reinterpret_cast<TControl*>(GetWindowLongPtrA(window, GWLP_USERDATA));
+    return reinterpret_cast<Widget*>(GetWindowLongPtrA(window, GWLP_USERDATA));
 }
 
-void TControl::pointerAt(TPoint p)
+void Widget::pointerAt(Point p)
 {
     setHovered(hitTest(p));
 }
 
-void TControl::pointerGone()
+void Widget::pointerGone()
 {
     setHovered(nullptr);
 }
 
-void TControl::setHovered(TControl* now)
+void Widget::setHovered(Widget* now)
 {
     if (now == hovered)
         return;
-    TControl* before = hovered;
+    Widget* before = hovered;
     hovered = now;
     if (before)
         before->mouseLeave();
@@ -97,7 +97,7 @@ void TControl::setHovered(TControl* now)
         now->mouseEnter();
 }
 
-TControl::TControl(TControl* owner, Kind kind) : parentControl(owner), hasWindow(kind == Kind::Windowed)
+Widget::Widget(Widget* owner, Kind kind) : parentControl(owner), hasWindow(kind == Kind::Windowed)
 {
     if (parentControl)
         parentControl->kids.push_back(this);
@@ -114,22 +114,22 @@ TControl::TControl(TControl* owner, Kind kind) : parentControl(owner), hasWindow
     }
 }
 
-TControl::TControl(TopLevel) : hasWindow(true)
+Widget::Widget(TopLevel) : hasWindow(true)
 {
 }
 
-void TControl::adoptWindow(HWND window)
+void Widget::adoptWindow(HWND window)
 {
     hwnd = window;
     SetWindowLongPtrA(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
 }
 
-TControl::~TControl()
+Widget::~Widget()
 {
     // Children first, the last made first; each leaves this list as it goes.
     while (!kids.empty())
         delete kids.back();
-    for (TControl* up = parentControl; up; up = up->parentControl) {
+    for (Widget* up = parentControl; up; up = up->parentControl) {
         if (up->captured == this)
             up->captured = nullptr;
         if (up->hovered == this)
@@ -149,20 +149,20 @@ TControl::~TControl()
     }
 }
 
-HWND TControl::hostWindow() const
+HWND Widget::hostWindow() const
 {
-    for (const TControl* c = this; c; c = c->parentControl)
+    for (const Widget* c = this; c; c = c->parentControl)
         if (c->hwnd)
             return c->hwnd;
     return nullptr;
 }
 
-TPoint TControl::hostOffset() const
+Point Widget::hostOffset() const
 {
     // Up to the first windowed control: each step adds the place in the parent and the parent's
     // client origin.
-    TPoint offset;
-    for (const TControl* c = this; c && !c->hwnd; c = c->parentControl) {
+    Point offset;
+    for (const Widget* c = this; c && !c->hwnd; c = c->parentControl) {
         offset.x += c->bounds.left;
         offset.y += c->bounds.top;
         if (c->parentControl) {
@@ -173,16 +173,16 @@ TPoint TControl::hostOffset() const
     return offset;
 }
 
-void TControl::SetBounds(int left, int top, int width, int height)
+void Widget::SetBounds(int left, int top, int width, int height)
 {
-    const TRect old = bounds;
-    bounds = TRect::sized(left, top, std::max(0, width), std::max(0, height));
+    const Rect old = bounds;
+    bounds = Rect::sized(left, top, std::max(0, width), std::max(0, height));
     if (hasWindow) {
         placeWindow();
     } else if (parentControl && old != bounds) {
         // What the control covered and what it covers now are painted again by its host.
         const HWND host = hostWindow();
-        const TPoint at = hostOffset();
+        const Point at = hostOffset();
         RECT before{old.left - bounds.left + at.x, old.top - bounds.top + at.y,
                     old.right - bounds.left + at.x, old.bottom - bounds.top + at.y};
         RECT after{at.x, at.y, at.x + bounds.width(), at.y + bounds.height()};
@@ -196,7 +196,7 @@ void TControl::SetBounds(int left, int top, int width, int height)
     boundsChanged();
 }
 
-void TControl::placeWindow()
+void Widget::placeWindow()
 {
     if (!hwnd)
         return;
@@ -204,19 +204,19 @@ void TControl::placeWindow()
         // A top-level window keeps its own place; the form moves it.
         return;
     }
-    TPoint at{bounds.left, bounds.top};
+    Point at{bounds.left, bounds.top};
     // In the parent's window: the parent's client origin, and the place of a light-weight parent.
-    const TPoint parentOffset = parentControl->hwnd ? TPoint{} : parentControl->hostOffset();
+    const Point parentOffset = parentControl->hwnd ? Point{} : parentControl->hostOffset();
     at.x += parentControl->clientOrigin.x + parentOffset.x;
     at.y += parentControl->clientOrigin.y + parentOffset.y;
     SetWindowPos(hwnd, nullptr, at.x, at.y, bounds.width(), bounds.height(),
                  SWP_NOZORDER | SWP_NOACTIVATE | SWP_SHOWWINDOW);
 }
 
-TRect TControl::alignRect() const
+Rect Widget::alignRect() const
 {
-    TRect client = TRect::sized(0, 0, std::max(0, width() - 2 * clientOrigin.x),
-                                std::max(0, height() - 2 * clientOrigin.y));
+    Rect client = Rect::sized(0, 0, std::max(0, width() - 2 * clientOrigin.x),
+                              std::max(0, height() - 2 * clientOrigin.y));
     client = client.adjusted(alignInset, alignInset, -alignInset, -alignInset);
     if (client.right < client.left)
         client.right = client.left;
@@ -225,48 +225,48 @@ TRect TControl::alignRect() const
     return client;
 }
 
-void TControl::setClientOrigin(TPoint origin)
+void Widget::setClientOrigin(Point origin)
 {
     clientOrigin = origin;
-    for (TControl* child : kids)
+    for (Widget* child : kids)
         if (child->hasWindow)
             child->placeWindow();
     AlignControls();
 }
 
-void TControl::setAlignInset(int inset)
+void Widget::setAlignInset(int inset)
 {
     alignInset = inset;
     AlignControls();
 }
 
-void TControl::SetAlign(TAlign newAlign)
+void Widget::SetAlign(TAlign newAlign)
 {
     align = newAlign;
     if (parentControl)
         parentControl->AlignControls();
 }
 
-void TControl::AlignControls()
+void Widget::AlignControls()
 {
     alignChildren(
-        alignRect(), kids, [](const TControl* child) { return child->Align(); },
-        [](const TControl* child) { return child->height(); },
-        [](TControl* child, const TRect& box) {
+        alignRect(), kids, [](const Widget* child) { return child->Align(); },
+        [](const Widget* child) { return child->height(); },
+        [](Widget* child, const Rect& box) {
             if (child->BoundsRect() != box)
                 child->SetBounds(box.left, box.top, box.width(), box.height());
         });
 }
 
-TCursor TControl::effectiveCursor() const
+TCursor Widget::effectiveCursor() const
 {
-    for (const TControl* c = this; c; c = c->parentControl)
+    for (const Widget* c = this; c; c = c->parentControl)
         if (c->cursor_ != crDefault)
             return c->cursor_;
     return crArrow;
 }
 
-void TControl::SetHint(const TString& text, bool show, bool followParent)
+void Widget::SetHint(const String& text, bool show, bool followParent)
 {
     hint = text;
     showHint = show;
@@ -274,49 +274,49 @@ void TControl::SetHint(const TString& text, bool show, bool followParent)
     hintSettings = true;
 }
 
-bool TControl::effectiveShowHint() const
+bool Widget::effectiveShowHint() const
 {
     return effectiveShowHintOf(
-        this, [](const TControl* c) { return c->parentControl; },
-        [](const TControl* c) { return c->parentShowHint; }, [](const TControl* c) { return c->showHint; });
+        this, [](const Widget* c) { return c->parentControl; },
+        [](const Widget* c) { return c->parentShowHint; }, [](const Widget* c) { return c->showHint; });
 }
 
-TString TControl::effectiveHint() const
+String Widget::effectiveHint() const
 {
-    const TControl* holder = nearestWithHint(
-        this, [](const TControl* c) { return c->parentControl; },
-        [](const TControl* c) { return !c->hint.empty(); });
-    return holder ? holder->hint : TString();
+    const Widget* holder = nearestWithHint(
+        this, [](const Widget* c) { return c->parentControl; },
+        [](const Widget* c) { return !c->hint.empty(); });
+    return holder ? holder->hint : String();
 }
 
-void TControl::setFontSpec(const TFontSpec& spec)
+void Widget::setFontSpec(const FontSpec& spec)
 {
     ownFont = spec;
     update();
 }
 
-TFontSpec TControl::font() const
+FontSpec Widget::font() const
 {
-    for (const TControl* c = this; c; c = c->parentControl)
+    for (const Widget* c = this; c; c = c->parentControl)
         if (c->ownFont)
             return *c->ownFont;
     return windowFont();
 }
 
-TColor TControl::textColor() const
+TColor Widget::textColor() const
 {
-    for (const TControl* c = this; c; c = c->parentControl)
+    for (const Widget* c = this; c; c = c->parentControl)
         if (c->ownFont && c->ownFont->Color.isValid())
             return c->ownFont->Color;
     return clWindowText;
 }
 
-TColor TControl::groundColor() const
+TColor Widget::groundColor() const
 {
     return parentControl ? parentControl->groundColor() : clBtnFace;
 }
 
-void TControl::update()
+void Widget::update()
 {
     const HWND host = hostWindow();
     if (!host)
@@ -325,27 +325,27 @@ void TControl::update()
         InvalidateRect(hwnd, nullptr, FALSE);
         return;
     }
-    const TPoint at = hostOffset();
+    const Point at = hostOffset();
     const RECT box{at.x, at.y, at.x + width(), at.y + height()};
     InvalidateRect(host, &box, FALSE);
 }
 
-void TControl::repaint()
+void Widget::repaint()
 {
     update();
     if (const HWND host = hostWindow())
         UpdateWindow(host);
 }
 
-LRESULT CALLBACK TControl::windowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+LRESULT CALLBACK Widget::windowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    auto* control = reinterpret_cast<TControl*>(GetWindowLongPtrA(window, GWLP_USERDATA));
+    auto* control = reinterpret_cast<Widget*>(GetWindowLongPtrA(window, GWLP_USERDATA));
     if (!control)
         return DefWindowProcA(window, message, wParam, lParam);
     return control->handleMessage(message, wParam, lParam);
 }
 
-LRESULT TControl::handleMessage(UINT message, WPARAM wParam, LPARAM lParam)
+LRESULT Widget::handleMessage(UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
     case WM_PAINT:
@@ -382,7 +382,7 @@ LRESULT TControl::handleMessage(UINT message, WPARAM wParam, LPARAM lParam)
             POINT p;
             GetCursorPos(&p);
             ScreenToClient(hwnd, &p);
-            const TControl* under = captured ? captured : hitTest({p.x, p.y});
+            const Widget* under = captured ? captured : hitTest({p.x, p.y});
             const TCursor shape = under->effectiveCursor();
             const char* id = shape == crHandPoint ? IDC_HAND : shape == crIBeam ? IDC_IBEAM : IDC_ARROW;
             ::SetCursor(LoadCursorA(nullptr, id));
@@ -395,7 +395,7 @@ LRESULT TControl::handleMessage(UINT message, WPARAM wParam, LPARAM lParam)
     return DefWindowProcA(hwnd, message, wParam, lParam);
 }
 
-void TControl::paintWindow()
+void Widget::paintWindow()
 {
     PAINTSTRUCT ps;
     const HDC dc = BeginPaint(hwnd, &ps);
@@ -420,7 +420,7 @@ void TControl::paintWindow()
     EndPaint(hwnd, &ps);
 }
 
-void TControl::paintTree(TCanvas& canvas, HDC dc, TPoint offset)
+void Widget::paintTree(Canvas& canvas, HDC dc, Point offset)
 {
     // This control at offset of the device context, then its light-weight children over it in
     // creation order, each clipped to its box; the windowed ones paint themselves.
@@ -428,11 +428,11 @@ void TControl::paintTree(TCanvas& canvas, HDC dc, TPoint offset)
     SetViewportOrgEx(dc, offset.x, offset.y, &oldOrigin);
     paint(canvas);
     SetViewportOrgEx(dc, oldOrigin.x, oldOrigin.y, nullptr);
-    for (TControl* child : kids) {
+    for (Widget* child : kids) {
         if (child->hasWindow || child->bounds.isEmpty())
             continue;
-        const TPoint at{offset.x + clientOrigin.x + child->bounds.left,
-                        offset.y + clientOrigin.y + child->bounds.top};
+        const Point at{offset.x + clientOrigin.x + child->bounds.left,
+                       offset.y + clientOrigin.y + child->bounds.top};
         const int saved = SaveDC(dc);
         IntersectClipRect(dc, at.x, at.y, at.x + child->width(), at.y + child->height());
         child->paintTree(canvas, dc, at);
@@ -440,30 +440,30 @@ void TControl::paintTree(TCanvas& canvas, HDC dc, TPoint offset)
     }
 }
 
-TControl* TControl::hitTest(TPoint p)
+Widget* Widget::hitTest(Point p)
 {
     // The light-weight child in front wins: the last made whose box holds the point, searched into
     // its own light-weight children.
     for (auto it = kids.rbegin(); it != kids.rend(); ++it) {
-        TControl* child = *it;
+        Widget* child = *it;
         if (child->hasWindow)
             continue;
-        const TPoint at = child->hostOffset();
-        if (TRect::sized(at.x, at.y, child->width(), child->height()).contains(p))
+        const Point at = child->hostOffset();
+        if (Rect::sized(at.x, at.y, child->width(), child->height()).contains(p))
             return child->hitTest(p);
     }
     return this;
 }
 
-TMouseEvent TControl::eventFor(const TControl* target, TPoint p, TMouseButton button) const
+MouseEvent Widget::eventFor(const Widget* target, Point p, MouseButton button) const
 {
-    const TPoint at = target->hasWindow ? TPoint{} : target->hostOffset();
+    const Point at = target->hasWindow ? Point{} : target->hostOffset();
     return {button, minus(p, at)};
 }
 
-void TControl::mouseMessage(UINT message, LPARAM lParam)
+void Widget::mouseMessage(UINT message, LPARAM lParam)
 {
-    const TPoint p{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+    const Point p{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
     if (message == WM_MOUSELEAVE) {
         trackingLeave = false;
         setHovered(nullptr);
@@ -471,7 +471,7 @@ void TControl::mouseMessage(UINT message, LPARAM lParam)
     }
     // Enter and leave among this window and its light-weight children; the window system tells
     // when the pointer leaves the window.
-    TControl* under = hitTest(p);
+    Widget* under = hitTest(p);
     if (!trackingLeave) {
         TRACKMOUSEEVENT track{sizeof track, TME_LEAVE, hwnd, 0};
         trackingLeave = TrackMouseEvent(&track);
@@ -480,10 +480,10 @@ void TControl::mouseMessage(UINT message, LPARAM lParam)
     GetClientRect(hwnd, &client);
     const bool inWindow = p.x >= 0 && p.y >= 0 && p.x < client.right && p.y < client.bottom;
     setHovered(inWindow ? under : nullptr);
-    const TMouseButton button = buttonOf(message);
+    const MouseButton button = buttonOf(message);
     switch (message) {
     case WM_MOUSEMOVE:
-        if (TControl* target = captured ? captured : under)
+        if (Widget* target = captured ? captured : under)
             target->mouseMove(eventFor(target, p, mbOther));
         return;
     case WM_LBUTTONDOWN:
@@ -493,7 +493,7 @@ void TControl::mouseMessage(UINT message, LPARAM lParam)
     case WM_RBUTTONDBLCLK:
     case WM_MBUTTONDBLCLK: {
         // The control that takes the press hears the release, wherever the pointer is then.
-        TControl* target = captured ? captured : under;
+        Widget* target = captured ? captured : under;
         captured = target;
         SetCapture(hwnd);
         const bool second = message == WM_LBUTTONDBLCLK && lastPressTarget == target;
@@ -506,7 +506,7 @@ void TControl::mouseMessage(UINT message, LPARAM lParam)
         return;
     }
     default: {
-        TControl* target = captured ? captured : under;
+        Widget* target = captured ? captured : under;
         if ((GetKeyState(VK_LBUTTON) | GetKeyState(VK_RBUTTON) | GetKeyState(VK_MBUTTON)) >= 0
             || button == mbLeft) {
             captured = nullptr;
@@ -519,9 +519,9 @@ void TControl::mouseMessage(UINT message, LPARAM lParam)
     }
 }
 
-std::vector<TControl*> buildTabChain(TControl* window)
+std::vector<Widget*> buildTabChain(Widget* window)
 {
-    std::vector<TControl*> stops;
+    std::vector<Widget*> stops;
     collectTabStops(window, stops);
     return stops;
 }

@@ -19,37 +19,37 @@
 #include <optional>
 #include <vector>
 
-class TCanvas;
+class Canvas;
 
-class TControl : public TObject {
+class Widget : public Object {
 public:
-    ~TControl() override;
-    TControl(const TControl&) = delete;
-    TControl& operator=(const TControl&) = delete;
+    ~Widget() override;
+    Widget(const Widget&) = delete;
+    Widget& operator=(const Widget&) = delete;
 
-    TControl* Parent() const { return parentControl; }
+    Widget* Parent() const { return parentControl; }
     // The control's own window; null for a light-weight control.
     HWND Handle() const { return hwnd; }
     // The window the control is drawn in: its own, or its nearest windowed parent's.
     HWND hostWindow() const;
     bool isLightweight() const { return !hasWindow; }
     // The children in creation order.
-    const std::vector<TControl*>& children() const { return kids; }
+    const std::vector<Widget*>& children() const { return kids; }
 
-    const TString& name() const { return controlName; }
-    void setName(const TString& name) { controlName = name; }
+    const String& name() const { return controlName; }
+    void setName(const String& name) { controlName = name; }
 
     // Place in the parent's client coordinates (Left, Top, Width, Height).
     void SetBounds(int left, int top, int width, int height);
-    TRect BoundsRect() const { return bounds; }
+    Rect BoundsRect() const { return bounds; }
     int width() const { return bounds.width(); }
     int height() const { return bounds.height(); }
     // The origin of the client area in the control's own pixels: (2, 2) inside a panel's border.
-    TPoint ClientOrigin() const { return clientOrigin; }
+    Point ClientOrigin() const { return clientOrigin; }
     // The rectangle that aligned children share, in client coordinates.
-    TRect alignRect() const;
+    Rect alignRect() const;
     // Where the control's (0, 0) lies in its host window.
-    TPoint hostOffset() const;
+    Point hostOffset() const;
 
     void SetAlign(TAlign align);
     TAlign Align() const { return align; }
@@ -67,14 +67,14 @@ public:
     TCursor Cursor() const { return cursor_; }
     TCursor effectiveCursor() const;
 
-    void SetHint(const TString& hint, bool showHint, bool parentShowHint);
+    void SetHint(const String& hint, bool showHint, bool parentShowHint);
     bool hasHintSettings() const { return hintSettings; }
     bool effectiveShowHint() const;
-    TString effectiveHint() const;
+    String effectiveHint() const;
 
     // The font: the control's own, or its parent's, up to the window's font.
-    void setFontSpec(const TFontSpec& spec);
-    TFontSpec font() const;
+    void setFontSpec(const FontSpec& spec);
+    FontSpec font() const;
     // The text colour: the font's, or the parent's.
     TColor textColor() const;
     // The colour this control fills its ground with, which its children find beneath them.
@@ -86,40 +86,40 @@ public:
 
     // Paints the control in its own pixels. A windowed control paints its ground here; its
     // light-weight children are then painted over it.
-    virtual void paint(TCanvas&) {}
-    virtual void mousePress(const TMouseEvent&) {}
-    virtual void mouseRelease(const TMouseEvent&) {}
-    virtual void mouseMove(const TMouseEvent&) {}
+    virtual void paint(Canvas&) {}
+    virtual void mousePress(const MouseEvent&) {}
+    virtual void mouseRelease(const MouseEvent&) {}
+    virtual void mouseMove(const MouseEvent&) {}
     // The second press of a double click on this control; a press unless the control says
     // otherwise.
-    virtual void mouseDoubleClick(const TMouseEvent& event) { mousePress(event); }
+    virtual void mouseDoubleClick(const MouseEvent& event) { mousePress(event); }
     virtual void mouseEnter() {}
     virtual void mouseLeave() {}
 
     // The class library's window class (CS_DBLCLKS), registered once per process.
     static const char* windowClassName();
     // The control whose window this is, or null for a window of another class.
-    static TControl* fromWindow(HWND window);
+    static Widget* fromWindow(HWND window);
 
     // The pointer is at p of this windowed control's client area, or has left it, though the
     // window does not hear the mouse (another window holds the capture): hover follows it all the
     // same.
-    void pointerAt(TPoint p);
+    void pointerAt(Point p);
     void pointerGone();
 
 protected:
     enum class Kind { Windowed, Lightweight };
     // A control made in parent; a windowed one gets its child window at once.
-    TControl(TControl* parent, Kind kind);
+    Widget(Widget* parent, Kind kind);
     // A top-level window: the form makes its own window and hands it over.
     struct TopLevel {};
-    explicit TControl(TopLevel);
+    explicit Widget(TopLevel);
     void adoptWindow(HWND window);
 
     // A container (a panel, the form) orders the tab stops of its children but is none itself.
     void setContainer() { container = true; }
     bool isContainer() const { return container; }
-    void setClientOrigin(TPoint origin);
+    void setClientOrigin(Point origin);
     void setAlignInset(int inset);
 
     // The windowed control's messages; the default handles painting, the mouse and the cursor.
@@ -132,40 +132,40 @@ protected:
 private:
     static LRESULT CALLBACK windowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     void paintWindow();
-    void paintTree(TCanvas& canvas, HDC dc, TPoint offset);
+    void paintTree(Canvas& canvas, HDC dc, Point offset);
     // The light-weight control under p (host pixels), or this one.
-    TControl* hitTest(TPoint p);
+    Widget* hitTest(Point p);
     void mouseMessage(UINT message, LPARAM lParam);
     // The light-weight child (or this) now under the pointer, or null: leave and enter follow.
-    void setHovered(TControl* now);
-    TMouseEvent eventFor(const TControl* target, TPoint p, TMouseButton button) const;
+    void setHovered(Widget* now);
+    MouseEvent eventFor(const Widget* target, Point p, MouseButton button) const;
     void placeWindow();
 
-    TControl* parentControl = nullptr;
-    std::vector<TControl*> kids;
+    Widget* parentControl = nullptr;
+    std::vector<Widget*> kids;
     HWND hwnd = nullptr;
     bool hasWindow = false;
-    TString controlName;
-    TRect bounds;
-    TPoint clientOrigin;
+    String controlName;
+    Rect bounds;
+    Point clientOrigin;
     int alignInset = 0;
     bool container = false;
     TAlign align = alNone;
     int tabOrder = -1;
     TCursor cursor_ = crDefault;
-    TString hint;
+    String hint;
     bool showHint = false;
     bool parentShowHint = true;
     bool hintSettings = false;
-    std::optional<TFontSpec> ownFont;
+    std::optional<FontSpec> ownFont;
 
     // The mouse, for a windowed control and its light-weight children.
-    TControl* captured = nullptr;  // the target of the press under way
-    TControl* hovered = nullptr;  // the light-weight child (or this) the pointer is over
-    TControl* lastPressTarget = nullptr;
+    Widget* captured = nullptr;  // the target of the press under way
+    Widget* hovered = nullptr;  // the light-weight child (or this) the pointer is over
+    Widget* lastPressTarget = nullptr;
     bool trackingLeave = false;
 };
 
 // The tab stops inside window, in the order Tab visits them: depth first, each parent's children
 // by their tab order.
-std::vector<TControl*> buildTabChain(TControl* window);
+std::vector<Widget*> buildTabChain(Widget* window);

@@ -9,7 +9,7 @@ constexpr int programIconId = 1;
 
 }  // namespace
 
-TForm::TForm(TNativeParent) : TControl(TopLevel{})
+TForm::TForm(NativeParent) : Widget(TopLevel{})
 {
     setContainer();
     const HWND window = CreateWindowExA(exStyle(), windowClassName(), "", style(), 0, 0, 0, 0, nullptr,
@@ -37,7 +37,7 @@ void TForm::applySettings(const TFormSettings& settings)
     setFontSpec(settings.Font);
 }
 
-void TForm::SetCaption(const TString& caption)
+void TForm::SetCaption(const String& caption)
 {
     SetWindowTextA(Handle(), caption.c_str());
 }
@@ -89,7 +89,7 @@ void TForm::SetFormStyle(TFormStyle newStyle)
 
 void TForm::setPlacement(int left, int top, int clientWidth, int clientHeight)
 {
-    placement = TRect::sized(left, top, clientWidth, clientHeight);
+    placement = Rect::sized(left, top, clientWidth, clientHeight);
     placeOnScreen();
 }
 
@@ -104,7 +104,7 @@ void TForm::placeOnScreen()
     SetWindowPos(Handle(), nullptr, outer.left, outer.top, outer.right - outer.left, outer.bottom - outer.top,
                  SWP_NOZORDER | SWP_NOACTIVATE);
     // The controls' record of the window's size is its client size.
-    TControl::SetBounds(placement.left, placement.top, placement.width(), placement.height());
+    Widget::SetBounds(placement.left, placement.top, placement.width(), placement.height());
 }
 
 void TForm::setProgramIcon()
@@ -139,7 +139,7 @@ void TForm::Close()
 void TForm::arrangeControls()
 {
     tabStops = buildTabChain(this);
-    for (TControl* stop : tabStops)
+    for (Widget* stop : tabStops)
         if (HWND window = stop->focusWindow())
             SetWindowLongPtrA(window, GWL_STYLE, GetWindowLongPtrA(window, GWL_STYLE) | WS_TABSTOP);
 }
@@ -182,13 +182,13 @@ LRESULT TForm::handleMessage(UINT message, WPARAM wParam, LPARAM lParam)
             // Maximized or restored: the controls follow the client size.
             RECT client;
             GetClientRect(Handle(), &client);
-            const TRect now = BoundsRect();
+            const Rect now = BoundsRect();
             if (client.right != now.width() || client.bottom != now.height())
-                TControl::SetBounds(now.left, now.top, client.right, client.bottom);
+                Widget::SetBounds(now.left, now.top, client.right, client.bottom);
         }
         return 0;
     default:
         break;
     }
-    return TControl::handleMessage(message, wParam, lParam);
+    return Widget::handleMessage(message, wParam, lParam);
 }

@@ -11,16 +11,16 @@
 
 // The program's icon as the Windows form takes it: nothing to carry, since it is the program's
 // resource.
-struct TProgramIcon {};
+struct ProgramIcon {};
 
-class TForm : public TControl {
+class TForm : public Widget {
 public:
-    explicit TForm(TNativeParent owner = nullptr);
+    explicit TForm(NativeParent owner = nullptr);
     ~TForm() override;
 
     void applySettings(const TFormSettings& settings);
 
-    void SetCaption(const TString& caption);
+    void SetCaption(const String& caption);
     // bsNone: a frameless pop-up window whose outer size is its client size.
     void SetBorderStyle(TBorderStyle style);
     void SetFormStyle(TFormStyle style);
@@ -33,15 +33,15 @@ public:
     void setProgramIcon();
     // The same, as the window's start-up asks for it on every platform; the icon's name is the
     // window's caption on Windows.
-    void setIconAndName(const TProgramIcon&, const TString&) { setProgramIcon(); }
+    void setIconAndName(const ProgramIcon&, const String&) { setProgramIcon(); }
 
     // Closing the main form ends the application; another form is hidden.
     void Close();
-    using TControl::Handle;
+    using Widget::Handle;
 
     // The one step after every control exists: the tab chain, in tab order.
     void arrangeControls();
-    const std::vector<TControl*>& tabChain() const { return tabStops; }
+    const std::vector<Widget*>& tabChain() const { return tabStops; }
 
     // Shows the window in the given ShowWindow state (SW_SHOWNORMAL, ...).
     void show(int showCommand);
@@ -59,8 +59,8 @@ private:
 
     TBorderStyle borderStyle = bsSingle;
     TFormStyle formStyle = fsNormal;
-    TRect placement;  // screen place of the client area
-    std::vector<TControl*> tabStops;
+    Rect placement;  // screen place of the client area
+    std::vector<Widget*> tabStops;
     bool activatedOnce = false;
     HICON bigIcon = nullptr;
     HICON smallIcon = nullptr;

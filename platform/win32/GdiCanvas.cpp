@@ -61,7 +61,7 @@ Selection selectBrush(HDC dc, const TColor& color)
 // A point on the ray from the box's centre at the given angle (counter-clockwise from three
 // o'clock, y growing downwards), far enough out for GDI's arc end points, which only give a
 // direction.
-POINT rayPoint(const TRect& box, double degrees)
+POINT rayPoint(const Rect& box, double degrees)
 {
     const double radians = degrees * std::numbers::pi / 180.0;
     const double cx = (box.left + box.right) / 2.0, cy = (box.top + box.bottom) / 2.0;
@@ -89,7 +89,7 @@ private:
     Selection brush_;
 };
 
-HFONT createGdiFont(const TFontSpec& font)
+HFONT createGdiFont(const FontSpec& font)
 {
     return CreateFontA(font.Height, 0, 0, 0, font.bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE, FALSE,
                        DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
@@ -107,7 +107,7 @@ void GdiCanvas::setBrush(const TColor& color)
     brushColor_ = color;
 }
 
-void GdiCanvas::fillRect(const TRect& box, const TColor& color)
+void GdiCanvas::fillRect(const Rect& box, const TColor& color)
 {
     if (box.isEmpty() || !color.isValid())
         return;
@@ -118,7 +118,7 @@ void GdiCanvas::fillRect(const TRect& box, const TColor& color)
     DeleteObject(brush);
 }
 
-void GdiCanvas::rectangle(const TRect& box)
+void GdiCanvas::rectangle(const Rect& box)
 {
     if (box.isEmpty() || (!hasPen(penColor_, penWidth_) && !brushColor_.isValid()))
         return;
@@ -126,7 +126,7 @@ void GdiCanvas::rectangle(const TRect& box)
     Rectangle(dc_, box.left, box.top, box.right, box.bottom);
 }
 
-void GdiCanvas::ellipse(const TRect& box)
+void GdiCanvas::ellipse(const Rect& box)
 {
     if (box.isEmpty() || (!hasPen(penColor_, penWidth_) && !brushColor_.isValid()))
         return;
@@ -134,7 +134,7 @@ void GdiCanvas::ellipse(const TRect& box)
     Ellipse(dc_, box.left, box.top, box.right, box.bottom);
 }
 
-void GdiCanvas::arc(const TRect& box, int startDegrees, int spanDegrees)
+void GdiCanvas::arc(const Rect& box, int startDegrees, int spanDegrees)
 {
     if (box.isEmpty() || spanDegrees == 0 || !hasPen(penColor_, penWidth_))
         return;
@@ -149,13 +149,13 @@ void GdiCanvas::arc(const TRect& box, int startDegrees, int spanDegrees)
     SetArcDirection(dc_, previousDirection);
 }
 
-void GdiCanvas::polygon(std::span<const TPoint> points)
+void GdiCanvas::polygon(std::span<const Point> points)
 {
     if (points.size() < 2)
         return;
     std::vector<POINT> corners;
     corners.reserve(points.size());
-    for (const TPoint& p : points)
+    for (const Point& p : points)
         corners.push_back({p.x, p.y});
     const Selection pen = selectPen(dc_, penColor_, penWidth_);
     const Selection brush = selectBrush(dc_, brushColor_);
@@ -164,8 +164,7 @@ void GdiCanvas::polygon(std::span<const TPoint> points)
     SetPolyFillMode(dc_, previousMode);
 }
 
-void GdiCanvas::textOut(const TPoint& topLeft, const TString& text, const TFontSpec& font,
-                        const TColor& color)
+void GdiCanvas::textOut(const Point& topLeft, const String& text, const FontSpec& font, const TColor& color)
 {
     if (text.empty() || !color.isValid())
         return;
@@ -180,10 +179,10 @@ void GdiCanvas::textOut(const TPoint& topLeft, const TString& text, const TFontS
     SetTextColor(dc_, previousColor);
 }
 
-TTextExtent GdiCanvas::textExtent(const TString& text, const TFontSpec& font) const
+TextExtent GdiCanvas::textExtent(const String& text, const FontSpec& font) const
 {
     const Selection selected(dc_, createGdiFont(font), true);
-    TTextExtent extent;
+    TextExtent extent;
     TEXTMETRICA metrics{};
     if (GetTextMetricsA(dc_, &metrics)) {
         extent.ascent = metrics.tmAscent;

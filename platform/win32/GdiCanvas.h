@@ -8,22 +8,22 @@
 
 #include <windows.h>
 
-class GdiCanvas final : public TCanvas {
+class GdiCanvas final : public Canvas {
 public:
     explicit GdiCanvas(HDC dc) : dc_(dc) {}
 
     void setPen(const TColor& color, int width = 1) override;
     void setBrush(const TColor& color) override;
 
-    void fillRect(const TRect& box, const TColor& color) override;
-    void rectangle(const TRect& box) override;
-    void ellipse(const TRect& box) override;
-    void arc(const TRect& box, int startDegrees, int spanDegrees) override;
-    void polygon(std::span<const TPoint> points) override;
+    void fillRect(const Rect& box, const TColor& color) override;
+    void rectangle(const Rect& box) override;
+    void ellipse(const Rect& box) override;
+    void arc(const Rect& box, int startDegrees, int spanDegrees) override;
+    void polygon(std::span<const Point> points) override;
 
-    void textOut(const TPoint& topLeft, const TString& text, const TFontSpec& font,
+    void textOut(const Point& topLeft, const String& text, const FontSpec& font,
                  const TColor& color) override;
-    TTextExtent textExtent(const TString& text, const TFontSpec& font) const override;
+    TextExtent textExtent(const String& text, const FontSpec& font) const override;
 
 private:
     // The outline and inside of a bounded shape, selected for the shape's lifetime.
@@ -38,4 +38,4 @@ private:
 // A GDI font for a font of the layout: the family by name (Windows has the window's fonts), the
 // height as given (negative: character height in pixels), and bold or normal weight. The caller
 // deletes it.
-HFONT createGdiFont(const TFontSpec& font);
+HFONT createGdiFont(const FontSpec& font);

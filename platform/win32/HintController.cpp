@@ -19,7 +19,7 @@ bool isControlWindow(HWND window)
 {
     char name[64] = {};
     GetClassNameA(window, name, sizeof name);
-    return std::strcmp(name, TControl::windowClassName()) == 0;
+    return std::strcmp(name, Widget::windowClassName()) == 0;
 }
 
 }  // namespace
@@ -46,14 +46,14 @@ HintController::~HintController()
     DestroyWindow(popup);
 }
 
-TControl* HintController::hintOwner(TControl* control)
+Widget* HintController::hintOwner(Widget* control)
 {
     return hintOwnerOf(
-        control, [](TControl* c) { return c->Parent(); }, [](TControl* c) { return c->hasHintSettings(); },
-        [](TControl* c) { return c->Parent() == nullptr; });
+        control, [](Widget* c) { return c->Parent(); }, [](Widget* c) { return c->hasHintSettings(); },
+        [](Widget* c) { return c->Parent() == nullptr; });
 }
 
-TControl* HintController::controlAt(HWND window, POINT client)
+Widget* HintController::controlAt(HWND window, POINT client)
 {
     // Up to the window of the class library's control, the point with it.
     HWND host = window;
@@ -64,17 +64,17 @@ TControl* HintController::controlAt(HWND window, POINT client)
         MapWindowPoints(host, up, &client, 1);
         host = up;
     }
-    auto* control = host ? reinterpret_cast<TControl*>(GetWindowLongPtrA(host, GWLP_USERDATA)) : nullptr;
+    auto* control = host ? reinterpret_cast<Widget*>(GetWindowLongPtrA(host, GWLP_USERDATA)) : nullptr;
     // Down into the light-weight children: the last made that holds the point lies in front.
     for (bool deeper = control != nullptr; deeper;) {
         deeper = false;
         const auto& children = control->children();
         for (auto it = children.rbegin(); it != children.rend(); ++it) {
-            TControl* child = *it;
+            Widget* child = *it;
             if (!child->isLightweight())
                 continue;
-            const TPoint at = child->hostOffset();
-            if (TRect::sized(at.x, at.y, child->width(), child->height()).contains({client.x, client.y})) {
+            const Point at = child->hostOffset();
+            if (Rect::sized(at.x, at.y, child->width(), child->height()).contains({client.x, client.y})) {
                 control = child;
                 deeper = true;
                 break;
@@ -96,7 +96,7 @@ void HintController::inputMessage(const MSG& message)
         const POINT client{GET_X_LPARAM(message.lParam), GET_Y_LPARAM(message.lParam)};
         POINT screen = client;
         ClientToScreen(message.hwnd, &screen);
-        TControl* under = controlAt(message.hwnd, client);
+        Widget* under = controlAt(message.hwnd, client);
         if (under)
             pointerMoved(under, screen);
         break;
@@ -142,9 +142,9 @@ void HintController::inputMessage(const MSG& message)
         control = nullptr;
 }
 
-void HintController::pointerMoved(TControl* under, POINT screen)
+void HintController::pointerMoved(Widget* under, POINT screen)
 {
-    TControl* owner = hintOwner(under);
+    Widget* owner = hintOwner(under);
     pointer = screen;
     const bool hinted = owner != control && owner->effectiveShowHint() && !owner->effectiveHint().empty();
     perform(timing.moved(owner, hinted));
@@ -152,18 +152,18 @@ void HintController::pointerMoved(TControl* under, POINT screen)
     controlHost = owner->hostWindow();
 }
 
-void HintController::perform(const THintTiming::Action& action)
+void HintController::perform(const HintTiming::Action& action)
 {
     if (action.hide)
         ShowWindow(popup, SW_HIDE);
-    if (action.showTimer == THintTiming::stopTimer) {
+    if (action.showTimer == HintTiming::stopTimer) {
         KillTimer(popup, showTimer);
         showPending = -1;
     } else if (action.showTimer > 0) {
         SetTimer(popup, showTimer, UINT(action.showTimer), nullptr);
         showPending = action.showTimer;
     }
-    if (action.hideTimer == THintTiming::stopTimer) {
+    if (action.hideTimer == HintTiming::stopTimer) {
         KillTimer(popup, hideTimer);
         hidePending = -1;
     } else if (action.hideTimer > 0) {
@@ -184,12 +184,12 @@ void HintController::placeHint()
     if (old)
         SelectObject(dc, old);
     ReleaseDC(popup, dc);
-    const TSize size{box.right + 2 * inset, box.bottom + 2 * inset};
+    const Size size{box.right + 2 * inset, box.bottom + 2 * inset};
     MONITORINFO monitor{};
     monitor.cbSize = sizeof monitor;
     GetMonitorInfoA(MonitorFromPoint(pointer, MONITOR_DEFAULTTONEAREST), &monitor);
     const RECT& work = monitor.rcWork;
-    const TPoint at = hintPlace({pointer.x, pointer.y}, size, {work.left, work.top, work.right, work.bottom});
+    const Point at = hintPlace({pointer.x, pointer.y}, size, {work.left, work.top, work.right, work.bottom});
     SetWindowPos(popup, HWND_TOPMOST, at.x, at.y, size.width, size.height, SWP_NOACTIVATE | SWP_SHOWWINDOW);
     InvalidateRect(popup, nullptr, TRUE);
 }

@@ -3,20 +3,20 @@
 #include "platform/Application.h"
 #include "platform/win32/GdiCanvas.h"
 
-TLabel::TLabel(TNativeParent owner) : TControl(owner, Kind::Lightweight)
+TLabel::TLabel(NativeParent owner) : Widget(owner, Kind::Lightweight)
 {
 }
 
-void TLabel::SetCaption(const TString& newCaption)
+void TLabel::SetCaption(const String& newCaption)
 {
     caption = newCaption;
     AdjustBounds();
     update();
 }
 
-void TLabel::setFontSpec(const TFontSpec& spec)
+void TLabel::setFontSpec(const FontSpec& spec)
 {
-    TControl::setFontSpec(spec);
+    Widget::setFontSpec(spec);
     AdjustBounds();
 }
 
@@ -24,28 +24,28 @@ void TLabel::AdjustBounds()
 {
     // Measured on a screen-compatible memory surface, in the font the label is painted in.
     const HDC dc = CreateCompatibleDC(nullptr);
-    TTextExtent extent;
+    TextExtent extent;
     {
         const GdiCanvas canvas(dc);
         extent = canvas.textExtent(caption, font());
     }
     DeleteDC(dc);
-    const TRect now = BoundsRect();
+    const Rect now = BoundsRect();
     SetBounds(now.left, now.top, extent.width, extent.height);
 }
 
-void TLabel::paint(TCanvas& canvas)
+void TLabel::paint(Canvas& canvas)
 {
     canvas.textOut({0, 0}, caption, font(), textColor());
 }
 
-void TLabel::mousePress(const TMouseEvent& event)
+void TLabel::mousePress(const MouseEvent& event)
 {
     rule.press(event.Button);
 }
 
-void TLabel::mouseRelease(const TMouseEvent& event)
+void TLabel::mouseRelease(const MouseEvent& event)
 {
-    if (rule.release(event.Button, TRect::sized(0, 0, width(), height()).contains(event.Pos)))
+    if (rule.release(event.Button, Rect::sized(0, 0, width(), height()).contains(event.Pos)))
         dispatchClick(OnClick, this);
 }

@@ -5,28 +5,28 @@
 #include "platform/ClickRule.h"
 #include "platform/win32/Controls.h"
 
-class TLabel : public TControl {
+class TLabel : public Widget {
 public:
-    explicit TLabel(TNativeParent parent);
+    explicit TLabel(NativeParent parent);
 
-    TNotifyEvent OnClick;
+    NotifyEvent OnClick;
 
-    void SetCaption(const TString& caption);
-    TString Caption() const { return caption; }
-    void setFontSpec(const TFontSpec& spec);
+    void SetCaption(const String& caption);
+    String Caption() const { return caption; }
+    void setFontSpec(const FontSpec& spec);
     // Resizes to the caption's extent in the current font.
     void AdjustBounds();
 
     // The control that this label captions; only the relation is kept.
-    void SetFocusControl(TControl* control) { focusControl = control; }
-    TControl* FocusControl() const { return focusControl; }
+    void SetFocusControl(Widget* control) { focusControl = control; }
+    Widget* FocusControl() const { return focusControl; }
 
-    void paint(TCanvas& canvas) override;
-    void mousePress(const TMouseEvent& event) override;
-    void mouseRelease(const TMouseEvent& event) override;
+    void paint(Canvas& canvas) override;
+    void mousePress(const MouseEvent& event) override;
+    void mouseRelease(const MouseEvent& event) override;
 
 private:
-    TString caption;
-    TControl* focusControl = nullptr;
-    TClickRule rule;
+    String caption;
+    Widget* focusControl = nullptr;
+    ClickRule rule;
 };

@@ -1,5 +1,5 @@
 #pragma once
-// The Win32 half of the layout builder (platform/Layout.h): TControlSlot makes each control of a
+// The Win32 half of the layout builder (platform/Layout.h): ControlSlot makes each control of a
 // row in its parent control, and buildLayout creates the window's controls from its rows.
 #include "platform/Form.h"
 #include "platform/Layout.h"
@@ -14,28 +14,28 @@
 
 // The control that the layout places, names and stacks: the control itself, or a painted
 // control's peer.
-inline TControl* widgetOfControl(TControl* control)
+inline Widget* widgetOfControl(Widget* control)
 {
     return control;
 }
-inline TControl* widgetOfControl(TPaintedControl* control)
+inline Widget* widgetOfControl(PaintedControl* control)
 {
     return widgetOf(control);
 }
 
 template <class Form, class Row>
-class TControlSlot {
+class ControlSlot {
     template <class Control>
-    using TMember = Control* Form::*;
+    using Member = Control* Form::*;
 
 public:
     template <class Control>
-    TControlSlot(TMember<Control> member, TSettingsOf<Control> settings = {},
-                 const TControlLook<Control>& look = {})
-        : makeControl([member, settings, look](Form& form, TControl* parent, const Row& row) -> TControl* {
-              static_cast<void>(settings);  // TNoSettings for a kind without settings of its own
+    ControlSlot(Member<Control> member, SettingsOf<Control> settings = {},
+                const ControlLook<Control>& look = {})
+        : makeControl([member, settings, look](Form& form, Widget* parent, const Row& row) -> Widget* {
+              static_cast<void>(settings);  // NoSettings for a kind without settings of its own
               auto* control = new Control(parent);
-              TControl* widget = widgetOfControl(control);
+              Widget* widget = widgetOfControl(control);
               widget->setName(row.Name);
               form.*member = control;
               if constexpr (requires { control->applySettings(settings); })
@@ -43,7 +43,7 @@ public:
               applyRow(form, control, widget, row, look);
               return widget;
           }),
-          setFocusControl([member](Form& form, TControl* target, const Row& row) {
+          setFocusControl([member](Form& form, Widget* target, const Row& row) {
               Control* control = form.*member;
               if constexpr (requires { control->SetFocusControl(target); })
                   control->SetFocusControl(target);
@@ -54,21 +54,21 @@ public:
     {
     }
 
-    template <TAppliesLook Control>
-    TControlSlot(TMember<Control> member, const TControlLook<Control>& look)
-        : TControlSlot(member, TSettingsOf<Control>{}, look)
+    template <AppliesLook Control>
+    ControlSlot(Member<Control> member, const ControlLook<Control>& look)
+        : ControlSlot(member, SettingsOf<Control>{}, look)
     {
     }
 
-    std::function<TControl*(Form& form, TControl* parent, const Row& row)> makeControl;
-    std::function<void(Form& form, TControl* target, const Row& row)> setFocusControl;
+    std::function<Widget*(Form& form, Widget* parent, const Row& row)> makeControl;
+    std::function<void(Form& form, Widget* target, const Row& row)> setFocusControl;
 
 private:
     // The same steps in the same order as on every platform: the kind's own settings first, then
     // place, alignment, tab order, cursor, hint, font, caption, colour and click.
     template <class Control>
-    static void applyRow(Form& form, Control* control, TControl* widget, const Row& row,
-                         const TControlLook<Control>& look)
+    static void applyRow(Form& form, Control* control, Widget* widget, const Row& row,
+                         const ControlLook<Control>& look)
     {
         widget->SetBounds(row.Left, row.Top, row.Width, row.Height);
         widget->SetAlign(row.Align);
@@ -76,18 +76,18 @@ private:
             widget->SetTabOrder(row.TabOrder);
         widget->SetCursor(row.Cursor);
         widget->SetHint(row.Hint, row.ShowHint, row.ParentShowHint);
-        if constexpr (TAppliesFont<Control>)
+        if constexpr (AppliesFont<Control>)
             if (look.Font)
                 control->setFontSpec(*look.Font);
-        if constexpr (TAppliesCaption<Control>)
+        if constexpr (AppliesCaption<Control>)
             control->SetCaption(look.Caption);
-        if constexpr (TAppliesColor<Control>)
+        if constexpr (AppliesColor<Control>)
             if (look.Color.isValid())
                 control->SetColor(look.Color);
         if (row.OnClick) {
             if constexpr (requires { control->OnClick; }) {
                 const auto handler = row.OnClick;
-                control->OnClick = [&form, handler](TObject* sender) { (form.*handler)(sender); };
+                control->OnClick = [&form, handler](Object* sender) { (form.*handler)(sender); };
             } else {
                 throw std::logic_error(std::string("layout row ") + row.Name + ": this kind has no click");
             }
@@ -100,16 +100,16 @@ private:
 // Creates every control of rows on form, parents first, then links each label to the control it
 // captions, and finally builds the tab chain (TForm::arrangeControls).
 template <class Form, std::ranges::input_range Rows>
-    requires TLayoutRow<std::ranges::range_value_t<Rows>, Form>
+    requires LayoutRow<std::ranges::range_value_t<Rows>, Form>
 void buildLayout(Form& form, const Rows& rows)
 {
-    std::map<std::string, TControl*> byName{{form.name(), &form}};
+    std::map<std::string, Widget*> byName{{form.name(), &form}};
     for (const auto& row : rows) {
         const auto parent = byName.find(row.Parent);
         if (parent == byName.end())
             throw std::logic_error(std::string("layout row ") + row.Name + ": parent " + row.Parent
                                    + " comes later or not at all");
-        TControl* control = row.control.makeControl(form, parent->second, row);
+        Widget* control = row.control.makeControl(form, parent->second, row);
         byName.emplace(row.Name, control);
     }
     for (const auto& row : rows) {

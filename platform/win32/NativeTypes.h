@@ -1,14 +1,14 @@
 #pragma once
 // The Win32 types that the class library's neutral headers hand on: the sender a handler is given
-// (every control is a TObject) and the control a new control is made in (a panel or the form,
+// (every control is a Object) and the control a new control is made in (a panel or the form,
 // null for a top-level window). Controls take their captions as the 8-bit text they show.
 #include <string>
 
-class TObject {
+class Object {
 public:
-    virtual ~TObject() = default;
+    virtual ~Object() = default;
 };
 
-class TControl;
-using TNativeParent = TControl*;
-using TNativeText = std::string;
+class Widget;
+using NativeParent = Widget*;
+using NativeText = std::string;

@@ -2,12 +2,12 @@
 
 #include "platform/Application.h"
 
-TPaintedControl::TPaintedControl(TNativeParent parent, Kind kind)
-    : nativePeer(new TPaintedControlPeer(this, parent, kind == Kind::Windowed))
+PaintedControl::PaintedControl(NativeParent parent, Kind kind)
+    : nativePeer(new PaintedControlPeer(this, parent, kind == Kind::Windowed))
 {
 }
 
-TPaintedControl::~TPaintedControl()
+PaintedControl::~PaintedControl()
 {
     if (nativePeer) {
         nativePeer->owner = nullptr;
@@ -15,29 +15,29 @@ TPaintedControl::~TPaintedControl()
     }
 }
 
-int TPaintedControl::width() const
+int PaintedControl::width() const
 {
     return nativePeer ? nativePeer->width() : 0;
 }
 
-int TPaintedControl::height() const
+int PaintedControl::height() const
 {
     return nativePeer ? nativePeer->height() : 0;
 }
 
-void TPaintedControl::setAlign(TAlign align)
+void PaintedControl::setAlign(TAlign align)
 {
     if (nativePeer)
         nativePeer->SetAlign(align);
 }
 
-void TPaintedControl::setCursor(TCursor cursor)
+void PaintedControl::setCursor(TCursor cursor)
 {
     if (nativePeer)
         nativePeer->SetCursor(cursor);
 }
 
-void TPaintedControl::setFontSpec(const TFontSpec& spec)
+void PaintedControl::setFontSpec(const FontSpec& spec)
 {
     ownFont = spec;
     if (nativePeer)
@@ -45,100 +45,100 @@ void TPaintedControl::setFontSpec(const TFontSpec& spec)
     update();
 }
 
-TFontSpec TPaintedControl::font() const
+FontSpec PaintedControl::font() const
 {
     return ownFont ? *ownFont : windowFont();
 }
 
-TColor TPaintedControl::textColor() const
+TColor PaintedControl::textColor() const
 {
     return nativePeer ? nativePeer->textColor() : clWindowText;
 }
 
-TColor TPaintedControl::parentColor() const
+TColor PaintedControl::parentColor() const
 {
     return nativePeer && nativePeer->Parent() ? nativePeer->Parent()->groundColor() : clBtnFace;
 }
 
-void TPaintedControl::update()
+void PaintedControl::update()
 {
     if (nativePeer)
         nativePeer->update();
 }
 
-void TPaintedControl::repaint()
+void PaintedControl::repaint()
 {
     if (nativePeer)
         nativePeer->repaint();
 }
 
-TObject* TPaintedControl::sender() const
+Object* PaintedControl::sender() const
 {
     return nativePeer;
 }
 
-void TPaintedControl::click()
+void PaintedControl::click()
 {
     dispatchClick(OnClick, sender());
 }
 
-void TPaintedControl::followPointer()
+void PaintedControl::followPointer()
 {
     // The parent's window hands its light-weight children enter and leave from every move over it,
     // also while a button is held, so there is nothing more to ask for here.
 }
 
-TPaintedControlPeer::TPaintedControlPeer(TPaintedControl* control, TControl* within, bool windowedPeer)
-    : TControl(within, windowedPeer ? Kind::Windowed : Kind::Lightweight), owner(control)
+PaintedControlPeer::PaintedControlPeer(PaintedControl* control, Widget* within, bool windowedPeer)
+    : Widget(within, windowedPeer ? Kind::Windowed : Kind::Lightweight), owner(control)
 {
 }
 
-TPaintedControlPeer::~TPaintedControlPeer()
+PaintedControlPeer::~PaintedControlPeer()
 {
-    if (TPaintedControl* control = owner) {
+    if (PaintedControl* control = owner) {
         owner = nullptr;
         control->nativePeer = nullptr;
         delete control;
     }
 }
 
-void TPaintedControlPeer::paint(TCanvas& canvas)
+void PaintedControlPeer::paint(Canvas& canvas)
 {
     if (owner)
         owner->paint(canvas);
 }
 
-void TPaintedControlPeer::mousePress(const TMouseEvent& event)
+void PaintedControlPeer::mousePress(const MouseEvent& event)
 {
     if (owner)
         owner->mousePress(event);
 }
 
-void TPaintedControlPeer::mouseRelease(const TMouseEvent& event)
+void PaintedControlPeer::mouseRelease(const MouseEvent& event)
 {
     if (owner)
         owner->mouseRelease(event);
 }
 
-void TPaintedControlPeer::mouseMove(const TMouseEvent& event)
+void PaintedControlPeer::mouseMove(const MouseEvent& event)
 {
     if (owner)
         owner->mouseMove(event);
 }
 
-void TPaintedControlPeer::mouseDoubleClick(const TMouseEvent& event)
+void PaintedControlPeer::mouseDoubleClick(const MouseEvent& event)
 {
     if (owner)
         owner->mouseDoubleClick(event);
 }
 
-void TPaintedControlPeer::mouseEnter()
+void PaintedControlPeer::mouseEnter()
 {
     if (owner)
         owner->mouseEnter();
 }
 
-void TPaintedControlPeer::mouseLeave()
+void PaintedControlPeer::mouseLeave()
 {
     if (owner)
         owner->mouseLeave();

@@ -6,29 +6,29 @@
 #include "platform/PaintedControl.h"
 #include "platform/win32/Controls.h"
 
-class TPaintedControlPeer : public TControl {
+class PaintedControlPeer : public Widget {
 public:
-    TPaintedControlPeer(TPaintedControl* control, TControl* parent, bool windowed);
-    ~TPaintedControlPeer() override;
+    PaintedControlPeer(PaintedControl* control, Widget* parent, bool windowed);
+    ~PaintedControlPeer() override;
 
     // The control this is the peer of; null once the control is being deleted.
-    TPaintedControl* control() const { return owner; }
+    PaintedControl* control() const { return owner; }
 
-    void paint(TCanvas& canvas) override;
-    void mousePress(const TMouseEvent& event) override;
-    void mouseRelease(const TMouseEvent& event) override;
-    void mouseMove(const TMouseEvent& event) override;
-    void mouseDoubleClick(const TMouseEvent& event) override;
+    void paint(Canvas& canvas) override;
+    void mousePress(const MouseEvent& event) override;
+    void mouseRelease(const MouseEvent& event) override;
+    void mouseMove(const MouseEvent& event) override;
+    void mouseDoubleClick(const MouseEvent& event) override;
     void mouseEnter() override;
     void mouseLeave() override;
 
 private:
-    friend class TPaintedControl;
-    TPaintedControl* owner;
+    friend class PaintedControl;
+    PaintedControl* owner;
 };
 
 // The peer control of a painted control, for the layout and the tests.
-inline TControl* widgetOf(const TPaintedControl* control)
+inline Widget* widgetOf(const PaintedControl* control)
 {
     return control ? control->peer() : nullptr;
 }

@@ -2,7 +2,7 @@
 
 #include "platform/Application.h"
 
-TPanel::TPanel(TNativeParent owner) : TControl(owner, Kind::Windowed)
+TPanel::TPanel(NativeParent owner) : Widget(owner, Kind::Windowed)
 {
     setContainer();
     settingsChanged();
@@ -54,18 +54,18 @@ void TPanel::settingsChanged()
     update();
 }
 
-void TPanel::paint(TCanvas& canvas)
+void TPanel::paint(Canvas& canvas)
 {
-    paintPanelFace(canvas, TRect::sized(0, 0, width(), height()), settings, color);
+    paintPanelFace(canvas, Rect::sized(0, 0, width(), height()), settings, color);
 }
 
-void TPanel::mousePress(const TMouseEvent& event)
+void TPanel::mousePress(const MouseEvent& event)
 {
     rule.press(event.Button);
 }
 
-void TPanel::mouseRelease(const TMouseEvent& event)
+void TPanel::mouseRelease(const MouseEvent& event)
 {
-    if (rule.release(event.Button, TRect::sized(0, 0, width(), height()).contains(event.Pos)))
+    if (rule.release(event.Button, Rect::sized(0, 0, width(), height()).contains(event.Pos)))
         dispatchClick(OnClick, this);
 }

@@ -6,14 +6,14 @@
 #include "platform/PanelFace.h"
 #include "platform/win32/Controls.h"
 
-class TPanel : public TControl {
+class TPanel : public Widget {
 public:
-    explicit TPanel(TNativeParent parent);
+    explicit TPanel(NativeParent parent);
 
     using Settings = TPanelSettings;
     void applySettings(const TPanelSettings& settings);
 
-    TNotifyEvent OnClick;
+    NotifyEvent OnClick;
 
     void SetBorderStyle(TBorderStyle style);
     void SetBevelOuter(TBevelCut cut);
@@ -29,9 +29,9 @@ public:
     int bevelAndBorder() const { return panelBevelAndBorder(settings); }
 
     TColor groundColor() const override { return color; }
-    void paint(TCanvas& canvas) override;
-    void mousePress(const TMouseEvent& event) override;
-    void mouseRelease(const TMouseEvent& event) override;
+    void paint(Canvas& canvas) override;
+    void mousePress(const MouseEvent& event) override;
+    void mouseRelease(const MouseEvent& event) override;
 
 private:
     // The client origin and align inset follow the border and bevels.
@@ -39,5 +39,5 @@ private:
 
     TPanelSettings settings;
     TColor color = clBtnFace;
-    TClickRule rule;
+    ClickRule rule;
 };

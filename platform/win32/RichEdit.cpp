@@ -14,17 +14,17 @@ constexpr UINT codePage = CP_ACP;
 
 }  // namespace
 
-void TStrings::Add(const TString& line)
+void TextLines::Add(const String& line)
 {
     owner.append(line);
 }
 
-int TStrings::Count() const
+int TextLines::Count() const
 {
     return int(owner.held.count());
 }
 
-TString TStrings::operator[](int index) const
+String TextLines::operator[](int index) const
 {
     if (index < 0 || index >= Count())
         throw Exception("List index out of bounds (" + std::to_string(index) + ")");
@@ -40,12 +40,12 @@ TString TStrings::operator[](int index) const
         return {};
     const int bytes =
         WideCharToMultiByte(codePage, 0, wide.data(), int(wide.size()), nullptr, 0, nullptr, nullptr);
-    TString text(std::size_t(bytes), '\0');
+    String text(std::size_t(bytes), '\0');
     WideCharToMultiByte(codePage, 0, wide.data(), int(wide.size()), text.data(), bytes, nullptr, nullptr);
     return text;
 }
 
-TRichEdit::TRichEdit(TNativeParent parent) : TControl(parent, Kind::Windowed)
+TRichEdit::TRichEdit(NativeParent parent) : Widget(parent, Kind::Windowed)
 {
     // From the system folder only, whatever the process's search path holds.
     library = LoadLibraryExA("msftedit.dll", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
@@ -72,7 +72,7 @@ TRichEdit::~TRichEdit()
         FreeLibrary(library);
 }
 
-void TRichEdit::append(const TString& line)
+void TRichEdit::append(const String& line)
 {
     if (!held.fits(std::ptrdiff_t(line.size())))
         throw Exception(std::string(richEditInsertionError));
@@ -90,7 +90,7 @@ void TRichEdit::append(const TString& line)
     SendMessageA(window, WM_SETREDRAW, FALSE, 0);
     CHARRANGE end{-1, -1};
     SendMessageA(window, EM_EXSETSEL, 0, reinterpret_cast<LPARAM>(&end));
-    const TString text = held.empty() ? line : "\r" + line;
+    const String text = held.empty() ? line : "\r" + line;
     SETTEXTEX insert{ST_SELECTION, codePage};
     SendMessageA(window, EM_SETTEXTEX, reinterpret_cast<WPARAM>(&insert),
                  reinterpret_cast<LPARAM>(text.c_str()));
@@ -103,13 +103,13 @@ void TRichEdit::append(const TString& line)
     InvalidateRect(window, nullptr, TRUE);
 }
 
-TString TRichEdit::Text() const
+String TRichEdit::Text() const
 {
     GETTEXTLENGTHEX measure{GTL_USECRLF | GTL_PRECISE | GTL_NUMBYTES, codePage};
     const LRESULT length = SendMessageA(window, EM_GETTEXTLENGTHEX, reinterpret_cast<WPARAM>(&measure), 0);
     if (length <= 0)
         return {};
-    TString text(std::size_t(length) + 1, '\0');
+    String text(std::size_t(length) + 1, '\0');
     GETTEXTEX get{};
     get.cb = DWORD(text.size());
     get.flags = GT_USECRLF;
@@ -131,9 +131,9 @@ void TRichEdit::SetColor(const TColor& color)
     SendMessageA(window, EM_SETBKGNDCOLOR, 0, LPARAM(gdiColor(color)));
 }
 
-void TRichEdit::setFontSpec(const TFontSpec& spec)
+void TRichEdit::setFontSpec(const FontSpec& spec)
 {
-    TControl::setFontSpec(spec);
+    Widget::setFontSpec(spec);
     setChildFont(window, textFont, font());
     {
         CHARFORMAT2A format{};
@@ -156,5 +156,5 @@ LRESULT TRichEdit::handleMessage(UINT message, WPARAM wParam, LPARAM lParam)
         SetFocus(window);
         return 0;
     }
-    return TControl::handleMessage(message, wParam, lParam);
+    return Widget::handleMessage(message, wParam, lParam);
 }

@@ -14,7 +14,7 @@ constexpr UINT_PTR fieldSubclass = 1;
 
 }  // namespace
 
-TSpinEdit::TSpinEdit(TNativeParent parent) : TControl(parent, Kind::Windowed)
+TSpinEdit::TSpinEdit(NativeParent parent) : Widget(parent, Kind::Windowed)
 {
     SetWindowLongPtrA(Handle(), GWL_EXSTYLE, GetWindowLongPtrA(Handle(), GWL_EXSTYLE) | WS_EX_CONTROLPARENT);
     field = CreateWindowExA(0, "EDIT", "", WS_CHILD | WS_VISIBLE | WS_TABSTOP | ES_LEFT | ES_AUTOHSCROLL, 0,
@@ -52,10 +52,10 @@ void TSpinEdit::SetValue(int value)
     SetWindowTextA(field, std::to_string(range.clamp(value)).c_str());
 }
 
-TString TSpinEdit::Text() const
+String TSpinEdit::Text() const
 {
     const int length = GetWindowTextLengthA(field);
-    TString text(std::size_t(length) + 1, '\0');
+    String text(std::size_t(length) + 1, '\0');
     text.resize(std::size_t(GetWindowTextA(field, text.data(), length + 1)));
     return text;
 }
@@ -73,11 +73,11 @@ void TSpinEdit::SetColor(const TColor& newColor)
     InvalidateRect(field, nullptr, TRUE);
 }
 
-void TSpinEdit::setFontSpec(const TFontSpec& spec)
+void TSpinEdit::setFontSpec(const FontSpec& spec)
 {
-    TControl::setFontSpec(spec);
+    Widget::setFontSpec(spec);
     setChildFont(field, fieldFont, font());
-    textColor = TControl::textColor();
+    textColor = Widget::textColor();
     InvalidateRect(field, nullptr, TRUE);
 }
 
@@ -92,14 +92,14 @@ void TSpinEdit::resized()
     update();
 }
 
-TRect TSpinEdit::arrowRect(int direction) const
+Rect TSpinEdit::arrowRect(int direction) const
 {
     return spinArrowBox({stripWidth(), height()}, direction).translated(width() - stripWidth(), 0);
 }
 
 int TSpinEdit::arrowAt(LPARAM point) const
 {
-    const TPoint at{short(LOWORD(point)), short(HIWORD(point))};
+    const Point at{short(LOWORD(point)), short(HIWORD(point))};
     if (arrowRect(+1).contains(at))
         return +1;
     if (arrowRect(-1).contains(at))
@@ -118,9 +118,9 @@ void TSpinEdit::clampOnExit()
         SetValue(*clamped);
 }
 
-void TSpinEdit::perform(const TSpinRepeat::Action& action)
+void TSpinEdit::perform(const SpinRepeat::Action& action)
 {
-    if (action.timer == TSpinRepeat::stopTimer) {
+    if (action.timer == SpinRepeat::stopTimer) {
         KillTimer(Handle(), repeatTimer);
         repeatPending = -1;
     } else if (action.timer > 0) {
@@ -135,16 +135,16 @@ void TSpinEdit::perform(const TSpinRepeat::Action& action)
         step(action.step);
 }
 
-void TSpinEdit::paint(TCanvas& canvas)
+void TSpinEdit::paint(Canvas& canvas)
 {
     for (const int direction : {+1, -1}) {
-        const TRect box = arrowRect(direction);
+        const Rect box = arrowRect(direction);
         if (box.isEmpty())
             continue;
         const bool down = shownPressed == direction;
         canvas.fillRect(box, clBtnFace);
         // A raised edge, pressed in while held over.
-        TRect edge = box;
+        Rect edge = box;
         paintBevelRing(canvas, edge, down ? clBtnShadow : clBtnHighlight,
                        down ? clBtnHighlight : clBtnShadow);
         const auto triangle = spinArrowTriangle(box, direction, down);
@@ -202,7 +202,7 @@ LRESULT TSpinEdit::handleMessage(UINT message, WPARAM wParam, LPARAM lParam)
     default:
         break;
     }
-    return TControl::handleMessage(message, wParam, lParam);
+    return Widget::handleMessage(message, wParam, lParam);
 }
 
 LRESULT CALLBACK TSpinEdit::fieldProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
@@ -212,49 +212,49 @@ LRESULT CALLBACK TSpinEdit::fieldProc(HWND hwnd, UINT message, WPARAM wParam, LP
     return reinterpret_cast<TSpinEdit*>(self)->handleField(message, wParam, lParam);
 }
 
-TSpinKey TSpinEdit::kindOfKey(WPARAM key) const
+SpinKey TSpinEdit::kindOfKey(WPARAM key) const
 {
     // Every key-down steps, the keyboard's own repetition included.
     if (key == VK_UP)
-        return TSpinKey::Up;
+        return SpinKey::Up;
     if (key == VK_DOWN)
-        return TSpinKey::Down;
+        return SpinKey::Down;
     // Shift+Delete cuts and Shift+Insert pastes, inside the EDIT control without a WM_CUT or
     // WM_PASTE on the way.
     const bool shift = GetKeyState(VK_SHIFT) & 0x8000;
     if ((key == VK_DELETE || key == VK_INSERT) && shift)
-        return TSpinKey::Writing;
+        return SpinKey::Writing;
     // Characters come as WM_CHAR, which has its own say.
-    return TSpinKey::Reading;
+    return SpinKey::Reading;
 }
 
-TSpinKey TSpinEdit::kindOfCharacter(WPARAM character)
+SpinKey TSpinEdit::kindOfCharacter(WPARAM character)
 {
     switch (character) {
     case 0x16:  // Ctrl+V
     case 0x18:  // Ctrl+X
-        return TSpinKey::Writing;
+        return SpinKey::Writing;
     case '\b':  // Backspace
     case '\r':  // Enter
     case '\n':  // Ctrl+Enter
     case 0x7f:  // Ctrl+Backspace
-        return TSpinKey::Typing;
+        return SpinKey::Typing;
     default:
         // Ctrl+A, Ctrl+C, Ctrl+Z and the other control codes only read or undo.
-        return character < 0x20 ? TSpinKey::Reading : TSpinKey::Typing;
+        return character < 0x20 ? SpinKey::Reading : SpinKey::Typing;
     }
 }
 
-bool TSpinEdit::refuse(TSpinKey kind)
+bool TSpinEdit::refuse(SpinKey kind)
 {
     switch (spinKeyOutcome(kind, editorEnabled)) {
-    case TSpinKeyOutcome::Pass:
+    case SpinKeyOutcome::Pass:
         return false;
-    case TSpinKeyOutcome::Beep:
+    case SpinKeyOutcome::Beep:
         beep();
         return true;
-    case TSpinKeyOutcome::Step:
-    case TSpinKeyOutcome::Swallow:
+    case SpinKeyOutcome::Step:
+    case SpinKeyOutcome::Swallow:
         return true;
     }
     return true;
@@ -264,9 +264,9 @@ LRESULT TSpinEdit::handleField(UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
     case WM_KEYDOWN: {
-        const TSpinKey kind = kindOfKey(wParam);
-        if (kind == TSpinKey::Up || kind == TSpinKey::Down) {
-            step(kind == TSpinKey::Up ? +1 : -1);
+        const SpinKey kind = kindOfKey(wParam);
+        if (kind == SpinKey::Up || kind == SpinKey::Down) {
+            step(kind == SpinKey::Up ? +1 : -1);
             return 0;
         }
         if (refuse(kind))
@@ -283,7 +283,7 @@ LRESULT TSpinEdit::handleField(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_IME_COMPOSITION:
     case WM_CONTEXTMENU:
         // An input method's text, and the context menu's cut and paste, write without a key.
-        if (refuse(TSpinKey::Writing))
+        if (refuse(SpinKey::Writing))
             return 0;
         break;
     case WM_KILLFOCUS: {

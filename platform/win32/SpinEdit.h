@@ -15,21 +15,21 @@
 
 #include <windows.h>
 
-class TSpinEdit : public TControl {
+class TSpinEdit : public Widget {
 public:
-    explicit TSpinEdit(TNativeParent parent);
+    explicit TSpinEdit(NativeParent parent);
     ~TSpinEdit() override;
 
     using Settings = TSpinEditSettings;
     void applySettings(const TSpinEditSettings& settings);
 
     static constexpr int buttonWidth = spinArrowsWidth;
-    static constexpr int repeatDelay = TSpinRepeat::repeatDelay;
-    static constexpr int repeatInterval = TSpinRepeat::repeatInterval;
+    static constexpr int repeatDelay = SpinRepeat::repeatDelay;
+    static constexpr int repeatInterval = SpinRepeat::repeatInterval;
 
     int Value() const;
     void SetValue(int value);  // writes the value clamped to MinValue..MaxValue
-    TString Text() const;
+    String Text() const;
 
     void SetMinValue(int v) { range.MinValue = v; }
     void SetMaxValue(int v) { range.MaxValue = v; }
@@ -42,8 +42,8 @@ public:
     bool EditorEnabled() const { return editorEnabled; }
 
     void SetColor(const TColor& color);
-    void setFontSpec(const TFontSpec& spec);
-    void paint(TCanvas& canvas) override;
+    void setFontSpec(const FontSpec& spec);
+    void paint(Canvas& canvas) override;
 
     // The field inside the editor's window, where the keyboard focus sits.
     HWND editor() const { return field; }
@@ -58,26 +58,26 @@ private:
     static LRESULT CALLBACK fieldProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id,
                                       DWORD_PTR self);
     LRESULT handleField(UINT message, WPARAM wParam, LPARAM lParam);
-    TSpinKey kindOfKey(WPARAM key) const;
-    static TSpinKey kindOfCharacter(WPARAM character);
+    SpinKey kindOfKey(WPARAM key) const;
+    static SpinKey kindOfCharacter(WPARAM character);
     // What the key rules make of a key: true when it goes no further than here.
-    bool refuse(TSpinKey kind);
+    bool refuse(SpinKey kind);
     void step(int direction);
     void clampOnExit();
     int stripWidth() const;
-    TRect arrowRect(int direction) const;  // in the editor's pixels
+    Rect arrowRect(int direction) const;  // in the editor's pixels
     int arrowAt(LPARAM point) const;
-    void perform(const TSpinRepeat::Action& action);
+    void perform(const SpinRepeat::Action& action);
 
     HWND field = nullptr;
-    TSpinRange range;
+    SpinRange range;
     bool editorEnabled = true;
-    TSpinRepeat arrows;
+    SpinRepeat arrows;
     int shownPressed = 0;  // the arrow drawn pressed in
     int repeatPending = -1;  // the delay the repetition timer runs with, -1 while it is stopped
     TColor color = clWindow;
     TColor textColor = clWindowText;
-    TOwnedGdi<HBRUSH> ground;  // the field's, in color
-    TOwnedGdi<HFONT> fieldFont;  // the field's, made from font()
+    OwnedGdi<HBRUSH> ground;  // the field's, in color
+    OwnedGdi<HFONT> fieldFont;  // the field's, made from font()
     std::function<void()> beep = [] { MessageBeep(MB_OK); };
 };

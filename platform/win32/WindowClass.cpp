@@ -2,12 +2,12 @@
 
 #include "platform/win32/GdiCanvas.h"
 
-void setGroundBrush(TOwnedGdi<HBRUSH>& ground, const TColor& color)
+void setGroundBrush(OwnedGdi<HBRUSH>& ground, const TColor& color)
 {
     ground.reset(CreateSolidBrush(gdiColor(color)));
 }
 
-void setChildFont(HWND child, TOwnedGdi<HFONT>& font, const TFontSpec& spec)
+void setChildFont(HWND child, OwnedGdi<HFONT>& font, const FontSpec& spec)
 {
     HFONT made = createGdiFont(spec);
     SendMessageA(child, WM_SETFONT, WPARAM(made), TRUE);

@@ -18,12 +18,12 @@ inline COLORREF gdiColor(const TColor& color)
 // A GDI object its holder replaces and deletes: the old one when a new one comes, the last one
 // with the holder. A window that still uses it goes first.
 template <class Handle>
-class TOwnedGdi {
+class OwnedGdi {
 public:
-    TOwnedGdi() = default;
-    ~TOwnedGdi() { reset(nullptr); }
-    TOwnedGdi(const TOwnedGdi&) = delete;
-    TOwnedGdi& operator=(const TOwnedGdi&) = delete;
+    OwnedGdi() = default;
+    ~OwnedGdi() { reset(nullptr); }
+    OwnedGdi(const OwnedGdi&) = delete;
+    OwnedGdi& operator=(const OwnedGdi&) = delete;
     void reset(Handle made)
     {
         if (held)
@@ -37,9 +37,9 @@ private:
 };
 
 // The brush a child window's ground is painted with, in color.
-void setGroundBrush(TOwnedGdi<HBRUSH>& ground, const TColor& color);
+void setGroundBrush(OwnedGdi<HBRUSH>& ground, const TColor& color);
 // A font made from spec for child, which draws its text in it from now on.
-void setChildFont(HWND child, TOwnedGdi<HFONT>& font, const TFontSpec& spec);
+void setChildFont(HWND child, OwnedGdi<HFONT>& font, const FontSpec& spec);
 
 // Registers the class unless it is already; style: the class styles (CS_...), cursor: the
 // standard cursor's id (IDC_...).

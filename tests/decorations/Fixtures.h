@@ -44,7 +44,7 @@ inline void setupMainArea(TBackground* b)
         g.SetColor(i + 1, keys[i]);
 }
 
-inline void setupShadowButton(TShadowButton* b, const TString& caption = "CHOOSE")
+inline void setupShadowButton(TShadowButton* b, const String& caption = "CHOOSE")
 {
     peerWidget(b)->setGeometry(5, 6, 65, 25);
     b->SetColor(clYellow);
@@ -150,35 +150,35 @@ inline void move(QWidget* w, QPoint p)
 }
 
 // The same for a painted control, through its widget.
-inline void markUnpainted(const TPaintedControl* c)
+inline void markUnpainted(const PaintedControl* c)
 {
     markUnpainted(peerWidget(c));
 }
-inline QImage grab(const TPaintedControl* c)
+inline QImage grab(const PaintedControl* c)
 {
     return grab(peerWidget(c));
 }
-inline QImage onScreen(const TPaintedControl* c)
+inline QImage onScreen(const PaintedControl* c)
 {
     return onScreen(peerWidget(c));
 }
-inline void press(const TPaintedControl* c, QPoint p, Qt::MouseButton b = Qt::LeftButton)
+inline void press(const PaintedControl* c, QPoint p, Qt::MouseButton b = Qt::LeftButton)
 {
     press(peerWidget(c), p, b);
 }
-inline void release(const TPaintedControl* c, QPoint p, Qt::MouseButton b = Qt::LeftButton)
+inline void release(const PaintedControl* c, QPoint p, Qt::MouseButton b = Qt::LeftButton)
 {
     release(peerWidget(c), p, b);
 }
-inline void click(const TPaintedControl* c, QPoint p, Qt::MouseButton b = Qt::LeftButton)
+inline void click(const PaintedControl* c, QPoint p, Qt::MouseButton b = Qt::LeftButton)
 {
     click(peerWidget(c), p, b);
 }
-inline void doubleClick(const TPaintedControl* c, QPoint p)
+inline void doubleClick(const PaintedControl* c, QPoint p)
 {
     doubleClick(peerWidget(c), p);
 }
-inline void move(const TPaintedControl* c, QPoint p)
+inline void move(const PaintedControl* c, QPoint p)
 {
     move(peerWidget(c), p);
 }

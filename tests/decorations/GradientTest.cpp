@@ -22,9 +22,9 @@ const std::vector<TColor> bannerKeys{clNavy, clBlue, clAqua, clBlue, clNavy};
 const std::vector<TColor> mainAreaKeys{clGray, clWhite, clSilver, clWhite, clBlack};
 
 // The colour that the stripes give to one row; invalid when no stripe covers it.
-TColor colorAtRow(const std::vector<TStripe>& stripes, int row)
+TColor colorAtRow(const std::vector<Stripe>& stripes, int row)
 {
-    for (const TStripe& s : stripes)
+    for (const Stripe& s : stripes)
         if (row >= s.top && row < s.top + s.height)
             return s.color;
     return {};
@@ -79,7 +79,7 @@ TEST(LineGradient, StripesCoverEveryRowOnceAndTheEdgeCutsTheLast)
     const auto stripes = lineGradientStripes(40, 3, bannerKeys, 4);
     ASSERT_EQ(stripes.size(), 14u);
     int next = 0;
-    for (const TStripe& s : stripes) {
+    for (const Stripe& s : stripes) {
         EXPECT_EQ(s.top, next);
         next += s.height;
     }
@@ -89,7 +89,7 @@ TEST(LineGradient, StripesCoverEveryRowOnceAndTheEdgeCutsTheLast)
 
 TEST(LineGradient, MainAreaStaysGreyAndNeverShowsTheUnusedBlackKey)
 {
-    for (const TStripe& s : lineGradientStripes(181, 3, mainAreaKeys, 3)) {
+    for (const Stripe& s : lineGradientStripes(181, 3, mainAreaKeys, 3)) {
         EXPECT_EQ(s.color.red(), s.color.green()) << "row " << s.top;
         EXPECT_EQ(s.color.green(), s.color.blue()) << "row " << s.top;
         EXPECT_GE(s.color.red(), 128) << "row " << s.top;
@@ -100,7 +100,7 @@ TEST(LineGradient, RunningValuesAreNeverResetToAKeyColour)
 {
     // Segments of 10 rows with stripes of 3: the segment advances after the stripe at row 9, so
     // the blue channel tops out at 242 and never reaches the key's 255.
-    for (const TStripe& s : lineGradientStripes(40, 3, bannerKeys, 4))
+    for (const Stripe& s : lineGradientStripes(40, 3, bannerKeys, 4))
         EXPECT_NE(s.color.blue(), 255) << "row " << s.top;
 }
 
@@ -118,7 +118,7 @@ TEST(LineGradient, AnOvershootPastTheChannelRangeIsClamped)
 
 TEST(LineGradient, ASingleSegmentStaysInTheFirstColour)
 {
-    for (const TStripe& s : lineGradientStripes(30, 3, {clRed, clBlue}, 1))
+    for (const Stripe& s : lineGradientStripes(30, 3, {clRed, clBlue}, 1))
         EXPECT_EQ(s.color, clRed) << "row " << s.top;
 }
 
@@ -169,7 +169,7 @@ TEST(LineGradient, AnAreaLowerThanItsSegmentCountIsFlatFirstColour)
     // a division by zero.
     const auto stripes = lineGradientStripes(2, 1, bannerKeys, 4);
     ASSERT_EQ(stripes.size(), 2u);
-    for (const TStripe& s : stripes)
+    for (const Stripe& s : stripes)
         EXPECT_EQ(s.color, clNavy);
 }
 
@@ -179,9 +179,9 @@ TEST(LineGradient, PaintsNothingAtWidthOrHeightZero)
     image.fill(clWhite);
     {
         QPainter painter(&image);
-        TQtCanvas canvas(painter);
-        paintLineGradient(canvas, TRect::sized(0, 0, 0, 20), 3, bannerKeys, 4);
-        paintLineGradient(canvas, TRect::sized(0, 0, 20, 0), 3, bannerKeys, 4);
+        QtCanvas canvas(painter);
+        paintLineGradient(canvas, Rect::sized(0, 0, 0, 20), 3, bannerKeys, 4);
+        paintLineGradient(canvas, Rect::sized(0, 0, 20, 0), 3, bannerKeys, 4);
     }
     for (int y = 0; y < 20; ++y)
         for (int x = 0; x < 20; ++x)
@@ -194,8 +194,8 @@ TEST(LineGradient, PaintsStripesAcrossTheFullWidthBelowTheAreaTop)
     image.fill(clWhite);
     {
         QPainter painter(&image);
-        TQtCanvas canvas(painter);
-        paintLineGradient(canvas, TRect::sized(0, 10, 30, 40), 3, bannerKeys, 4);
+        QtCanvas canvas(painter);
+        paintLineGradient(canvas, Rect::sized(0, 10, 30, 40), 3, bannerKeys, 4);
     }
     EXPECT_EQ(image.pixelColor(15, 9), clWhite);
     for (int x : {0, 15, 29}) {

@@ -181,7 +181,7 @@ private slots:
         peerWidget(banner)->setGeometry(0, 0, 512, 40);
         int count = 0;
         QObject* sender = nullptr;
-        banner->OnClick = [&](TObject* s) {
+        banner->OnClick = [&](Object* s) {
             ++count;
             sender = s;
         };
@@ -191,7 +191,7 @@ private slots:
         release(banner, releaseAt, Qt::MouseButton(button));
         QCOMPARE(count, clicks);
         if (clicks)
-            QCOMPARE(sender, static_cast<TObject*>(peerWidget(banner)));
+            QCOMPARE(sender, static_cast<Object*>(peerWidget(banner)));
     }
 
     void aBackgroundWithoutHandlerTakesClicksQuietly()

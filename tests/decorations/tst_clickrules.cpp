@@ -131,7 +131,7 @@ private slots:
         QWidget* button = nullptr;
         int count = 0;
         QObject* sender = nullptr;
-        const TNotifyEvent onClick = [&](TObject* s) {
+        const NotifyEvent onClick = [&](Object* s) {
             ++count;
             sender = s;
         };
@@ -225,8 +225,8 @@ private slots:
         setupShadowButton(lower, "CLEAR");
         peerWidget(lower)->move(5, 34);  // the upper one ends at row 30
         int upperCount = 0, lowerCount = 0;
-        upper->OnClick = [&](TObject*) { ++upperCount; };
-        lower->OnClick = [&](TObject*) { ++lowerCount; };
+        upper->OnClick = [&](Object*) { ++upperCount; };
+        lower->OnClick = [&](Object*) { ++lowerCount; };
         host.show();
         QVERIFY(QTest::qWaitForWindowExposed(&host));
 
@@ -279,9 +279,9 @@ private slots:
         setupShadowButton(shadow);
         // The main area's background runs nothing, as in the window; the buttons count.
         QMap<QString, int> clicks;
-        link->OnClick = [&](TObject*) { ++clicks["link"]; };
-        red->OnClick = [&](TObject*) { ++clicks["red"]; };
-        shadow->OnClick = [&](TObject*) { ++clicks["shadow"]; };
+        link->OnClick = [&](Object*) { ++clicks["link"]; };
+        red->OnClick = [&](Object*) { ++clicks["red"]; };
+        shadow->OnClick = [&](Object*) { ++clicks["shadow"]; };
         host.show();
         QVERIFY(QTest::qWaitForWindowExposed(&host));
 

@@ -243,9 +243,9 @@ private slots:
 
     void showsTheHoveredFaceByTheTimeItsCommandRuns()
     {
-        TButtonState95 stateInHandler = bs95Pressed;
+        ColorButtonState stateInHandler = bs95Pressed;
         QColor innerSpot;
-        link->OnClick = [&](TObject*) {
+        link->OnClick = [&](Object*) {
             stateInHandler = link->state();
             innerSpot = pixel(onScreen(link), 4, 30);
         };

@@ -93,7 +93,7 @@ private slots:
         QImage expected(65, 25, QImage::Format_RGB32);
         {
             QPainter painter(&expected);
-            TQtCanvas canvas(painter);
+            QtCanvas canvas(painter);
             canvas.fillRect({0, 0, 65, 25}, clSilver);
             if (!pressed) {
                 canvas.setPen(clBtnShadow);
@@ -102,7 +102,7 @@ private slots:
             }
             canvas.setPen(clSilver);
             canvas.setBrush(clYellow);
-            canvas.ellipse(pressed ? TRect{5, 5, 65, 25} : TRect{0, 0, 60, 20});
+            canvas.ellipse(pressed ? Rect{5, 5, 65, 25} : Rect{0, 0, 60, 20});
         }
         const QRect ink = captionInk(image).adjusted(-1, -1, 1, 1);
         QVERIFY(!ink.isEmpty());
@@ -167,7 +167,7 @@ private slots:
     {
         QFETCH(Qt::MouseButton, mouseButton);
         int clicks = 0;
-        button->OnClick = [&](TObject*) { ++clicks; };
+        button->OnClick = [&](Object*) { ++clicks; };
         QTest::mousePress(peerWidget(button), mouseButton, {}, QPoint(30, 10));
         QVERIFY(!button->isPressed());
         QCOMPARE(pixel(grab(button), inShadow.x(), inShadow.y()), clBtnShadow);
@@ -272,7 +272,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(panel.get()));
         bool pressedInHandler = false;
         QColor shadowSpot, leftSpot;
-        button->OnClick = [&](TObject*) {
+        button->OnClick = [&](Object*) {
             pressedInHandler = button->isPressed();
             // What the screen shows, not a fresh paint of the current state.
             const QImage screen = onScreen(button);
@@ -299,7 +299,7 @@ private slots:
         TApplication application(argc, argv);
         QString reported;
         application.setErrorReporter([&](const QString&, const QString& text) { reported = text; });
-        button->OnClick = [](TObject*) { throw Exception(QStringLiteral("Command failed")); };
+        button->OnClick = [](Object*) { throw Exception(QStringLiteral("Command failed")); };
         QTest::mousePress(peerWidget(button), Qt::LeftButton, {}, QPoint(30, 10));
         QTest::mouseRelease(peerWidget(button), Qt::LeftButton, {}, QPoint(30, 10));
         QCOMPARE(reported, QStringLiteral("Command failed."));

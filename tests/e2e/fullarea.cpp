@@ -58,9 +58,9 @@ std::function<std::string(int)> lineMaker(const std::string& kind)
 // same; a seed of its own per line keeps them apart.
 std::uint32_t fillSeed = 0;
 
-class TFiller {
+class Filler {
 public:
-    TFiller(std::function<std::string(int)> lineOf, std::FILE* recordFile)
+    Filler(std::function<std::string(int)> lineOf, std::FILE* recordFile)
         : makeLine(std::move(lineOf)), record(recordFile)
     {
     }
@@ -112,7 +112,7 @@ int main(int argc, char** argv)
     }
 
     int status = 0;
-    TFiller filler(std::move(makeLine), record);
+    Filler filler(std::move(makeLine), record);
     QTimer timer;
     QObject::connect(&timer, &QTimer::timeout, [&] {
         if (!filler.fillSome())

@@ -125,7 +125,7 @@ void ApplicationTest::escapingErrorIsReportedWithTitleAndTheProgramGoesOn()
     QFETCH(int, kind);
     QFETCH(QString, text);
     int runs = 0;
-    TNotifyEvent handler = [&](TObject*) {
+    NotifyEvent handler = [&](Object*) {
         ++runs;
         if (kind == 0)
             throw Exception(QStringLiteral("RichEdit line insertion error"));
@@ -157,8 +157,7 @@ void ApplicationTest::defaultReportIsAnErrorBoxWithOk()
             box->accept();
         }
     });
-    dispatchClick([](TObject*) { throw Exception(QStringLiteral("RichEdit line insertion error")); },
-                  nullptr);
+    dispatchClick([](Object*) { throw Exception(QStringLiteral("RichEdit line insertion error")); }, nullptr);
     QVERIFY(seen);
     QCOMPARE(title, QStringLiteral("TREMALUX"));
     QCOMPARE(text, QStringLiteral("RichEdit line insertion error."));
@@ -173,7 +172,7 @@ void ApplicationTest::panelClickReachesItsHandlerThroughTheDispatch()
     auto* panel = new TPanel(&window);
     panel->setGeometry(10, 10, 100, 50);
     QList<QObject*> senders;
-    panel->OnClick = [&](TObject* sender) {
+    panel->OnClick = [&](Object* sender) {
         senders << sender;
         throw Exception(QStringLiteral("from the handler"));
     };
@@ -199,7 +198,7 @@ void ApplicationTest::dispatchWithoutApplicationStillCatches()
     QCOMPARE(Application, nullptr);
     int runs = 0;
     dispatchClick(
-        [&](TObject*) {
+        [&](Object*) {
             ++runs;
             throw Exception(QStringLiteral("no application"));
         },
@@ -210,13 +209,13 @@ void ApplicationTest::dispatchWithoutApplicationStillCatches()
 
 void ApplicationTest::oneActivationRunsTheCommandOnce_data()
 {
-    QTest::addColumn<TClickOrigin>("first");
-    QTest::addColumn<TClickOrigin>("second");
+    QTest::addColumn<ClickOrigin>("first");
+    QTest::addColumn<ClickOrigin>("second");
     QTest::addColumn<bool>("sameControl");
     QTest::addColumn<bool>("afterTheInterval");
     QTest::addColumn<int>("runs");
-    const auto pointer = TClickOrigin::Pointer;
-    const auto press = TClickOrigin::PressAction;
+    const auto pointer = ClickOrigin::Pointer;
+    const auto press = ClickOrigin::PressAction;
     QTest::newRow("the press action just after a click is the same activation")
         << pointer << press << true << false << 1;
     QTest::newRow("a click just after the press action is the same activation")
@@ -232,8 +231,8 @@ void ApplicationTest::oneActivationRunsTheCommandOnce_data()
 
 void ApplicationTest::oneActivationRunsTheCommandOnce()
 {
-    QFETCH(TClickOrigin, first);
-    QFETCH(TClickOrigin, second);
+    QFETCH(ClickOrigin, first);
+    QFETCH(ClickOrigin, second);
     QFETCH(bool, sameControl);
     QFETCH(bool, afterTheInterval);
     QFETCH(int, runs);
@@ -245,7 +244,7 @@ void ApplicationTest::oneActivationRunsTheCommandOnce()
     const auto restore = qScopeGuard([&] { hints->setMouseDoubleClickInterval(interval); });
     QObject button, other;
     QList<QObject*> senders;
-    const TNotifyEvent handler = [&](TObject* sender) { senders << sender; };
+    const NotifyEvent handler = [&](Object* sender) { senders << sender; };
     dispatchClick(handler, &button, first);
     if (afterTheInterval) {
         hints->setMouseDoubleClickInterval(50);
@@ -266,16 +265,16 @@ void ApplicationTest::aLongCommandLeavesTheIntervalToItsOtherHalf()
     const auto restore = qScopeGuard([&] { hints->setMouseDoubleClickInterval(interval); });
     QObject button;
     int runs = 0;
-    const TNotifyEvent slowHandler = [&](TObject*) {
+    const NotifyEvent slowHandler = [&](Object*) {
         ++runs;
         QTest::qSleep(300);
     };
-    dispatchClick(slowHandler, &button, TClickOrigin::Pointer);
-    dispatchClick(slowHandler, &button, TClickOrigin::PressAction);
+    dispatchClick(slowHandler, &button, ClickOrigin::Pointer);
+    dispatchClick(slowHandler, &button, ClickOrigin::PressAction);
     QCOMPARE(runs, 1);
     // The interval still ends: past it, the press action is an activation of its own.
     QTest::qWait(300);
-    dispatchClick(slowHandler, &button, TClickOrigin::PressAction);
+    dispatchClick(slowHandler, &button, ClickOrigin::PressAction);
     QCOMPARE(runs, 2);
 }
 

@@ -8,19 +8,19 @@
 #include <QtTest>
 #include <functional>
 
-Q_DECLARE_METATYPE(TRect)
+Q_DECLARE_METATYPE(Rect)
 
 namespace {
 
 const QColor ground(255, 255, 255);
 
 // A 20 x 20 white image with whatever draw paints on it.
-QImage drawn(const std::function<void(TCanvas&)>& draw)
+QImage drawn(const std::function<void(Canvas&)>& draw)
 {
     QImage image(20, 20, QImage::Format_RGB32);
     image.fill(ground);
     QPainter painter(&image);
-    TQtCanvas canvas(painter);
+    QtCanvas canvas(painter);
     draw(canvas);
     painter.end();
     return image;
@@ -32,7 +32,7 @@ QColor at(const QImage& image, int x, int y)
 }
 
 // Every painted pixel lies inside box.
-bool staysInside(const QImage& image, const TRect& box)
+bool staysInside(const QImage& image, const Rect& box)
 {
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x)
@@ -61,33 +61,33 @@ private slots:
 
     void boxRunsToJustBeforeItsRightAndBottom()
     {
-        const TRect box = TRect::sized(2, 3, 4, 5);
-        QCOMPARE(box, (TRect{2, 3, 6, 8}));
+        const Rect box = Rect::sized(2, 3, 4, 5);
+        QCOMPARE(box, (Rect{2, 3, 6, 8}));
         QVERIFY(box.contains({2, 3}) && box.contains({5, 7}));
         QVERIFY(!box.contains({6, 7}) && !box.contains({5, 8}));
-        QVERIFY((TRect{4, 4, 4, 9}).isEmpty());
+        QVERIFY((Rect{4, 4, 4, 9}).isEmpty());
         QCOMPARE(toQRect(box), QRect(2, 3, 4, 5));
         QCOMPARE(toTRect(QRect(2, 3, 4, 5)), box);
     }
 
     void textConvertsByteForCharacter()
     {
-        const TString latin1("Z\xfcrich \xa9", 8);
+        const String latin1("Z\xfcrich \xa9", 8);
         QCOMPARE(toQString(latin1), QStringLiteral("Zürich ©"));
         QVERIFY(toTString(toQString(latin1)) == latin1);
     }
 
     void fillCoversTheBoxAlone_data()
     {
-        QTest::addColumn<TRect>("box");
-        QTest::newRow("a box") << TRect{2, 3, 7, 6};
-        QTest::newRow("one pixel") << TRect{5, 5, 6, 6};
-        QTest::newRow("empty: nothing") << TRect{5, 5, 5, 9};
+        QTest::addColumn<Rect>("box");
+        QTest::newRow("a box") << Rect{2, 3, 7, 6};
+        QTest::newRow("one pixel") << Rect{5, 5, 6, 6};
+        QTest::newRow("empty: nothing") << Rect{5, 5, 5, 9};
     }
     void fillCoversTheBoxAlone()
     {
-        QFETCH(TRect, box);
-        const QImage image = drawn([&](TCanvas& c) { c.fillRect(box, clRed); });
+        QFETCH(Rect, box);
+        const QImage image = drawn([&](Canvas& c) { c.fillRect(box, clRed); });
         for (int y = 0; y < 20; ++y)
             for (int x = 0; x < 20; ++x)
                 QCOMPARE(at(image, x, y), box.contains({x, y}) ? QColor(clRed) : ground);
@@ -95,8 +95,8 @@ private slots:
 
     void rectangleOutlineIsTheOutermostRing()
     {
-        const TRect box{1, 2, 9, 7};
-        const QImage image = drawn([&](TCanvas& c) {
+        const Rect box{1, 2, 9, 7};
+        const QImage image = drawn([&](Canvas& c) {
             c.setPen(clBlack, 1);
             c.setBrush(clYellow);
             c.rectangle(box);
@@ -107,7 +107,7 @@ private slots:
                 const bool ring = x == box.left || x == box.right - 1 || y == box.top || y == box.bottom - 1;
                 QCOMPARE(at(image, x, y), ring ? QColor(clBlack) : QColor(clYellow));
             }
-        const QImage unoutlined = drawn([&](TCanvas& c) {
+        const QImage unoutlined = drawn([&](Canvas& c) {
             c.setPen(clNone);
             c.setBrush(clYellow);
             c.rectangle(box);
@@ -118,15 +118,15 @@ private slots:
 
     void ellipseTouchesTheBoxEdgesAndStaysInside_data()
     {
-        QTest::addColumn<TRect>("box");
-        QTest::newRow("odd, 11 x 11") << TRect{2, 2, 13, 13};
-        QTest::newRow("even, 16 x 10") << TRect{1, 4, 17, 14};
-        QTest::newRow("wide and low, 20 x 8") << TRect{0, 0, 20, 8};
+        QTest::addColumn<Rect>("box");
+        QTest::newRow("odd, 11 x 11") << Rect{2, 2, 13, 13};
+        QTest::newRow("even, 16 x 10") << Rect{1, 4, 17, 14};
+        QTest::newRow("wide and low, 20 x 8") << Rect{0, 0, 20, 8};
     }
     void ellipseTouchesTheBoxEdgesAndStaysInside()
     {
-        QFETCH(TRect, box);
-        const QImage image = drawn([&](TCanvas& c) {
+        QFETCH(Rect, box);
+        const QImage image = drawn([&](Canvas& c) {
             c.setPen(clBlack, 1);
             c.setBrush(clYellow);
             c.ellipse(box);
@@ -139,15 +139,15 @@ private slots:
         QCOMPARE(at(image, cx, box.bottom - 1), QColor(clBlack));
         QCOMPARE(at(image, cx, cy), QColor(clYellow));
         // The corners are outside the curve.
-        for (const TPoint corner : {TPoint{box.left, box.top}, TPoint{box.right - 1, box.top},
-                                    TPoint{box.left, box.bottom - 1}, TPoint{box.right - 1, box.bottom - 1}})
+        for (const Point corner : {Point{box.left, box.top}, Point{box.right - 1, box.top},
+                                   Point{box.left, box.bottom - 1}, Point{box.right - 1, box.bottom - 1}})
             QCOMPARE(at(image, corner.x, corner.y), ground);
     }
 
     void wideArcGrowsInwardsAndStaysInside()
     {
-        const TRect box{2, 2, 13, 13};
-        const QImage image = drawn([&](TCanvas& c) {
+        const Rect box{2, 2, 13, 13};
+        const QImage image = drawn([&](Canvas& c) {
             c.setPen(clBlack, 2);
             c.setBrush(clNone);
             c.arc(box, 0, 360);
@@ -163,8 +163,8 @@ private slots:
     void halfArcRunsCounterClockwiseFromItsStart()
     {
         // From 45 degrees over 180: the upper left half; the lower right stays bare.
-        const TRect box{2, 2, 17, 17};
-        const QImage image = drawn([&](TCanvas& c) {
+        const Rect box{2, 2, 17, 17};
+        const QImage image = drawn([&](Canvas& c) {
             c.setPen(clBlack, 1);
             c.arc(box, 45, 180);
         });
@@ -177,8 +177,8 @@ private slots:
 
     void polygonOutlinesItsPointsAndFillsInside()
     {
-        const TPoint triangle[] = {{10, 2}, {3, 12}, {17, 12}};
-        const QImage image = drawn([&](TCanvas& c) {
+        const Point triangle[] = {{10, 2}, {3, 12}, {17, 12}};
+        const QImage image = drawn([&](Canvas& c) {
             c.setPen(clBlack, 1);
             c.setBrush(clYellow);
             c.polygon(triangle);
@@ -190,21 +190,21 @@ private slots:
         QCOMPARE(at(image, 10, 12), QColor(clBlack));
         QCOMPARE(at(image, 10, 9), QColor(clYellow));
         QCOMPARE(at(image, 3, 3), ground);
-        QVERIFY(staysInside(image, TRect{3, 2, 18, 13}));
+        QVERIFY(staysInside(image, Rect{3, 2, 18, 13}));
     }
 
     void textLiesInItsCellBelowTheTopLeftWithoutBackground()
     {
-        const TFontSpec font{"Verdana", -11, true, clBlue};
-        const TString text("Wg");
+        const FontSpec font{"Verdana", -11, true, clBlue};
+        const String text("Wg");
         QImage image(60, 40, QImage::Format_RGB32);
         image.fill(ground);
-        TTextExtent extent, none;
+        TextExtent extent, none;
         {
             QPainter painter(&image);
-            TQtCanvas canvas(painter);
+            QtCanvas canvas(painter);
             extent = canvas.textExtent(text, font);
-            none = canvas.textExtent(TString(), font);
+            none = canvas.textExtent(String(), font);
             canvas.textOut({10, 8}, text, font, clBlue);
         }
         QCOMPARE(none.width, 0);
@@ -230,9 +230,9 @@ private slots:
 
     void bevelRingGivesTheFarCornersToTheSecondColour()
     {
-        TRect box{2, 2, 8, 6};
-        const QImage image = drawn([&](TCanvas& c) { paintBevelRing(c, box, clWhite, clGray); });
-        QCOMPARE(box, (TRect{3, 3, 7, 5}));
+        Rect box{2, 2, 8, 6};
+        const QImage image = drawn([&](Canvas& c) { paintBevelRing(c, box, clWhite, clGray); });
+        QCOMPARE(box, (Rect{3, 3, 7, 5}));
         const QColor light(clWhite), dark(clGray);
         QCOMPARE(at(image, 2, 2), light);
         QCOMPARE(at(image, 6, 2), light);
@@ -241,10 +241,10 @@ private slots:
         QCOMPARE(at(image, 2, 5), dark);  // bottom left
         QCOMPARE(at(image, 7, 5), dark);
         QCOMPARE(at(image, 4, 3), ground);  // the inside stays
-        TRect empty{5, 5, 5, 9};
-        const QImage none = drawn([&](TCanvas& c) { paintBevelRing(c, empty, clRed, clRed); });
-        QCOMPARE(empty, (TRect{5, 5, 5, 9}));
-        QVERIFY(staysInside(none, TRect{}));
+        Rect empty{5, 5, 5, 9};
+        const QImage none = drawn([&](Canvas& c) { paintBevelRing(c, empty, clRed, clRed); });
+        QCOMPARE(empty, (Rect{5, 5, 5, 9}));
+        QVERIFY(staysInside(none, Rect{}));
     }
 };
 

@@ -356,7 +356,7 @@ void ControlsTest::labelClickReachesItsHandler()
     label->setFontSpec({"Comic Sans MS", -27, true, clRed});
     label->SetCaption(QStringLiteral("TREMALUX"));
     int clicks = 0;
-    label->OnClick = [&](TObject* sender) {
+    label->OnClick = [&](Object* sender) {
         QCOMPARE(sender, label);
         ++clicks;
     };

@@ -1,4 +1,4 @@
-// TDefaultFontScope sets the application's default font while controls are built and puts the
+// DefaultFontScope sets the application's default font while controls are built and puts the
 // old one back. Qt takes the desktop's font again at every change of the platform theme (a desktop
 // changing its font) only while the program has never set the application font itself, so the
 // scope must not leave the program's menus and hints behind on a later desktop change. The test
@@ -50,7 +50,7 @@ void DefaultFontTest::scopeSetsTheDefaultFontOnlyWhileItLives()
     const QFont scoped = font("Liberation Serif", 23);
     QVERIFY(scoped != before);
     {
-        const TDefaultFontScope scope(scoped);
+        const DefaultFontScope scope(scoped);
         QCOMPARE(QFont(), scoped);  // what a control's inner parts are built with
     }
     QCOMPARE(QGuiApplication::font(), before);
@@ -68,7 +68,7 @@ void DefaultFontTest::desktopFontChangesStillReachMenusAndHints()
 {
     QFETCH(bool, withScope);
     if (withScope) {
-        const TDefaultFontScope scope(font("Liberation Sans Narrow", 7));
+        const DefaultFontScope scope(font("Liberation Sans Narrow", 7));
     }
     // The theme change reaches the program through its windows.
     QWidget window;

@@ -20,24 +20,24 @@ using namespace Qt::StringLiterals;
 namespace {
 
 class TwoControlForm;
-using TwoControlHandler = void (TwoControlForm::*)(TObject* sender);
+using TwoControlHandler = void (TwoControlForm::*)(Object* sender);
 
 // A row of the form's layout; the type of its last member is open, so that a row whose
-// FocusControl is missing or of another type can be held against TLayoutRow.
+// FocusControl is missing or of another type can be held against LayoutRow.
 template <class FocusName>
 struct BasicRow {
     const char* Name = nullptr;
-    TControlSlot<TwoControlForm, BasicRow> control;
+    ControlSlot<TwoControlForm, BasicRow> control;
     const char* Parent = "Form";
     int Left = 0, Top = 0, Width = 0, Height = 0;
     TAlign Align = alNone;
     int TabOrder = -1;
     TCursor Cursor = crDefault;
-    TString Hint{};
+    String Hint{};
     bool ShowHint = false;
     bool ParentShowHint = true;
     TwoControlHandler OnClick = nullptr;
-    TString accessibleName{};
+    String accessibleName{};
     FocusName FocusControl{};
 };
 using TwoControlRow = BasicRow<const char*>;
@@ -50,11 +50,11 @@ public:
     TCheckBox* CheckBox1 = nullptr;
     TPanel* Panel1 = nullptr;  // only for the compile-time checks below
 
-    void clicked(TObject*) { ++clicks; }
+    void clicked(Object*) { ++clicks; }
     int clicks = 0;
 };
 
-using Slot = TControlSlot<TwoControlForm, TwoControlRow>;
+using Slot = ControlSlot<TwoControlForm, TwoControlRow>;
 using Rows = std::vector<TwoControlRow>;
 
 // A control's own settings are accepted, nothing when the kind has none, and another kind's are
@@ -64,7 +64,7 @@ constexpr bool slotTakes = std::is_constructible_v<Slot, Control * TwoControlFor
 static_assert(std::is_constructible_v<Slot, TLabel * TwoControlForm::*>);
 static_assert(slotTakes<TCheckBox, TCheckBoxSettings>);
 static_assert(!slotTakes<TLabel, TCheckBoxSettings>);
-static_assert(!slotTakes<TCheckBox, TNoSettings>);
+static_assert(!slotTakes<TCheckBox, NoSettings>);
 static_assert(!slotTakes<TCheckBox, TLabel*>);
 
 // A row gives its control a caption, a colour or a font only where the control's class applies it,
@@ -72,11 +72,11 @@ static_assert(!slotTakes<TCheckBox, TLabel*>);
 // or a colour on a label row, does not compile; nor does another class's look.
 // clang-format off
 template <class Control>
-concept rowGivesCaption = requires(Control* TwoControlForm::*member) { Slot{member, {.Caption = TString()}}; };
+concept rowGivesCaption = requires(Control* TwoControlForm::*member) { Slot{member, {.Caption = String()}}; };
 template <class Control>
 concept rowGivesColor = requires(Control* TwoControlForm::*member) { Slot{member, {.Color = TColor()}}; };
 template <class Control>
-concept rowGivesFont = requires(Control* TwoControlForm::*member) { Slot{member, {.Font = TFontSpec{}}}; };
+concept rowGivesFont = requires(Control* TwoControlForm::*member) { Slot{member, {.Font = FontSpec{}}}; };
 // clang-format on
 static_assert(rowGivesCaption<TLabel> && rowGivesFont<TLabel>);
 static_assert(!rowGivesColor<TLabel>);
@@ -84,18 +84,17 @@ static_assert(rowGivesColor<TPanel>);
 static_assert(!rowGivesCaption<TPanel> && !rowGivesFont<TPanel>);
 static_assert(rowGivesCaption<TCheckBox> && rowGivesColor<TCheckBox> && rowGivesFont<TCheckBox>);
 // After the class's own settings, too.
+static_assert(std::is_constructible_v<Slot, TPanel * TwoControlForm::*, TPanelSettings, ControlLook<TPanel>>);
+static_assert(!std::is_constructible_v<Slot, TLabel * TwoControlForm::*, ControlLook<TCheckBox>>);
 static_assert(
-    std::is_constructible_v<Slot, TPanel * TwoControlForm::*, TPanelSettings, TControlLook<TPanel>>);
-static_assert(!std::is_constructible_v<Slot, TLabel * TwoControlForm::*, TControlLook<TCheckBox>>);
-static_assert(
-    !std::is_constructible_v<Slot, TPanel * TwoControlForm::*, TPanelSettings, TControlLook<TCheckBox>>);
+    !std::is_constructible_v<Slot, TPanel * TwoControlForm::*, TPanelSettings, ControlLook<TCheckBox>>);
 
 // The row is held to what buildLayout reads: the full row passes; one whose FocusControl is
 // missing (a type that holds nothing) or is a number does not.
 struct Nothing {};
-static_assert(TLayoutRow<TwoControlRow, TwoControlForm>);
-static_assert(!TLayoutRow<BasicRow<Nothing>, TwoControlForm>);
-static_assert(!TLayoutRow<BasicRow<int>, TwoControlForm>);
+static_assert(LayoutRow<TwoControlRow, TwoControlForm>);
+static_assert(!LayoutRow<BasicRow<Nothing>, TwoControlForm>);
+static_assert(!LayoutRow<BasicRow<int>, TwoControlForm>);
 
 TwoControlRow label(const char* parent = "Form")
 {

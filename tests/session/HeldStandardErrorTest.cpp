@@ -13,7 +13,7 @@
 #include <string>
 #include <unistd.h>
 
-TEST(HeldStandardError, releasedItGoesOutAsItCame)
+TEST(HeldStandardError, ReleasedItGoesOutAsItCame)
 {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(
@@ -29,7 +29,7 @@ TEST(HeldStandardError, releasedItGoesOutAsItCame)
         testing::ExitedWithCode(0), "^first line\nsecond line\nafter the release\n$");
 }
 
-TEST(HeldStandardError, takenItIsTheCallersAndNothingGoesOut)
+TEST(HeldStandardError, TakenItIsTheCallersAndNothingGoesOut)
 {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(
@@ -58,7 +58,7 @@ struct LineCase {
 
 class RefusedDisplayLine : public testing::TestWithParam<LineCase> {};
 
-TEST_P(RefusedDisplayLine, theDisplaysRefusalIsTheCause)
+TEST_P(RefusedDisplayLine, TheDisplaysRefusalIsTheCause)
 {
     const LineCase& row = GetParam();
     const QList<StartupLogLine> logged = {{"qt.qpa.xcb", QString::fromUtf8(row.logged)}};

@@ -32,7 +32,7 @@ struct FactorCase {
 
 class ScaleFactorUsable : public testing::TestWithParam<FactorCase> {};
 
-TEST_P(ScaleFactorUsable, onlyFiniteFactorsFromOneHalfTo32767)
+TEST_P(ScaleFactorUsable, OnlyFiniteFactorsFromOneHalfTo32767)
 {
     EXPECT_EQ(scaleFactorUsable(GetParam().factor), GetParam().usable) << GetParam().factor;
 }
@@ -79,7 +79,7 @@ int startWith(const DropCase& row)
 
 class ScaleFactorDrop : public testing::TestWithParam<DropCase> {};
 
-TEST_P(ScaleFactorDrop, unusableNumbersAreDroppedWithOneLine)
+TEST_P(ScaleFactorDrop, UnusableNumbersAreDroppedWithOneLine)
 {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(_exit(startWith(GetParam())), testing::ExitedWithCode(0), GetParam().line);
@@ -112,7 +112,7 @@ struct ScreenFactorsCase {
 
 class ScreenScaleFactors : public testing::TestWithParam<ScreenFactorsCase> {};
 
-TEST_P(ScreenScaleFactors, readAsQtReadsThem)
+TEST_P(ScreenScaleFactors, ReadAsQtReadsThem)
 {
     EXPECT_EQ(screenScaleFactors(GetParam().value), GetParam().factors) << GetParam().value;
 }
@@ -159,7 +159,7 @@ int startWithScreens(const ScreenDropCase& row)
 
 class ScreenScaleFactorsDrop : public testing::TestWithParam<ScreenDropCase> {};
 
-TEST_P(ScreenScaleFactorsDrop, aFactorThatMakesAnUnusableScaleDropsTheVariableWithOneLine)
+TEST_P(ScreenScaleFactorsDrop, AFactorThatMakesAnUnusableScaleDropsTheVariableWithOneLine)
 {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(_exit(startWithScreens(GetParam())), testing::ExitedWithCode(0), GetParam().line);
@@ -200,7 +200,7 @@ struct FitCase {
 
 class FittingScale : public testing::TestWithParam<FitCase> {};
 
-TEST_P(FittingScale, aWindowLargerThanTheScreenIsBoundedToItsSize)
+TEST_P(FittingScale, AWindowLargerThanTheScreenIsBoundedToItsSize)
 {
     const FitCase& row = GetParam();
     const std::optional<double> fitting = fittingScale(QSize(522, 241), row.scale, row.screen);
@@ -242,7 +242,7 @@ namespace {
 
 }  // namespace
 
-TEST(ScreenPaintProblem, namesTheScaleWhereTheScaleIsTheCause)
+TEST(ScreenPaintProblem, NamesTheScaleWhereTheScaleIsTheCause)
 {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(probeAtScale("0.01"), testing::ExitedWithCode(0),

@@ -83,7 +83,7 @@ int startWithClosed(const std::vector<int>& closed)
 
 class StandardDescriptorsTest : public testing::TestWithParam<ClosedDescriptors> {};
 
-TEST_P(StandardDescriptorsTest, closedOnesAreDevNullAndOpenOnesStay)
+TEST_P(StandardDescriptorsTest, ClosedOnesAreDevNullAndOpenOnesStay)
 {
     // The child is a copy of this process that has not begun yet: beginProcess acts once.
     GTEST_FLAG_SET(death_test_style, "threadsafe");

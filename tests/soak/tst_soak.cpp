@@ -66,7 +66,7 @@ class SoakTest : public QObject {
         current = s;
     }
 
-    static void click(const TPaintedControl* control)
+    static void click(const PaintedControl* control)
     {
         QWidget* button = peerWidget(control);
         QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, button->rect().center());
@@ -77,7 +77,7 @@ class SoakTest : public QObject {
     void choose()
     {
         click(Form1->ShadowButton1);
-        TStrings& lines = Form1->RichEdit1->Lines;
+        TextLines& lines = Form1->RichEdit1->Lines;
         QCOMPARE(size_t(lines.Count()), expected.size() + 1);
         const QString line = lines[lines.Count() - 1];
         const QString fault = ticketProblem(line, current);
@@ -96,7 +96,7 @@ class SoakTest : public QObject {
     void credits()
     {
         click(Form1->ShadowButton5);
-        TStrings& lines = Form1->RichEdit1->Lines;
+        TextLines& lines = Form1->RichEdit1->Lines;
         QCOMPARE(lines.Count(), 4);
         QVERIFY(!lines[0].isEmpty());
         QVERIFY(!lines[1].isEmpty());
@@ -125,7 +125,7 @@ class SoakTest : public QObject {
 
     void verifyAllLines()
     {
-        TStrings& lines = Form1->RichEdit1->Lines;
+        TextLines& lines = Form1->RichEdit1->Lines;
         QCOMPARE(size_t(lines.Count()), expected.size());
         for (int i = 0; i < lines.Count(); ++i)
             QVERIFY2(lines[i] == expected[size_t(i)],

@@ -6,7 +6,7 @@
 
 #include <QList>
 
-inline QWidget* peerWidget(const TPaintedControl* control)
+inline QWidget* peerWidget(const PaintedControl* control)
 {
     return widgetOf(control);
 }
@@ -16,7 +16,7 @@ template <class Control>
 QList<Control*> paintedChildren(const QWidget* parent)
 {
     QList<Control*> found;
-    for (TPaintedControlPeer* peer : parent->findChildren<TPaintedControlPeer*>())
+    for (PaintedControlPeer* peer : parent->findChildren<PaintedControlPeer*>())
         if (auto* control = dynamic_cast<Control*>(peer->control()))
             found.append(control);
     return found;

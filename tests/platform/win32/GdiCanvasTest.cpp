@@ -80,7 +80,7 @@ std::string describe(const TColor& c)
 }
 
 // Every pixel painted lies inside box; a message names the first that does not.
-::testing::AssertionResult nothingPaintedOutside(const Bitmap& bitmap, const TRect& box)
+::testing::AssertionResult nothingPaintedOutside(const Bitmap& bitmap, const Rect& box)
 {
     for (int y = 0; y < bitmap.height(); ++y)
         for (int x = 0; x < bitmap.width(); ++x)
@@ -100,14 +100,14 @@ protected:
 
 struct Box {
     const char* name;
-    TRect box;
+    Rect box;
 };
 
 class FillRectBoxes : public GdiCanvasTest, public ::testing::WithParamInterface<Box> {};
 
 TEST_P(FillRectBoxes, PaintsExactlyTheBox)
 {
-    const TRect box = GetParam().box;
+    const Rect box = GetParam().box;
     canvas.setPen(clBlue, 3);  // neither pen nor brush has a say
     canvas.setBrush(clYellow);
     canvas.fillRect(box, clRed);
@@ -118,27 +118,27 @@ TEST_P(FillRectBoxes, PaintsExactlyTheBox)
 }
 
 INSTANTIATE_TEST_SUITE_P(Boxes, FillRectBoxes,
-                         ::testing::Values(Box{"inside", TRect::sized(3, 4, 7, 5)},
-                                           Box{"one_pixel", TRect::sized(10, 10, 1, 1)},
-                                           Box{"one_row", TRect::sized(0, 29, 40, 1)},
-                                           Box{"whole_bitmap", TRect::sized(0, 0, 40, 30)},
-                                           Box{"empty", TRect{12, 12, 12, 20}},
-                                           Box{"turned_inside_out", TRect{20, 20, 10, 10}}),
+                         ::testing::Values(Box{"inside", Rect::sized(3, 4, 7, 5)},
+                                           Box{"one_pixel", Rect::sized(10, 10, 1, 1)},
+                                           Box{"one_row", Rect::sized(0, 29, 40, 1)},
+                                           Box{"whole_bitmap", Rect::sized(0, 0, 40, 30)},
+                                           Box{"empty", Rect{12, 12, 12, 20}},
+                                           Box{"turned_inside_out", Rect{20, 20, 10, 10}}),
                          [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(GdiCanvasTest, FillRectWithoutColourPaintsNothing)
 {
-    canvas.fillRect(TRect::sized(0, 0, 40, 30), clNone);
-    EXPECT_TRUE(nothingPaintedOutside(bitmap, TRect{}));
+    canvas.fillRect(Rect::sized(0, 0, 40, 30), clNone);
+    EXPECT_TRUE(nothingPaintedOutside(bitmap, Rect{}));
 }
 
 TEST_F(GdiCanvasTest, RectangleIsAnOutlineRingAroundTheBrush)
 {
-    const TRect box = TRect::sized(5, 6, 12, 9);
+    const Rect box = Rect::sized(5, 6, 12, 9);
     canvas.setPen(clNavy);
     canvas.setBrush(clYellow);
     canvas.rectangle(box);
-    const TRect inside = box.adjusted(1, 1, -1, -1);
+    const Rect inside = box.adjusted(1, 1, -1, -1);
     for (int y = box.top; y < box.bottom; ++y)
         for (int x = box.left; x < box.right; ++x)
             ASSERT_EQ(bitmap.at(x, y), inside.contains({x, y}) ? clYellow : clNavy)
@@ -148,7 +148,7 @@ TEST_F(GdiCanvasTest, RectangleIsAnOutlineRingAroundTheBrush)
 
 TEST_F(GdiCanvasTest, RectangleWithoutPenFillsTheWholeBox)
 {
-    const TRect box = TRect::sized(5, 6, 12, 9);
+    const Rect box = Rect::sized(5, 6, 12, 9);
     canvas.setPen(clNone);
     canvas.setBrush(clMaroon);
     canvas.rectangle(box);
@@ -160,7 +160,7 @@ TEST_F(GdiCanvasTest, RectangleWithoutPenFillsTheWholeBox)
 
 TEST_F(GdiCanvasTest, WidePenStaysInsideTheBox)
 {
-    const TRect box = TRect::sized(5, 6, 20, 15);
+    const Rect box = Rect::sized(5, 6, 20, 15);
     canvas.setPen(clPurple, 3);
     canvas.setBrush(clNone);
     canvas.rectangle(box);
@@ -179,7 +179,7 @@ class Ellipses : public GdiCanvasTest, public ::testing::WithParamInterface<Elli
 
 TEST_P(Ellipses, StaysInsideItsBoxTouchesItsEdgesAndCoversItsCentre)
 {
-    const TRect box = TRect::sized(4, 3, 31, 21);
+    const Rect box = Rect::sized(4, 3, 31, 21);
     canvas.setPen(GetParam().pen);
     canvas.setBrush(GetParam().brush);
     canvas.ellipse(box);
@@ -202,7 +202,7 @@ INSTANTIATE_TEST_SUITE_P(PenAndBrush, Ellipses,
 
 TEST_F(GdiCanvasTest, ArcRunsCounterClockwiseFromThreeOClockInsideItsBox)
 {
-    const TRect box = TRect::sized(4, 4, 30, 22);
+    const Rect box = Rect::sized(4, 4, 30, 22);
     canvas.setPen(clRed, 2);
     canvas.setBrush(clYellow);  // an arc is never filled
     canvas.arc(box, 0, 90);
@@ -224,7 +224,7 @@ TEST_F(GdiCanvasTest, ArcRunsCounterClockwiseFromThreeOClockInsideItsBox)
 
 TEST_F(GdiCanvasTest, NegativeSpanRunsClockwise)
 {
-    const TRect box = TRect::sized(4, 4, 30, 22);
+    const Rect box = Rect::sized(4, 4, 30, 22);
     canvas.setPen(clBlue);
     canvas.arc(box, 0, -90);
     const int midY = box.top + box.height() / 2;
@@ -240,25 +240,25 @@ TEST_F(GdiCanvasTest, NegativeSpanRunsClockwise)
 
 TEST_F(GdiCanvasTest, PolygonFillsInsideAndCoversItsCorners)
 {
-    const std::array<TPoint, 3> corners{TPoint{5, 5}, TPoint{30, 5}, TPoint{5, 25}};
+    const std::array<Point, 3> corners{Point{5, 5}, Point{30, 5}, Point{5, 25}};
     canvas.setPen(clNavy);
     canvas.setBrush(clYellow);
     canvas.polygon(corners);
-    for (const TPoint& p : corners)
+    for (const Point& p : corners)
         EXPECT_EQ(bitmap.at(p.x, p.y), clNavy) << "corner (" << p.x << ", " << p.y << ")";
     EXPECT_EQ(bitmap.at(10, 10), clYellow);
     EXPECT_FALSE(bitmap.painted(25, 20)) << "beyond the long side";
-    EXPECT_TRUE(nothingPaintedOutside(bitmap, TRect{5, 5, 31, 26}))
+    EXPECT_TRUE(nothingPaintedOutside(bitmap, Rect{5, 5, 31, 26}))
         << "the points' bounds, right and bottom included";
 }
 
-const TFontSpec caption{"Verdana", -13, true, clNone};
+const FontSpec caption{"Verdana", -13, true, clNone};
 
 TEST_F(GdiCanvasTest, TextExtentIsSensible)
 {
-    const TTextExtent one = canvas.textExtent("C", caption);
-    const TTextExtent word = canvas.textExtent("CHOOSE", caption);
-    const TTextExtent none = canvas.textExtent("", caption);
+    const TextExtent one = canvas.textExtent("C", caption);
+    const TextExtent word = canvas.textExtent("CHOOSE", caption);
+    const TextExtent none = canvas.textExtent("", caption);
     EXPECT_GT(one.width, 0);
     EXPECT_GT(word.width, 3 * one.width);
     EXPECT_LT(word.width, 6 * 13);
@@ -268,16 +268,16 @@ TEST_F(GdiCanvasTest, TextExtentIsSensible)
     EXPECT_GT(word.ascent, word.height / 2);
     EXPECT_LT(word.ascent, word.height);
     EXPECT_EQ(none.height, word.height);
-    const TTextExtent larger = canvas.textExtent("CHOOSE", TFontSpec{"Verdana", -26, true, clNone});
+    const TextExtent larger = canvas.textExtent("CHOOSE", FontSpec{"Verdana", -26, true, clNone});
     EXPECT_GT(larger.width, word.width * 3 / 2);
 }
 
 TEST_F(GdiCanvasTest, TextOutPaintsGlyphsOnlyInsideItsCell)
 {
-    const TPoint at{4, 6};
-    const TTextExtent extent = canvas.textExtent("CHOOSE", caption);
+    const Point at{4, 6};
+    const TextExtent extent = canvas.textExtent("CHOOSE", caption);
     canvas.textOut(at, "CHOOSE", caption, clRed);
-    EXPECT_TRUE(nothingPaintedOutside(bitmap, TRect::sized(at.x, at.y, extent.width, extent.height)));
+    EXPECT_TRUE(nothingPaintedOutside(bitmap, Rect::sized(at.x, at.y, extent.width, extent.height)));
     int red = 0, inCell = 0;
     for (int y = at.y; y < at.y + extent.height; ++y)
         for (int x = at.x; x < at.x + extent.width; ++x) {
@@ -298,8 +298,8 @@ TEST_F(GdiCanvasTest, LeavesTheDeviceContextAsItFoundIt)
     const HGDIOBJ font = GetCurrentObject(dc, OBJ_FONT);
     canvas.setPen(clRed, 2);
     canvas.setBrush(clBlue);
-    canvas.ellipse(TRect::sized(0, 0, 10, 10));
-    canvas.arc(TRect::sized(0, 0, 10, 10), 90, -180);
+    canvas.ellipse(Rect::sized(0, 0, 10, 10));
+    canvas.arc(Rect::sized(0, 0, 10, 10), 90, -180);
     canvas.textOut({0, 0}, "x", caption, clRed);
     EXPECT_EQ(GetCurrentObject(dc, OBJ_PEN), pen);
     EXPECT_EQ(GetCurrentObject(dc, OBJ_BRUSH), brush);
@@ -310,15 +310,15 @@ TEST_F(GdiCanvasTest, LeavesTheDeviceContextAsItFoundIt)
 }
 
 // Every operation with every kind of pen and brush, as a control's paint would call them.
-void paintEverything(TCanvas& canvas, int round)
+void paintEverything(Canvas& canvas, int round)
 {
-    const std::array<TPoint, 4> corners{TPoint{1, 1}, TPoint{20, 2}, TPoint{18, 20}, TPoint{2, 18}};
-    canvas.fillRect(TRect::sized(0, 0, 40, 30), clSilver);
+    const std::array<Point, 4> corners{Point{1, 1}, Point{20, 2}, Point{18, 20}, Point{2, 18}};
+    canvas.fillRect(Rect::sized(0, 0, 40, 30), clSilver);
     canvas.setPen(round % 2 ? clNone : clBlack, 1 + round % 3);
     canvas.setBrush(round % 3 ? clRed : clNone);
-    canvas.rectangle(TRect::sized(2, 2, 20, 10));
-    canvas.ellipse(TRect::sized(5, 5, 25, 20));
-    canvas.arc(TRect::sized(5, 5, 25, 20), round % 360, 120 - round % 240);
+    canvas.rectangle(Rect::sized(2, 2, 20, 10));
+    canvas.ellipse(Rect::sized(5, 5, 25, 20));
+    canvas.arc(Rect::sized(5, 5, 25, 20), round % 360, 120 - round % 240);
     canvas.polygon(corners);
     canvas.textOut({3, 3}, "CHOOSE", caption, clNavy);
     (void)canvas.textExtent("CLEAR", caption);

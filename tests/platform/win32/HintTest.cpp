@@ -37,14 +37,14 @@ protected:
         m.lParam = lParam;
         hints.inputMessage(m);
     }
-    void move(const TControl& over, int x = 5, int y = 5, WPARAM buttons = 0)
+    void move(const Widget& over, int x = 5, int y = 5, WPARAM buttons = 0)
     {
         send(over.hostWindow(), WM_MOUSEMOVE, buttons,
              MAKELPARAM(over.hostOffset().x + x, over.hostOffset().y + y));
     }
     void due(UINT_PTR timer) { SendMessageA(hints.window(), WM_TIMER, timer, 0); }
     bool hintWindowShown() const { return IsWindowVisible(hints.window()); }
-    void showOn(TControl& control)
+    void showOn(Widget& control)
     {
         move(control);
         due(showTimer);
@@ -211,11 +211,11 @@ TEST_F(HintTest, TheTimersRunOnTheirOwn)
 
 TEST(HintPlace, BelowThePointerKeptOnTheWorkArea)
 {
-    const TRect area{0, 0, 1280, 1024};
+    const Rect area{0, 0, 1280, 1024};
     const struct {
-        TPoint pointer;
-        TSize size;
-        TPoint at;
+        Point pointer;
+        Size size;
+        Point at;
     } cases[] = {
         {{100, 100}, {80, 20}, {102, 120}},
         {{1250, 100}, {80, 20}, {1200, 120}},  // kept left of the right edge

@@ -44,7 +44,7 @@ TEST_F(RichEditTest, LinesAddAppendsLastLinesAndClearEmpties)
     EXPECT_EQ(area.Lines.Count(), 0);
     area.Lines.Add("Numbers: 3 17 22 31 40 45");
     area.Lines.Add("");
-    area.Lines.Add(TString("caf\xe9"));  // a Latin letter of the ANSI code page
+    area.Lines.Add(String("caf\xe9"));  // a Latin letter of the ANSI code page
     ASSERT_EQ(area.Lines.Count(), 3);
     EXPECT_EQ(area.Lines[0], "Numbers: 3 17 22 31 40 45");
     EXPECT_EQ(area.Lines[1], "");

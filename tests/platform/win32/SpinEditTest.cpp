@@ -13,7 +13,7 @@
 
 struct SpinEditTestAccess {
     static int pendingRepeatDelay(const TSpinEdit& spin) { return spin.repeatPending; }
-    static TRect arrowRect(const TSpinEdit& spin, int direction) { return spin.arrowRect(direction); }
+    static Rect arrowRect(const TSpinEdit& spin, int direction) { return spin.arrowRect(direction); }
     static void countBeeps(TSpinEdit& spin, int& beeps)
     {
         spin.beep = [&beeps] { ++beeps; };
@@ -54,7 +54,7 @@ protected:
     // A point in the middle of an arrow, in the editor's window.
     LPARAM middleOf(int direction) const
     {
-        const TRect box = SpinEditTestAccess::arrowRect(spin, direction);
+        const Rect box = SpinEditTestAccess::arrowRect(spin, direction);
         return MAKELPARAM((box.left + box.right) / 2, (box.top + box.bottom) / 2);
     }
     LPARAM offTheArrows() const { return MAKELPARAM(2, 2); }
@@ -196,8 +196,8 @@ TEST_F(SpinEditTest, WithTheEditorEnabledTypingWrites)
 
 TEST_F(SpinEditTest, TheArrowsLieInTheStripAtTheRightEndUpAboveDown)
 {
-    EXPECT_EQ(SpinEditTestAccess::arrowRect(spin, +1), (TRect{45, 0, 60, 12}));
-    EXPECT_EQ(SpinEditTestAccess::arrowRect(spin, -1), (TRect{45, 12, 60, 24}));
+    EXPECT_EQ(SpinEditTestAccess::arrowRect(spin, +1), (Rect{45, 0, 60, 12}));
+    EXPECT_EQ(SpinEditTestAccess::arrowRect(spin, -1), (Rect{45, 12, 60, 24}));
     RECT field{};
     GetWindowRect(spin.editor(), &field);
     EXPECT_EQ(field.right - field.left, 45);

@@ -27,7 +27,7 @@ namespace {
 // The client area of a window, painted by its WM_PRINTCLIENT into a 32-bit DIB.
 class Snapshot {
 public:
-    explicit Snapshot(const TControl& control) : width_(control.width()), height_(control.height())
+    explicit Snapshot(const Widget& control) : width_(control.width()), height_(control.height())
     {
         dc_ = CreateCompatibleDC(nullptr);
         BITMAPINFO info{};
@@ -59,7 +59,7 @@ public:
         return TColor(int((p >> 16) & 0xFF), int((p >> 8) & 0xFF), int(p & 0xFF));
     }
     // How many pixels of box have colour.
-    int count(const TRect& box, const TColor& colour) const
+    int count(const Rect& box, const TColor& colour) const
     {
         int n = 0;
         for (int y = box.top; y < box.bottom; ++y)
@@ -171,14 +171,14 @@ TEST_F(Win32Window, AlignedPanelsShareTheClientArea)
     top->SetAlign(alTop);
     auto* rest = new TPanel(form);
     rest->SetAlign(alClient);
-    EXPECT_EQ(top->BoundsRect(), TRect::sized(0, 0, 522, 50));
-    EXPECT_EQ(rest->BoundsRect(), TRect::sized(0, 50, 522, 191));
+    EXPECT_EQ(top->BoundsRect(), Rect::sized(0, 0, 522, 50));
+    EXPECT_EQ(rest->BoundsRect(), Rect::sized(0, 50, 522, 191));
     // Inside a single border, a raised bevel and a ring of 1: the client area starts at (2, 2) and
     // an aligned child 3 pixels further in.
     top->applySettings({.BorderStyle = bsSingle, .BorderWidth = 1, .BevelInner = bvLowered});
     auto* inside = new TPanel(top);
     inside->SetAlign(alClient);
-    EXPECT_EQ(inside->BoundsRect(), TRect::sized(3, 3, 512, 40));
+    EXPECT_EQ(inside->BoundsRect(), Rect::sized(3, 3, 512, 40));
     RECT box{};
     GetWindowRect(inside->Handle(), &box);
     MapWindowPoints(nullptr, top->Handle(), reinterpret_cast<POINT*>(&box), 2);
@@ -240,7 +240,7 @@ TEST_F(Win32Window, LabelDrawsItsCaptionOnItsParentAndSizesToIt)
     label->setFontSpec({"Comic Sans MS", -27, true, clRed});
     label->SetCaption("TREMALUX");
     EXPECT_EQ(label->Handle(), nullptr);  // drawn on the panel, no window of its own
-    const TRect box = label->BoundsRect();
+    const Rect box = label->BoundsRect();
     EXPECT_EQ(box.left, 10);
     EXPECT_EQ(box.top, 5);
     EXPECT_GT(box.width(), 60);
@@ -249,7 +249,7 @@ TEST_F(Win32Window, LabelDrawsItsCaptionOnItsParentAndSizesToIt)
     EXPECT_GT(shot.count(box, clRed), 50);
     // Only the glyphs: the ground shows between them, and nothing is drawn beside the label.
     EXPECT_GT(shot.count(box, clWhite), 0);
-    EXPECT_EQ(shot.count(TRect::sized(0, 0, 200, 60), clRed), shot.count(box, clRed));
+    EXPECT_EQ(shot.count(Rect::sized(0, 0, 200, 60), clRed), shot.count(box, clRed));
 }
 
 TEST_F(Win32Window, PanelAndLabelClickOnAReleaseInside)
@@ -260,11 +260,11 @@ TEST_F(Win32Window, PanelAndLabelClickOnAReleaseInside)
     label->SetBounds(20, 20, 1, 1);
     label->SetCaption("TREMALUX");
     int panelClicks = 0, labelClicks = 0;
-    panel->OnClick = [&](TObject* sender) {
+    panel->OnClick = [&](Object* sender) {
         EXPECT_EQ(sender, panel);
         ++panelClicks;
     };
-    label->OnClick = [&](TObject* sender) {
+    label->OnClick = [&](Object* sender) {
         EXPECT_EQ(sender, label);
         ++labelClicks;
     };
@@ -292,11 +292,11 @@ protected:
         shadow = new TShadowButton(panel);
         widgetOf(shadow)->SetBounds(5, 6, 65, 25);
         shadow->SetCaption("CHOOSE");
-        shadow->OnClick = [this](TObject*) { ++shadowClicks; };
+        shadow->OnClick = [this](Object*) { ++shadowClicks; };
         colour = new TColor95Button(panel);
         widgetOf(colour)->SetBounds(100, 20, 177, 35);
         colour->SetOptions(boShowMouseFocus | boAutoBlackWhiteText);
-        colour->OnClick = [this](TObject*) { ++colourClicks; };
+        colour->OnClick = [this](Object*) { ++colourClicks; };
         form->show(SW_SHOWNOACTIVATE);
         pump();
     }
@@ -426,7 +426,7 @@ TEST_F(Win32Window, AnErrorEscapingAHandlerIsReportedAndTheLoopGoesOn)
     auto* panel = new TPanel(form);
     panel->SetBounds(0, 0, 100, 50);
     int clicks = 0;
-    panel->OnClick = [&](TObject*) {
+    panel->OnClick = [&](Object*) {
         if (++clicks == 1)
             throw std::runtime_error("RichEdit line insertion error");
     };
@@ -488,8 +488,8 @@ TEST_F(Win32Window, ATabStopOrderBeatsTheCreationOrder)
     auto* first = new TPanel(area);
     auto* second = new TPanel(area);
     // Windowed controls that are no containers stand in for the editors here.
-    struct Stop : TControl {
-        explicit Stop(TControl* parent) : TControl(parent, Kind::Windowed) {}
+    struct Stop : Widget {
+        explicit Stop(Widget* parent) : Widget(parent, Kind::Windowed) {}
     };
     auto* later = new Stop(area);
     auto* earlier = new Stop(area);
@@ -498,7 +498,7 @@ TEST_F(Win32Window, ATabStopOrderBeatsTheCreationOrder)
     first->SetTabOrder(1);
     (void)second;
     form->arrangeControls();
-    const std::vector<TControl*> expected{earlier, later};
+    const std::vector<Widget*> expected{earlier, later};
     EXPECT_EQ(form->tabChain(), expected);
 }
 

@@ -46,36 +46,35 @@ protected:
 
 struct Place {
     const char* name;
-    TControl* (*control)();
-    TRect bounds;  // in the parent's client area
+    Widget* (*control)();
+    Rect bounds;  // in the parent's client area
 };
 
 TEST_F(Form1OnWindows, EveryControlSitsAtItsStoredPlace)
 {
     const std::vector<Place> places{
-        {"Panel1", []() -> TControl* { return Form1->Panel1; }, TRect::sized(0, 0, 522, 50)},
-        {"Background1", []() -> TControl* { return widgetOf(Form1->Background1); },
-         TRect::sized(3, 3, 512, 40)},
-        {"Panel2", []() -> TControl* { return Form1->Panel2; }, TRect::sized(0, 50, 522, 191)},
-        {"Background2", []() -> TControl* { return widgetOf(Form1->Background2); },
-         TRect::sized(3, 3, 512, 181)},
-        {"Color95Button1", []() -> TControl* { return widgetOf(Form1->Color95Button1); },
-         TRect::sized(138, 120, 177, 35)},
-        {"Color95Button2", []() -> TControl* { return widgetOf(Form1->Color95Button2); },
-         TRect::sized(23, 130, 15, 15)},
-        {"RichEdit1", []() -> TControl* { return Form1->RichEdit1; }, TRect::sized(7, 8, 425, 100)},
-        {"Panel3", []() -> TControl* { return Form1->Panel3; }, TRect::sized(437, 8, 75, 174)},
-        {"ShadowButton1", []() -> TControl* { return widgetOf(Form1->ShadowButton1); },
-         TRect::sized(5, 6, 65, 25)},
-        {"ShadowButton2", []() -> TControl* { return widgetOf(Form1->ShadowButton2); },
-         TRect::sized(5, 35, 65, 25)},
-        {"ShadowButton3", []() -> TControl* { return widgetOf(Form1->ShadowButton3); },
-         TRect::sized(5, 65, 65, 25)},
-        {"ShadowButton4", []() -> TControl* { return widgetOf(Form1->ShadowButton4); },
-         TRect::sized(5, 125, 65, 25)},
-        {"ShadowButton5", []() -> TControl* { return widgetOf(Form1->ShadowButton5); },
-         TRect::sized(5, 95, 65, 25)},
-        {"CheckBox1", []() -> TControl* { return Form1->CheckBox1; }, TRect::sized(455, 161, 45, 17)},
+        {"Panel1", []() -> Widget* { return Form1->Panel1; }, Rect::sized(0, 0, 522, 50)},
+        {"Background1", []() -> Widget* { return widgetOf(Form1->Background1); }, Rect::sized(3, 3, 512, 40)},
+        {"Panel2", []() -> Widget* { return Form1->Panel2; }, Rect::sized(0, 50, 522, 191)},
+        {"Background2", []() -> Widget* { return widgetOf(Form1->Background2); },
+         Rect::sized(3, 3, 512, 181)},
+        {"Color95Button1", []() -> Widget* { return widgetOf(Form1->Color95Button1); },
+         Rect::sized(138, 120, 177, 35)},
+        {"Color95Button2", []() -> Widget* { return widgetOf(Form1->Color95Button2); },
+         Rect::sized(23, 130, 15, 15)},
+        {"RichEdit1", []() -> Widget* { return Form1->RichEdit1; }, Rect::sized(7, 8, 425, 100)},
+        {"Panel3", []() -> Widget* { return Form1->Panel3; }, Rect::sized(437, 8, 75, 174)},
+        {"ShadowButton1", []() -> Widget* { return widgetOf(Form1->ShadowButton1); },
+         Rect::sized(5, 6, 65, 25)},
+        {"ShadowButton2", []() -> Widget* { return widgetOf(Form1->ShadowButton2); },
+         Rect::sized(5, 35, 65, 25)},
+        {"ShadowButton3", []() -> Widget* { return widgetOf(Form1->ShadowButton3); },
+         Rect::sized(5, 65, 65, 25)},
+        {"ShadowButton4", []() -> Widget* { return widgetOf(Form1->ShadowButton4); },
+         Rect::sized(5, 125, 65, 25)},
+        {"ShadowButton5", []() -> Widget* { return widgetOf(Form1->ShadowButton5); },
+         Rect::sized(5, 95, 65, 25)},
+        {"CheckBox1", []() -> Widget* { return Form1->CheckBox1; }, Rect::sized(455, 161, 45, 17)},
     };
     for (const Place& place : places)
         EXPECT_EQ(place.control()->BoundsRect(), place.bounds) << place.name;
@@ -116,7 +115,7 @@ TEST_F(Form1OnWindows, WindowsSitOnTheScreenWhereTheLayoutPutsThem)
 TEST_F(Form1OnWindows, TabVisitsTheTextAreaTheCountTheMaximumAndTheBox)
 {
     std::vector<HWND> chain;
-    for (TControl* stop : Form1->tabChain())
+    for (Widget* stop : Form1->tabChain())
         chain.push_back(stop->focusWindow());
     const std::vector<HWND> expected{Form1->RichEdit1->focusWindow(), Form1->SpinEdit2->focusWindow(),
                                      Form1->SpinEdit1->focusWindow(), Form1->CheckBox1->focusWindow()};
@@ -134,10 +133,10 @@ TEST_F(Form1OnWindows, ChooseAppendsATicketAndCreditsReplaceTheLines)
     EXPECT_EQ(Form1->RichEdit1->Lines[1][2], '-');
     click(widgetOf(Form1->ShadowButton5)->Handle(), 30, 10);
     EXPECT_EQ(Form1->RichEdit1->Lines.Count(), 4);
-    const std::vector<TString> credits{Form1->RichEdit1->Lines[0], Form1->RichEdit1->Lines[1],
-                                       Form1->RichEdit1->Lines[2], Form1->RichEdit1->Lines[3]};
-    const std::vector<TString> expected{"TREMALUX.EXAMPLE", "info@tremalux.example", "",
-                                        "TREMALUX by the TREMALUX team is freeware."};
+    const std::vector<String> credits{Form1->RichEdit1->Lines[0], Form1->RichEdit1->Lines[1],
+                                      Form1->RichEdit1->Lines[2], Form1->RichEdit1->Lines[3]};
+    const std::vector<String> expected{"TREMALUX.EXAMPLE", "info@tremalux.example", "",
+                                       "TREMALUX by the TREMALUX team is freeware."};
     EXPECT_EQ(credits, expected);
     click(widgetOf(Form1->ShadowButton2)->Handle(), 30, 10);
     EXPECT_EQ(Form1->RichEdit1->Lines.Count(), 0);
@@ -146,7 +145,7 @@ TEST_F(Form1OnWindows, ChooseAppendsATicketAndCreditsReplaceTheLines)
 TEST_F(Form1OnWindows, TheBannerMinimizesAndExitEndsTheLoop)
 {
     // A click on the banner's title, a label drawn on the banner panel.
-    const TRect title = Form1->Label3->BoundsRect();
+    const Rect title = Form1->Label3->BoundsRect();
     click(Form1->Panel1->Handle(), 2 + title.left + 5, 2 + title.top + 5);
     EXPECT_TRUE(IsIconic(Form1->Handle()));
     ShowWindow(Form1->Handle(), SW_RESTORE);
