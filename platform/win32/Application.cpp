@@ -1,6 +1,7 @@
 #include "platform/Application.h"
 
 #include "platform/ControlRules.h"
+#include "platform/HintController.h"
 
 #include <commctrl.h>
 #include <windowsx.h>
@@ -22,6 +23,7 @@ void attachToStartingConsole()
 }
 
 TApplication::TApplication()
+    : hintController(std::make_unique<HintController>(HintPause, HintShortPause, HintHidePause))
 {
     Application = this;
 }
@@ -109,6 +111,8 @@ void TApplication::followPointer(const MSG& message)
 
 bool TApplication::dispatch(MSG& message)
 {
+    // The hints see every message first; they never swallow one.
+    hintController->inputMessage(message);
     if (message.message == WM_MOUSEMOVE && Widget::fromWindow(message.hwnd))
         followPointer(message);
     if (moveFocusByTab(message))

@@ -10,7 +10,10 @@
 #include <windows.h>
 
 #include <exception>
+#include <memory>
 #include <vector>
+
+class HintController;
 
 class TApplication {
 public:
@@ -61,6 +64,8 @@ public:
     static constexpr int HintPause = 500;
     static constexpr int HintShortPause = 50;
     static constexpr int HintHidePause = 2500;
+    // The hints of the whole application, fed by every message the loop takes.
+    const HintController& hints() const { return *hintController; }
 
 private:
     void registerForm(TForm* form);
@@ -77,4 +82,5 @@ private:
     String title;
     bool terminated = false;
     MessageBoxFunction messageBox = &MessageBoxA;
+    std::unique_ptr<HintController> hintController;
 };

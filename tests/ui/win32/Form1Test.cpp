@@ -2,6 +2,7 @@
 // layout at 96 dpi), the tab order, and the commands reaching their handlers through posted mouse
 // messages.
 
+#include "platform/HintController.h"
 #include "platform/win32/PaintedPeer.h"
 #include "ui/Unit1.h"
 
@@ -140,6 +141,24 @@ TEST_F(Form1OnWindows, ChooseAppendsATicketAndCreditsReplaceTheLines)
     EXPECT_EQ(credits, expected);
     click(widgetOf(Form1->ShadowButton2)->Handle(), 30, 10);
     EXPECT_EQ(Form1->RichEdit1->Lines.Count(), 0);
+}
+
+// The message loop feeds the hints: a move onto CHOOSE starts the 500 ms pause of its hint
+// "CHOOSE NUMBERS", a press cancels it, and a move onto the text area, which shows none, starts
+// nothing.
+TEST_F(Form1OnWindows, TheLoopFeedsTheHints)
+{
+    const HWND choose = widgetOf(Form1->ShadowButton1)->Handle();
+    PostMessageA(choose, WM_MOUSEMOVE, 0, MAKELPARAM(30, 10));
+    app.ProcessMessages();
+    EXPECT_EQ(app.hints().pendingDelay(), 500);
+    PostMessageA(choose, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(30, 10));
+    app.ProcessMessages();
+    EXPECT_EQ(app.hints().pendingDelay(), -1);
+    PostMessageA(choose, WM_LBUTTONUP, 0, MAKELPARAM(300, 300));
+    PostMessageA(Form1->RichEdit1->Handle(), WM_MOUSEMOVE, 0, MAKELPARAM(20, 20));
+    app.ProcessMessages();
+    EXPECT_EQ(app.hints().pendingDelay(), -1);
 }
 
 TEST_F(Form1OnWindows, TheBannerMinimizesAndExitEndsTheLoop)
