@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdio>
 #include <exception>
 #include <stdexcept>
 
@@ -38,7 +39,9 @@ void runHandler(const NotifyEvent& handler, Object* sender, Report&& report) noe
             report(std::runtime_error("Unknown error"));
         }
     } catch (...) {
-        // The report itself failed; the message loop must go on all the same.
+        // The report itself failed (out of memory, a failing reporter): the error stream is all
+        // that is left, and the message loop must go on all the same.
+        std::fputs("tremalux: an error escaped a command, and its report failed\n", stderr);
     }
 }
 
