@@ -129,9 +129,13 @@ if [ "$window" = ON ]; then
   end=$((SECONDS + 60))
   until shown || ! kill -0 "$app" 2>/dev/null || ((SECONDS >= end)); do sleep 0.2; done
   if shown; then
-    "$WINE" taskkill /im tremalux.exe >/dev/null 2>&1 || true
+    # The X server may show the window a moment before Wine counts it among the program's
+    # windows, and a taskkill then finds none to close: it is asked again until the program ends.
     end=$((SECONDS + 60))
-    while kill -0 "$app" 2>/dev/null && ((SECONDS < end)); do sleep 0.2; done
+    while kill -0 "$app" 2>/dev/null && ((SECONDS < end)); do
+      "$WINE" taskkill /im tremalux.exe >/dev/null 2>&1 || true
+      for _ in 1 2 3 4 5 6 7 8 9 10; do kill -0 "$app" 2>/dev/null || break; sleep 0.2; done
+    done
     if kill -0 "$app" 2>/dev/null; then
       fault "the installed program did not end when asked to close"
       kill "$app" 2>/dev/null || true
