@@ -6,9 +6,10 @@
 #   hooks.sh <project root>
 set -uo pipefail
 root=${1:?usage: hooks.sh <project root>}
-command -v clang-format >/dev/null || { echo "clang-format is missing"; exit 1; }
-# The hooks serve a clone; a copied tree on a machine without git has nothing for them to do.
+# The hooks serve a clone and judge with clang-format; a copied tree on a machine without git, or
+# a package's build, which has no clang-format, gives them nothing to do.
 command -v git >/dev/null || { echo "git is missing: skipped"; exit 77; }
+command -v clang-format >/dev/null || { echo "clang-format is missing: skipped"; exit 77; }
 work=$(mktemp -d "${TMPDIR:-/tmp}/tremalux-hooks.XXXXXX")
 trap 'rm -rf "$work"' EXIT
 failures=0

@@ -289,6 +289,18 @@ TEST(PeerHandshake, AsksTcpSocketsOnLoopback)
     ASSERT_EQ(listen(silent, 4), 0);
     ASSERT_EQ(getsockname(silent, reinterpret_cast<sockaddr*>(&address), &size), 0);
     const std::uint16_t silentPort = ntohs(address.sin_port);
+    // A build without network (a package's, in a namespace of its own) may have its loopback
+    // down: nothing there reaches even a listener of its own.
+    {
+        const int probe = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        const bool reached = connect(probe, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+        const int reason = errno;
+        close(probe);
+        if (!reached) {
+            close(silent);
+            GTEST_SKIP() << "loopback does not reach a listener here: " << std::strerror(reason);
+        }
+    }
 
     // A port that was free a moment ago: nothing listens there.
     const int gone = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
